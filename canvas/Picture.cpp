@@ -1,0 +1,272 @@
+#include "canvas/Picture.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+#include <cstdlib>
+
+namespace eg {
+
+namespace {
+// The dash of a dashed width-1 pen: pixels on, pixels off.
+constexpr int kDashOn = 18;
+constexpr int kDashOff = 6;
+}  // namespace
+
+bool RoundToInt(double v, int& out) {
+  if (!std::isfinite(v)) return false;
+  const double r = std::nearbyint(v);
+  if (r < -2147483648.0 || r > 2147483647.0) return false;
+  out = static_cast<int>(r);
+  return true;
+}
+
+int TFont::Height() const { return -static_cast<int>(std::nearbyint(Size * 96.0 / 72.0)); }
+
+void TFont::SetHeight(int height) { Size = static_cast<int>(std::nearbyint(std::abs(height) * 72.0 / 96.0)); }
+
+QFont TFont::ToQFont() const {
+  QFont f(Name);
+  f.setPixelSize(std::max(1, std::abs(Height())));
+  f.setBold(Style & fsBold);
+  f.setItalic(Style & fsItalic);
+  f.setUnderline(Style & fsUnderline);
+  f.setStrikeOut(Style & fsStrikeOut);
+  f.setStyleStrategy(QFont::NoAntialias);
+  return f;
+}
+
+TPicture::TPicture(int width, int height) : image_(std::max(0, width), std::max(0, height), QImage::Format_RGB32) {
+  image_.fill(Qt::white);
+}
+
+void TPicture::SetSize(int width, int height) {
+  width = std::max(0, width);
+  height = std::max(0, height);
+  if (width == Width() && height == Height()) return;
+  QImage next(width, height, QImage::Format_RGB32);
+  next.fill(Qt::white);
+  if (!image_.isNull() && width > 0 && height > 0) {
+    QPainter p(&next);
+    p.drawImage(0, 0, image_);
+  }
+  image_ = next;
+  Changed();
+}
+
+void TPicture::SetImage(const QImage& image) {
+  image_ = image.convertToFormat(QImage::Format_RGB32);
+  Changed();
+}
+
+void TPicture::Clear(TColor c) {
+  if (image_.isNull()) return;
+  image_.fill(ToQRgb(c));
+  Changed();
+}
+
+void TPicture::MoveTo(int x, int y) {
+  penPos_ = QPoint(x, y);
+  dashPhase_ = 0;
+}
+
+void TPicture::Plot(int x, int y, TColor c, TPenMode mode) {
+  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
+  auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+  if (mode == TPenMode::Xor)
+    line[x] = (line[x] ^ (ToQRgb(c) & 0x00FFFFFFu)) | 0xFF000000u;
+  else
+    line[x] = ToQRgb(c);
+}
+
+void TPicture::ThinLine(int x0, int y0, int x1, int y1) {
+  // Bresenham; the end point itself is not drawn.
+  const long long dx = std::llabs(static_cast<long long>(x1) - x0);
+  const long long dy = -std::llabs(static_cast<long long>(y1) - y0);
+  const int sx = x0 < x1 ? 1 : -1;
+  const int sy = y0 < y1 ? 1 : -1;
+  long long err = dx + dy;
+  long long x = x0, y = y0;
+  // A line reaching far outside the picture (a damaged file can place vertices anywhere) is
+  // clipped first, so that the walk stays proportional to the picture.
+  const long long steps = std::max(dx, -dy);
+  if (steps > 4LL * (image_.width() + image_.height()) + 64) {
+    double t0 = 0, t1 = 1;
+    const double fx = x0, fy = y0, ddx = static_cast<double>(x1) - x0, ddy = static_cast<double>(y1) - y0;
+    const double lo[2] = {-2.0, -2.0}, hi[2] = {image_.width() + 2.0, image_.height() + 2.0};
+    const double p0[2] = {fx, fy}, d[2] = {ddx, ddy};
+    for (int k = 0; k < 2; ++k) {
+      if (d[k] == 0) {
+        if (p0[k] < lo[k] || p0[k] > hi[k]) return;
+        continue;
+      }
+      double a = (lo[k] - p0[k]) / d[k], b = (hi[k] - p0[k]) / d[k];
+      if (a > b) std::swap(a, b);
+      t0 = std::max(t0, a);
+      t1 = std::min(t1, b);
+    }
+    if (t0 >= t1) return;
+    const int cx0 = static_cast<int>(std::lround(fx + ddx * t0)), cy0 = static_cast<int>(std::lround(fy + ddy * t0));
+    const int cx1 = static_cast<int>(std::lround(fx + ddx * t1)), cy1 = static_cast<int>(std::lround(fy + ddy * t1));
+    ThinLine(cx0, cy0, cx1, cy1);
+    return;
+  }
+  while (!(x == x1 && y == y1)) {
+    const bool on = pen_.Style == TPenStyle::Solid || dashPhase_ < kDashOn;
+    if (on) Plot(static_cast<int>(x), static_cast<int>(y), pen_.Color, pen_.Mode);
+    dashPhase_ = (dashPhase_ + 1) % (kDashOn + kDashOff);
+    const long long e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+}
+
+void TPicture::WideLine(int x0, int y0, int x1, int y1) {
+  QPen qpen(ToQColor(pen_.Color), pen_.Width, pen_.Style == TPenStyle::Dash ? Qt::DashLine : Qt::SolidLine,
+            Qt::RoundCap, Qt::RoundJoin);
+  if (pen_.Mode == TPenMode::Copy) {
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(qpen);
+    p.drawLine(x0, y0, x1, y1);
+    return;
+  }
+  // XOR of a wide stroke: rasterise the stroke into a mask first, so that each pixel is
+  // inverted exactly once.
+  const int pad = pen_.Width + 2;
+  const QRect box = QRect(QPoint(std::min(x0, x1) - pad, std::min(y0, y1) - pad),
+                          QPoint(std::max(x0, x1) + pad, std::max(y0, y1) + pad))
+                        .intersected(image_.rect());
+  if (box.isEmpty()) return;
+  QImage mask(box.size(), QImage::Format_Grayscale8);
+  mask.fill(0);
+  {
+    QPainter p(&mask);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    qpen.setColor(Qt::white);
+    p.setPen(qpen);
+    p.translate(-box.topLeft());
+    p.drawLine(x0, y0, x1, y1);
+  }
+  for (int y = 0; y < box.height(); ++y) {
+    const uchar* m = mask.constScanLine(y);
+    for (int x = 0; x < box.width(); ++x)
+      if (m[x]) Plot(box.left() + x, box.top() + y, pen_.Color, TPenMode::Xor);
+  }
+}
+
+void TPicture::LineTo(int x, int y) {
+  if (!image_.isNull()) {
+    if (pen_.Width <= 1)
+      ThinLine(penPos_.x(), penPos_.y(), x, y);
+    else
+      WideLine(penPos_.x(), penPos_.y(), x, y);
+    Changed();
+  }
+  penPos_ = QPoint(x, y);
+}
+
+void TPicture::Rectangle(int x1, int y1, int x2, int y2) {
+  if (image_.isNull()) return;
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  const int w = std::max(1, pen_.Width);
+  const int cx1 = std::max(x1, 0), cy1 = std::max(y1, 0);
+  const int cx2 = std::min(x2, image_.width()), cy2 = std::min(y2, image_.height());
+  for (int y = cy1; y < cy2; ++y) {
+    for (int x = cx1; x < cx2; ++x) {
+      const bool edge = x < x1 + w || x >= x2 - w || y < y1 + w || y >= y2 - w;
+      if (edge)
+        Plot(x, y, pen_.Color, pen_.Mode);
+      else if (brush_.Style == TBrushStyle::Solid)
+        Plot(x, y, brush_.Color, pen_.Mode);
+    }
+  }
+  Changed();
+}
+
+void TPicture::Ellipse(int x1, int y1, int x2, int y2) {
+  if (image_.isNull()) return;
+  QPainter p(&image_);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  if (pen_.Mode == TPenMode::Xor) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  p.setPen(QPen(ToQColor(pen_.Color), std::max(1, pen_.Width)));
+  if (brush_.Style == TBrushStyle::Solid)
+    p.setBrush(ToQColor(brush_.Color));
+  else
+    p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 2, y2 - 2)));
+  Changed();
+}
+
+void TPicture::FillRect(const TRect& r) {
+  if (image_.isNull() || brush_.Style == TBrushStyle::Clear) return;
+  const QRect q = QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)).intersected(image_.rect());
+  if (q.isEmpty()) return;
+  const QRgb c = ToQRgb(brush_.Color);
+  for (int y = q.top(); y <= q.bottom(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    std::fill(line + q.left(), line + q.right() + 1, c);
+  }
+  Changed();
+}
+
+void TPicture::TextOut(int x, int y, const QString& text) {
+  if (image_.isNull()) return;
+  const QFont qf = font_.ToQFont();
+  const QFontMetrics fm(qf);
+  if (brush_.Style == TBrushStyle::Solid) {
+    TPen keep = pen_;
+    FillRect({x, y, x + fm.horizontalAdvance(text), y + fm.height()});
+    pen_ = keep;
+  }
+  QPainter p(&image_);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  p.setFont(qf);
+  p.setPen(ToQColor(font_.Color));
+  p.drawText(x, y + fm.ascent(), text);
+  Changed();
+}
+
+int TPicture::TextWidth(const QString& text) const { return QFontMetrics(font_.ToQFont()).horizontalAdvance(text); }
+
+int TPicture::TextHeight(const QString& /*text*/) const { return QFontMetrics(font_.ToQFont()).height(); }
+
+void TPicture::CopyRect(const TRect& dst, const TPicture& src, const TRect& srcRect) {
+  if (image_.isNull() || src.image_.isNull()) return;
+  const int w = std::min(dst.Width(), srcRect.Width());
+  const int h = std::min(dst.Height(), srcRect.Height());
+  for (int j = 0; j < h; ++j) {
+    const int sy = srcRect.Top + j, dy = dst.Top + j;
+    if (sy < 0 || sy >= src.Height() || dy < 0 || dy >= Height()) continue;
+    const auto* s = reinterpret_cast<const QRgb*>(src.image_.constScanLine(sy));
+    auto* d = reinterpret_cast<QRgb*>(image_.scanLine(dy));
+    for (int i = 0; i < w; ++i) {
+      const int sx = srcRect.Left + i, dx = dst.Left + i;
+      if (sx < 0 || sx >= src.Width() || dx < 0 || dx >= Width()) continue;
+      d[dx] = s[sx];
+    }
+  }
+  Changed();
+}
+
+TColor TPicture::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return clInvalidPixel;
+  return FromQRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
+}
+
+void TPicture::SetPixel(int x, int y, TColor c) {
+  Plot(x, y, c, TPenMode::Copy);
+  Changed();
+}
+
+}  // namespace eg

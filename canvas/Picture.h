@@ -1,0 +1,152 @@
+#pragma once
+// A raster picture with a GDI-like canvas: the drawing surface of the diagram, the cooling
+// curves, the markers and the hints. Width-1 lines are rasterised here pixel by pixel so that
+// XOR drawing is exact (drawing twice restores every pixel) and a line stops before its end
+// point, as the markers and drag previews rely on.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace eg {
+
+// 0x00BBGGRR
+using TColor = std::uint32_t;
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clRed = 0x0000FF;
+constexpr TColor clGreen = 0x008000;
+constexpr TColor clBlue = 0xFF0000;
+constexpr TColor clYellow = 0x00FFFF;
+// What Pixel() answers outside the picture.
+constexpr TColor clInvalidPixel = 0xFFFFFFFF;
+
+inline QRgb ToQRgb(TColor c) {
+  return qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+}
+inline TColor FromQRgb(QRgb c) {
+  return static_cast<TColor>(qRed(c)) | (static_cast<TColor>(qGreen(c)) << 8) | (static_cast<TColor>(qBlue(c)) << 16);
+}
+inline QColor ToQColor(TColor c) { return QColor(ToQRgb(c)); }
+inline TColor FromQColor(const QColor& c) { return FromQRgb(c.rgb()); }
+
+enum class TPenStyle { Solid, Dash };
+enum class TPenMode { Copy, Xor };
+enum class TBrushStyle { Solid, Clear };
+
+struct TPen {
+  TColor Color = clBlack;
+  int Width = 1;
+  TPenStyle Style = TPenStyle::Solid;
+  TPenMode Mode = TPenMode::Copy;
+  bool operator==(const TPen&) const = default;
+};
+
+struct TBrush {
+  TColor Color = clWhite;
+  TBrushStyle Style = TBrushStyle::Solid;
+  bool operator==(const TBrush&) const = default;
+};
+
+enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+
+// A canvas font. Height is the platform's font height: negative for a font given in points
+// (-(Size * 96 / 72), rounded), which is how the canvas font is always set here.
+struct TFont {
+  QString Name = QStringLiteral("Ms Sans Serif");
+  int Size = 8;  // points
+  TColor Color = clBlack;
+  unsigned Style = 0;  // TFontStyle bits
+  int Charset = 204;   // RUSSIAN_CHARSET; kept for completeness, Qt picks glyphs itself
+  int Height() const;
+  void SetHeight(int height);  // negative: character height in pixels
+  QFont ToQFont() const;
+  bool operator==(const TFont&) const = default;
+};
+
+struct TRect {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+  int Width() const { return Right - Left; }
+  int Height() const { return Bottom - Top; }
+  bool operator==(const TRect&) const = default;
+};
+
+class TPicture {
+ public:
+  TPicture() = default;
+  TPicture(int width, int height);  // white
+
+  int Width() const { return image_.width(); }
+  int Height() const { return image_.height(); }
+  bool IsEmpty() const { return image_.isNull(); }
+  // Keeps the pixels that still fit; new pixels are white.
+  void SetSize(int width, int height);
+
+  const QImage& Image() const { return image_; }
+  // Replaces the pixels (converted to RGB32); the canvas state stays.
+  void SetImage(const QImage& image);
+
+  TPen& Pen() { return pen_; }
+  const TPen& Pen() const { return pen_; }
+  TBrush& Brush() { return brush_; }
+  const TBrush& Brush() const { return brush_; }
+  TFont& Font() { return font_; }
+  const TFont& Font() const { return font_; }
+
+  // Current pen position for MoveTo/LineTo.
+  QPoint PenPos() const { return penPos_; }
+  void MoveTo(int x, int y);
+  // From the pen position up to, not including, (x, y); the pen position becomes (x, y).
+  void LineTo(int x, int y);
+
+  // Outline with the pen, interior with the brush; right and bottom are exclusive.
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+  // Ellipse inscribed in the box (right and bottom exclusive), pen outline and brush interior.
+  void Ellipse(int x1, int y1, int x2, int y2);
+  // The rectangle in the brush colour, no outline (nothing when the brush is clear).
+  void FillRect(const TRect& r);
+
+  // Text at (x, y) as its upper-left corner in the font's colour, on the brush colour unless
+  // the brush is clear.
+  void TextOut(int x, int y, const QString& text);
+  int TextWidth(const QString& text) const;
+  int TextHeight(const QString& text) const;
+
+  // Copies the source rectangle of src into dst of this picture (same size, clipped).
+  void CopyRect(const TRect& dst, const TPicture& src, const TRect& srcRect);
+
+  TColor Pixel(int x, int y) const;
+  void SetPixel(int x, int y, TColor c);
+
+  // Told after every change of the pixels, so that a view can repaint.
+  void SetOnChanged(std::function<void()> f) { onChanged_ = std::move(f); }
+  // Plain colour fill of the whole picture (white by default); pen and brush stay.
+  void Clear(TColor c = clWhite);
+
+ private:
+  void Changed() {
+    if (onChanged_) onChanged_();
+  }
+  void Plot(int x, int y, TColor c, TPenMode mode);
+  void ThinLine(int x0, int y0, int x1, int y1);
+  void WideLine(int x0, int y0, int x1, int y1);
+
+  QImage image_;
+  TPen pen_;
+  TBrush brush_;
+  TFont font_;
+  QPoint penPos_{0, 0};
+  int dashPhase_ = 0;
+  std::function<void()> onChanged_;
+};
+
+// Rounding of a double to the nearest integer with halves to even; false when the value is
+// not finite or does not fit in 32 bits.
+bool RoundToInt(double v, int& out);
+
+}  // namespace eg

@@ -1,0 +1,82 @@
+#include "canvas/Picture.h"
+
+#include <gtest/gtest.h>
+
+namespace eg {
+namespace {
+
+TEST(Picture, LineStopsBeforeItsEndPoint) {
+  TPicture p(20, 20);
+  p.Pen() = TPen{clBlack, 1, TPenStyle::Solid, TPenMode::Copy};
+  p.MoveTo(2, 5);
+  p.LineTo(10, 5);
+  EXPECT_EQ(p.Pixel(2, 5), clBlack);
+  EXPECT_EQ(p.Pixel(9, 5), clBlack);
+  EXPECT_EQ(p.Pixel(10, 5), clWhite);
+  EXPECT_EQ(p.PenPos(), QPoint(10, 5));
+}
+
+TEST(Picture, XorTwiceRestoresEveryPixel) {
+  TPicture p(40, 30);
+  p.Pen().Color = clRed;
+  p.MoveTo(0, 0);
+  p.LineTo(39, 29);
+  const QImage before = p.Image().copy();
+  for (int width : {1, 3}) {
+    p.Pen() = TPen{clWhite, width, TPenStyle::Solid, TPenMode::Xor};
+    for (int i = 0; i < 2; ++i) {
+      p.MoveTo(0, 15);
+      p.LineTo(40, 3);
+    }
+    EXPECT_EQ(p.Image(), before) << width;
+  }
+}
+
+TEST(Picture, DashedLineHasGaps) {
+  TPicture p(100, 3);
+  p.Pen().Style = TPenStyle::Dash;
+  p.MoveTo(0, 1);
+  p.LineTo(100, 1);
+  int on = 0;
+  for (int x = 0; x < 100; ++x) on += p.Pixel(x, 1) == clBlack;
+  EXPECT_GT(on, 50);
+  EXPECT_LT(on, 100);
+}
+
+TEST(Picture, FarAwayLineDoesNotHang) {
+  TPicture p(50, 50);
+  p.MoveTo(-2000000000, 25);
+  p.LineTo(2000000000, 25);
+  EXPECT_EQ(p.Pixel(25, 25), clBlack);
+}
+
+TEST(Picture, RectangleOutlineAndBrush) {
+  TPicture p(10, 10);
+  p.Brush() = TBrush{clYellow, TBrushStyle::Solid};
+  p.Rectangle(1, 1, 6, 6);
+  EXPECT_EQ(p.Pixel(1, 1), clBlack);
+  EXPECT_EQ(p.Pixel(5, 5), clBlack);
+  EXPECT_EQ(p.Pixel(6, 6), clWhite);
+  EXPECT_EQ(p.Pixel(3, 3), clYellow);
+}
+
+TEST(Picture, FontHeightIsNegativeForPoints) {
+  TFont f;
+  f.Size = 8;
+  EXPECT_EQ(f.Height(), -11);
+  f.Size = 12;
+  EXPECT_EQ(f.Height(), -16);
+}
+
+TEST(Picture, RoundToIntHalvesToEven) {
+  int v = 0;
+  ASSERT_TRUE(RoundToInt(208.5, v));
+  EXPECT_EQ(v, 208);
+  ASSERT_TRUE(RoundToInt(209.5, v));
+  EXPECT_EQ(v, 210);
+  EXPECT_FALSE(RoundToInt(1e10, v));
+  EXPECT_FALSE(RoundToInt(std::numeric_limits<double>::quiet_NaN(), v));
+}
+
+}  // namespace
+}  // namespace eg

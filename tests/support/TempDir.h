@@ -1,0 +1,16 @@
+#pragma once
+#include <QTemporaryDir>
+#include <QString>
+
+namespace eg::test {
+// A temporary folder removed with the test.
+class TempDir {
+ public:
+  QString path() const { return dir_.path(); }
+  QString file(const QString& name) const { return dir_.filePath(name); }
+  bool ok() const { return dir_.isValid(); }
+
+ private:
+  QTemporaryDir dir_;
+};
+}  // namespace eg::test

@@ -1,0 +1,2 @@
+#include "support/RecordingPresenter.h"
+#include "support/TempDir.h"
