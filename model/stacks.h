@@ -1,0 +1,71 @@
+#pragma once
+// Bounded undo histories that also keep the very first snapshot (the prime).
+
+#include <QVariant>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+
+namespace eg {
+
+class EStackError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+constexpr std::uint16_t MaxStackCapacity = 1024;
+
+class TVariantStack {
+ public:
+  explicit TVariantStack(std::uint16_t capacity);
+  virtual ~TVariantStack();
+  TVariantStack(const TVariantStack&) = delete;
+  TVariantStack& operator=(const TVariantStack&) = delete;
+
+  void Push(const QVariant& v);
+  void Pop(QVariant& v);
+  bool IsEmpty() const { return count_ == 0; }
+  virtual void SetCapacity(std::uint16_t n);
+
+  std::uint16_t Count() const { return count_; }
+  std::uint16_t Capacity() const { return capacity_; }
+  std::uint16_t Top() const { return top_; }
+  bool Clean() const { return clean_; }
+  const QVariant& Prime() const { return prime_; }
+
+ protected:
+  static std::uint16_t ClampCapacity(std::uint16_t n);
+  void Advance();
+  void StepBack();
+
+  std::uint16_t count_ = 0;
+  std::uint16_t capacity_ = 2;
+  std::uint16_t top_ = 0;
+  bool clean_ = true;
+
+ private:
+  std::array<std::unique_ptr<QVariant>, MaxStackCapacity> entries_;
+  QVariant prime_;
+};
+
+class TAnyValueStack : public TVariantStack {
+ public:
+  explicit TAnyValueStack(std::uint16_t capacity);
+  ~TAnyValueStack() override;
+
+  void Push(const void* buf, std::uint16_t size);
+  void Pop(void* buf, std::uint16_t size);
+  void PopPrime(void* buf, std::uint16_t size);
+  void Clear();
+  void SetCapacity(std::uint16_t n) override;
+
+ private:
+  void DiscardAll();
+  std::array<std::unique_ptr<unsigned char[]>, MaxStackCapacity> blocks_;
+  std::unique_ptr<unsigned char[]> primeBlock_;
+  std::uint16_t primeSize_ = 0;
+};
+
+}  // namespace eg
