@@ -1,4 +1,5 @@
 #include "dialogs/BoxesEx.h"
+#include "settings/IniEx.h"
 #include "shell/Application.h"
 #include "shell/MainForm.h"
 
@@ -18,6 +19,12 @@ int main(int argc, char** argv) {
     eg::TMainForm form;
     form.show();
     return app.exec();
+  } catch (const eg::EConvertError& e) {
+    // The window cannot be built without its settings: say which file to mend.
+    eg::ErrorBox(QStringLiteral("Неверное значение в файле настроек %1: %2")
+                     .arg(eg::IniFileName(), QString::fromLocal8Bit(e.what())),
+                 0);
+    return 1;
   } catch (const std::exception& e) {
     eg::ShowException(e);
     return 1;

@@ -37,7 +37,7 @@ const std::array<TEnableRow, 28> EnableTable = {{
     {TAppItem::mWindow, {on, on, on, off, on, on, off}},
     {TAppItem::mmTeaching, {on, on, on, keep, on, off, keep}},
     {TAppItem::mmExam, {on, on, off, keep, on, on, keep}},
-    {TAppItem::mmConstructor, {on, on, on, keep, on, on, keep}},
+    {TAppItem::mmConstructor, {on, off, on, keep, on, on, keep}},
     {TAppItem::mmTuning, {on, on, off, keep, off, off, keep}},
     {TAppItem::NewBtn, {off, on, keep, keep, keep, keep, off}},
     {TAppItem::NewLineBtn, {off, on, keep, keep, keep, keep, off}},

@@ -4,6 +4,9 @@
 
 #include <QApplication>
 
+#include <exception>
+#include <functional>
+
 namespace eg {
 
 class TApplication : public QApplication {
@@ -16,5 +19,8 @@ class TApplication : public QApplication {
 
 // The error box of the general error report (also used where a handler is run directly).
 void ShowException(const std::exception& e);
+
+// Runs call; an exception escaping it is shown in an error box and gives false.
+bool CallReportingErrors(const std::function<bool()>& call);
 
 }  // namespace eg

@@ -6,6 +6,7 @@
 #include "canvas/Globals.h"
 #include "model/Diagram.h"
 #include "settings/IniEx.h"
+#include "shell/Application.h"
 #include "shell/SpinEdit.h"
 #include "ui_MainForm.h"
 
@@ -58,7 +59,7 @@ void TMainForm::FillSettingsPage() {
       SetIniSection(Colors);
       SetLabelColor(row.Label, static_cast<TColor>(ReadIniInteger(QLatin1String(row.Key), static_cast<int>(row.Default))));
     } catch (const EConvertError& e) {
-      ErrorBox(QString::fromLocal8Bit(e.what()), 0);
+      ShowException(e);
     }
   }
   for (const TFieldRow& row : fields) {
@@ -67,7 +68,7 @@ void TMainForm::FillSettingsPage() {
       // The field clamps into its range; a changed text writes the clamped value back.
       row.Field->setValue(ReadIniInteger(QLatin1String(row.Key), row.Default));
     } catch (const EConvertError& e) {
-      ErrorBox(QString::fromLocal8Bit(e.what()), 0);
+      ShowException(e);
     }
   }
 }

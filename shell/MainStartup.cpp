@@ -70,9 +70,16 @@ void TMainForm::FormCreate() {
   SetSampleFont(Diagram().GetCanvasFont());
   FillSettingsPage();
 
-  SetIniSection(QStringLiteral("Settings"));
-  const QString name = ReadIniString(QStringLiteral("DefaultDiagramFile"), QString());
-  if (Diagram().LoadFromFile(name)) {
+  bool loaded = false;
+  try {
+    SetIniSection(QStringLiteral("Settings"));
+    const QString name = ReadIniString(QStringLiteral("DefaultDiagramFile"), QString());
+    loaded = Diagram().LoadFromFile(name);
+  } catch (const std::exception& e) {
+    // A setting the elements of the file cannot read: the start goes on without the file.
+    ShowException(e);
+  }
+  if (loaded) {
     ui->DefaultFileEdit->setText(Diagram().GetFileName());
     SetAppState(asTeaching);
   } else {
