@@ -293,7 +293,7 @@ TEST(CanvasHint, ShowThenRestoreLeavesNoTrace) {
     hint.SetFont(TestFont(14, c.style));
     hint.SetTransparent(c.transparent);
     hint.SetKeepInside(false);
-    hint.Show(&p, c.x, c.y, QStringLiteral("fjÿ Жф"));
+    hint.Show(&p, c.x, c.y, QStringLiteral("X=7 / T=1 fjÿ Жф"));
     EXPECT_NE(p.Image(), before) << c.name << ": something was written";
     hint.RestoreBackground();
     EXPECT_EQ(p.Image(), before) << c.name;
