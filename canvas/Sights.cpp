@@ -154,7 +154,8 @@ void TCanvasHint::Paint() {
   FBackground.SetSize(FSavedRect.Width(), FSavedRect.Height());
   FBackground.CopyRect({0, 0, FSavedRect.Width(), FSavedRect.Height()}, c, FSavedRect);
 
-  c.TextOut(FRect.Left, FRect.Top, FText);
+  // Clipped to what was saved, so that restoring is exact whatever the font draws.
+  c.TextOut(FRect.Left, FRect.Top, FText, FSavedRect);
 
   c.Brush() = FSavedBrush;
   c.Font() = FSavedFont;

@@ -300,6 +300,31 @@ TEST(CanvasHint, ShowThenRestoreLeavesNoTrace) {
   }
 }
 
+// Whatever a font draws beyond its advance (italic overhangs, substituted glyphs), the
+// restore is exact.
+TEST(CanvasHint, RestoreIsExactInEveryFontStyle) {
+  int traces = 0;
+  for (const char* name : {"DejaVu Sans", "URW Bookman", "Ms Sans Serif"})
+    for (int size : {8, 15, 21})
+      for (unsigned style = 0; style < 16; ++style)
+        for (const QString& text : {QStringLiteral("X=7 / T=1"), QStringLiteral("fjÿ Жф"), kText}) {
+          TPicture p = Patterned(300, 60);
+          const QImage before = p.Image().copy();
+          TFont f;
+          f.Name = QString::fromLatin1(name);
+          f.Size = size;
+          f.Style = style;
+          TCanvasHint hint;
+          hint.SetFont(f);
+          hint.SetTransparent(style & 1);
+          hint.Show(&p, 20, 15, text);
+          hint.RestoreBackground();
+          if (p.Image() != before && ++traces <= 5)
+            ADD_FAILURE() << name << " " << size << " style " << style << " " << text.toStdString();
+        }
+  EXPECT_EQ(traces, 0);
+}
+
 TEST(CanvasHint, MovesLeaveNoTrace) {
   TPicture p = Patterned(200, 80);
   const QImage before = p.Image().copy();
