@@ -2,6 +2,7 @@
 // Bounded undo histories that also keep the very first snapshot (the prime).
 
 #include <QVariant>
+
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -1,3 +1,7 @@
+#include "model/stacks.h"
+
+#include "model/DiagrmsFormat.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -5,9 +9,6 @@
 #include <optional>
 #include <random>
 #include <string>
-
-#include "model/DiagrmsFormat.h"
-#include "model/stacks.h"
 
 namespace eg {
 namespace {
