@@ -43,6 +43,46 @@ TPicture::TPicture(int width, int height) : image_(std::max(0, width), std::max(
   image_.fill(Qt::white);
 }
 
+TPicture::TPicture(const TPicture& other)
+    : image_(other.image_),
+      pen_(other.pen_),
+      brush_(other.brush_),
+      font_(other.font_),
+      penPos_(other.penPos_),
+      dashPhase_(other.dashPhase_) {}
+
+TPicture& TPicture::operator=(const TPicture& other) {
+  if (this == &other) return *this;
+  image_ = other.image_;
+  pen_ = other.pen_;
+  brush_ = other.brush_;
+  font_ = other.font_;
+  penPos_ = other.penPos_;
+  dashPhase_ = other.dashPhase_;
+  Changed();
+  return *this;
+}
+
+TPicture::TPicture(TPicture&& other) noexcept
+    : image_(std::move(other.image_)),
+      pen_(other.pen_),
+      brush_(other.brush_),
+      font_(std::move(other.font_)),
+      penPos_(other.penPos_),
+      dashPhase_(other.dashPhase_) {}
+
+TPicture& TPicture::operator=(TPicture&& other) noexcept {
+  if (this == &other) return *this;
+  image_ = std::move(other.image_);
+  pen_ = other.pen_;
+  brush_ = other.brush_;
+  font_ = std::move(other.font_);
+  penPos_ = other.penPos_;
+  dashPhase_ = other.dashPhase_;
+  Changed();
+  return *this;
+}
+
 void TPicture::SetSize(int width, int height) {
   width = std::max(0, width);
   height = std::max(0, height);

@@ -79,6 +79,13 @@ class TPicture {
  public:
   TPicture() = default;
   TPicture(int width, int height);  // white
+  // A copy takes pixels and canvas state but not the change hook: the hook belongs to the
+  // view that shows this picture. Assigning into a shown picture tells its view.
+  TPicture(const TPicture& other);
+  TPicture& operator=(const TPicture& other);
+  TPicture(TPicture&& other) noexcept;
+  TPicture& operator=(TPicture&& other) noexcept;
+  ~TPicture() = default;
 
   int Width() const { return image_.width(); }
   int Height() const { return image_.height(); }

@@ -1,7 +1,6 @@
 #include "canvas/widgets/ImageView.h"
 
 #include <QDragEnterEvent>
-#include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMouseEvent>
@@ -103,11 +102,6 @@ void TImageView::dragMoveEvent(QDragMoveEvent* event) {
   event->ignore();
   const QPoint pos = PicturePos(event->position());
   emit DragOver(event, pos.x(), pos.y());
-}
-
-void TImageView::dragLeaveEvent(QDragLeaveEvent* event) {
-  event->accept();
-  emit DragLeave();
 }
 
 void TImageView::dropEvent(QDropEvent* event) {

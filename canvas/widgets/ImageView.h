@@ -47,7 +47,6 @@ class TImageView : public QWidget {
   // (acceptProposedAction). Drops must be switched on with setAcceptDrops(true).
   void DragEnter(QDragEnterEvent* event, int x, int y);
   void DragOver(QDragMoveEvent* event, int x, int y);
-  void DragLeave();
   void DragDrop(QDropEvent* event, int x, int y);
 
  protected:
@@ -58,7 +57,6 @@ class TImageView : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
-  void dragLeaveEvent(QDragLeaveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
