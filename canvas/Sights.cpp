@@ -1,7 +1,6 @@
 #include "canvas/Sights.h"
 
 #include <QFontMetrics>
-
 #include <algorithm>
 #include <climits>
 

@@ -3,12 +3,11 @@
 // (painting one twice removes it exactly) and one-line text hints that save the pixels
 // under their text and put them back.
 
+#include <QString>
+#include <cstdint>
+
 #include "canvas/Picture.h"
 #include "model/DiagrmsFormat.h"
-
-#include <QString>
-
-#include <cstdint>
 
 namespace eg {
 

@@ -1,9 +1,9 @@
-#include "canvas/Picture.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <utility>
+
+#include "canvas/Picture.h"
 
 namespace eg {
 namespace {

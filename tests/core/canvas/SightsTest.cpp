@@ -1,9 +1,9 @@
-#include "canvas/Sights.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+
+#include "canvas/Sights.h"
 
 namespace eg {
 namespace {
@@ -14,8 +14,9 @@ TPicture Patterned(int w = 60, int h = 40) {
   TPicture p(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      p.SetPixel(x, y, static_cast<TColor>((x * 37 + y * 101) & 0xFF) | (static_cast<TColor>((x * 13) & 0xFF) << 8) |
-                           (static_cast<TColor>((y * 29) & 0xFF) << 16));
+      p.SetPixel(x, y,
+                 static_cast<TColor>((x * 37 + y * 101) & 0xFF) | (static_cast<TColor>((x * 13) & 0xFF) << 8) |
+                     (static_cast<TColor>((y * 29) & 0xFF) << 16));
   return p;
 }
 
@@ -66,8 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Sight, SightStyles,
                                          SightCase{"Vertical", sgVertical, 59, 5},
                                          SightCase{"CrossHair", sgCrossHair, 12, 33},
                                          SightCase{"CrossHairOutside", sgCrossHair, -10, 100},
-                                         SightCase{"UnknownStyle0", 0, 30, 20},
-                                         SightCase{"UnknownStyle5", 5, 30, 20}),
+                                         SightCase{"UnknownStyle0", 0, 30, 20}, SightCase{"UnknownStyle5", 5, 30, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Sight, StylesInvertExactlyTheirLines) {
@@ -228,22 +228,35 @@ TEST_P(HintPlacement, KeepsInsideThePicture) {
 
 INSTANTIATE_TEST_SUITE_P(
     CanvasHint, HintPlacement,
-    testing::Values(
-        PlaceCase{"Fits", 377, 300, 10, 10, 100, 50, true,
-                  [](int tw, int th) { return TRect{110, 60, 110 + tw, 60 + th}; }},
-        // Past the right edge: the text ends OffsetX left of the anchor (width 50: 310..360).
-        PlaceCase{"RightEdgeFlipsLeft", 377, 300, 10, 0, 370, 50, true,
-                  [](int tw, int th) { return TRect{360 - tw, 50, 360, 50 + th}; }},
-        PlaceCase{"BottomEdgeFlipsUp", 377, 300, 0, 10, 100, 295, true,
-                  [](int tw, int th) { return TRect{100, 285 - th, 100 + tw, 285}; }},
-        PlaceCase{"CornerFlipsBoth", 377, 300, 10, 10, 370, 295, true,
-                  [](int tw, int th) { return TRect{360 - tw, 285 - th, 360, 285}; }},
-        PlaceCase{"NegativeAnchorPushedToZero", 377, 300, 0, 0, -30, -7, true,
-                  [](int tw, int th) { return TRect{0, 0, tw, th}; }},
-        PlaceCase{"TextWiderThanPicture", 40, 300, 10, 0, 30, 5, true,
-                  [](int tw, int th) { return TRect{0, 5, tw, 5 + th}; }},
-        PlaceCase{"KeepInsideOff", 377, 300, 10, 10, 370, 295, false,
-                  [](int tw, int th) { return TRect{380, 305, 380 + tw, 305 + th}; }}),
+    testing::Values(PlaceCase{"Fits", 377, 300, 10, 10, 100, 50, true,
+                              [](int tw, int th) {
+                                return TRect{110, 60, 110 + tw, 60 + th};
+                              }},
+                    // Past the right edge: the text ends OffsetX left of the anchor (width 50: 310..360).
+                    PlaceCase{"RightEdgeFlipsLeft", 377, 300, 10, 0, 370, 50, true,
+                              [](int tw, int th) {
+                                return TRect{360 - tw, 50, 360, 50 + th};
+                              }},
+                    PlaceCase{"BottomEdgeFlipsUp", 377, 300, 0, 10, 100, 295, true,
+                              [](int tw, int th) {
+                                return TRect{100, 285 - th, 100 + tw, 285};
+                              }},
+                    PlaceCase{"CornerFlipsBoth", 377, 300, 10, 10, 370, 295, true,
+                              [](int tw, int th) {
+                                return TRect{360 - tw, 285 - th, 360, 285};
+                              }},
+                    PlaceCase{"NegativeAnchorPushedToZero", 377, 300, 0, 0, -30, -7, true,
+                              [](int tw, int th) {
+                                return TRect{0, 0, tw, th};
+                              }},
+                    PlaceCase{"TextWiderThanPicture", 40, 300, 10, 0, 30, 5, true,
+                              [](int tw, int th) {
+                                return TRect{0, 5, tw, 5 + th};
+                              }},
+                    PlaceCase{"KeepInsideOff", 377, 300, 10, 10, 370, 295, false,
+                              [](int tw, int th) {
+                                return TRect{380, 305, 380 + tw, 305 + th};
+                              }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CanvasHint, RightEdgeExampleWithWidth50) {
