@@ -1,6 +1,13 @@
 #pragma once
 // The settings file: an INI file beside the executable, read and written key by key.
 // Every operation opens the file, does its one read or write and closes it again.
+//
+// The file is text in the platform's native 8-bit encoding (UTF-8 here) so that file paths
+// round-trip unchanged. The reader follows the Windows profile rules: section and key names
+// compare without regard to case, the first matching section and within it the first
+// matching key win, a value is trimmed and read up to 1023 characters. A line that is no
+// section header and holds no "=" is not a key. A write replaces the file as a whole but
+// changes only the bytes of its own line (or adds a line, or a section at the end).
 
 #include <QString>
 
@@ -14,15 +21,28 @@ class EConvertError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Full path of the settings file, worked out once from the executable's path.
+// The longest value a read returns, in characters.
+constexpr int MaxIniValueLength = 1023;
+
+// Full path of the settings file, worked out once from the executable's path. Empty while
+// that path cannot be known yet (then reads yield their defaults and writes fail).
 QString IniFileName();
+// The settings file that belongs to an executable: its extension replaced by ".INI", or
+// ".INI" appended when it has none.
+QString IniFileNameBeside(const QString& executablePath);
+
 // The current section; "Settings" at start.
 QString IniSection();
 void SetIniSection(const QString& section);
 
+// The stored text of key in the current section (def when there is none), trimmed; a
+// comment that starts at the first ";" is cut off unless that ";" is the first character.
 QString ReadIniString(const QString& key, const QString& def);
 // Throws EConvertError when the stored text is no decimal integer.
 int ReadIniInteger(const QString& key, int def);
+// Stores value, keeping a comment the old value carried. False when the file cannot be
+// written, or when the key, the section or the value cannot be stored in an INI line (a line
+// break or a NUL in it, an "=" in the key, a "]" in the section).
 bool WriteIniString(const QString& key, const QString& value);
 bool WriteIniInteger(const QString& key, int value);
 
@@ -40,7 +60,8 @@ class TIniSectionGuard {
 };
 
 namespace testing_only {
-// Points the module at another file (tests only; the program never calls it).
+// Points the module at another file (tests only; the program never calls it). An empty path
+// goes back to the file beside the executable.
 void SetIniFileName(const QString& path);
 }  // namespace testing_only
 

@@ -1,0 +1,71 @@
+#pragma once
+// A widget that shows its own TPicture at 1:1 and reports the mouse and drag-and-drop in
+// picture pixels. It has exactly the picture's size and paints only the image (no erased
+// background), so redrawing never flickers.
+
+#include <QPoint>
+#include <QWidget>
+
+#include "canvas/Picture.h"
+
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+
+namespace eg {
+
+class TImageView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TImageView(QWidget* parent = nullptr);
+  TImageView(int width, int height, QWidget* parent = nullptr);
+  ~TImageView() override;
+
+  // The picture shown; its changes repaint the view (coalesced), a change of its size
+  // resizes the view.
+  TPicture& Picture() { return FPicture; }
+  const TPicture& Picture() const { return FPicture; }
+  // New pixels are white; the view takes the size.
+  void SetPictureSize(int width, int height);
+
+  // While confined, the view holds the mouse grab, so that the release reaches it even
+  // outside, and reports positions clamped to 0..width and 0..height.
+  void SetConfined(bool confined);
+  bool Confined() const { return FConfined; }
+
+  QSize sizeHint() const override;
+
+ signals:
+  // Mouse tracking is on: MouseMove also arrives without a button.
+  void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+  void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
+  void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+  // A double click arrives as DblClick followed by a MouseDown of its second press.
+  void DblClick(int x, int y);
+  // The event arrives ignored; a receiver that wants the drop accepts it
+  // (acceptProposedAction). Drops must be switched on with setAcceptDrops(true).
+  void DragEnter(QDragEnterEvent* event, int x, int y);
+  void DragOver(QDragMoveEvent* event, int x, int y);
+  void DragDrop(QDropEvent* event, int x, int y);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void PictureChanged();
+  QPoint PicturePos(const QPointF& widgetPos) const;
+
+  TPicture FPicture;
+  QSize FShownSize;
+  bool FConfined = false;
+};
+
+}  // namespace eg

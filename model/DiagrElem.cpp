@@ -1,0 +1,178 @@
+#include "model/DiagrElem.h"
+
+#include "dialogs/BoxesEx.h"
+#include "settings/IniEx.h"
+
+#include <cmath>
+#include <limits>
+
+namespace eg {
+
+namespace {
+
+constexpr std::int64_t kIntMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
+
+int Clamp32(std::int64_t v) { return static_cast<int>(v < kIntMin ? kIntMin : v > kIntMax ? kIntMax : v); }
+
+// n / d rounded to the nearest integer, halves to even; d > 0.
+std::int64_t RoundDiv(std::int64_t n, std::int64_t d) {
+  std::int64_t q = n / d, r = n % d;
+  if (r < 0) {
+    r += d;
+    --q;
+  }
+  if (2 * r > d || (2 * r == d && (q & 1) != 0)) ++q;
+  return q;
+}
+
+int PixelAxisToDiagram(int p, int size) {
+  if (size <= 0) return 0;
+  // The product is exact; the division is the floating one.
+  return RoundPixel(static_cast<double>(static_cast<std::int64_t>(p) * DiagramUnits) / size);
+}
+
+int DiagramAxisToPixel(int p, int size) {
+  if (size <= 0) return 0;
+  return Clamp32(RoundDiv(static_cast<std::int64_t>(p) * size, DiagramUnits));
+}
+
+}  // namespace
+
+int RoundPixel(double v) {
+  if (std::isnan(v)) return 0;
+  if (v <= static_cast<double>(kIntMin)) return static_cast<int>(kIntMin);
+  if (v >= static_cast<double>(kIntMax)) return static_cast<int>(kIntMax);
+  return static_cast<int>(std::nearbyint(v));
+}
+
+bool RoundLongDoubleToInt(long double v, int& out) {
+  if (!std::isfinite(v)) return false;
+  const long double r = std::nearbyintl(v);
+  if (r < static_cast<long double>(kIntMin) || r > static_cast<long double>(kIntMax)) return false;
+  out = static_cast<int>(r);
+  return true;
+}
+
+TPoint PixelToDiagram(const TPicture* image, TPoint p) {
+  if (!image) return {};
+  return {PixelAxisToDiagram(p.X, image->Width()), PixelAxisToDiagram(p.Y, image->Height())};
+}
+
+TPoint DiagramToPixel(const TPicture* image, TPoint p) {
+  if (!image) return {};
+  return {DiagramAxisToPixel(p.X, image->Width()), DiagramAxisToPixel(p.Y, image->Height())};
+}
+
+TDiagrElem::TDiagrElem(std::string_view name)
+    : Name(TrimBlanks(name.substr(0, std::min(name.size(), ElemNameCapacity)))) {
+  int depth;
+  {
+    TIniSectionGuard guard;
+    SetIniSection(QStringLiteral("Settings"));
+    depth = ReadIniInteger(QStringLiteral("ElementsUndoMaxCount"), 128);
+  }
+  // The stack clamps the low 16 bits into its range.
+  UndoStack = std::make_unique<TAnyValueStack>(static_cast<std::uint16_t>(depth));
+}
+
+TDiagrElem::~TDiagrElem() {
+  DoDestroy();
+  UndoStack.reset();
+}
+
+void TDiagrElem::SetName(std::string_view name) {
+  name = name.substr(0, std::min(name.size(), ElemNameCapacity));
+  if (name == std::string_view(Name)) return;
+  if (!DoQueryChange()) return;
+  Name.assign(name);
+  DoChange();
+}
+
+void TDiagrElem::AttachImage(TPicture* image) {
+  Image = image;
+  const long double w = image ? image->Width() : 0;
+  const long double h = image ? image->Height() : 0;
+  ScaleX = static_cast<float>(w * 0.00001L);
+  ScaleY = static_cast<float>(h * 0.00001L);
+}
+
+bool TDiagrElem::ImageMissing() const {
+  if (Image) return false;
+  ErrorBox(QStringLiteral("INTERNAL ERROR: image not defined."), hc::InternalError);
+  return true;
+}
+
+bool TDiagrElem::CanUndo() const { return UndoStack && !UndoStack->IsEmpty(); }
+
+bool TDiagrElem::CanUndoAll() const { return UndoStack && !UndoStack->Clean(); }
+
+void TDiagrElem::SetActive(bool value) {
+  if (value == Active) return;
+  Active = value;
+  if (value)
+    DoActivate();
+  else
+    DoDeactivate();
+}
+
+bool TDiagrElem::DoQueryChange() {
+  bool allow = true;
+  if (OnQueryChange) OnQueryChange(this, allow);
+  return allow;
+}
+
+void TDiagrElem::DoChange() {
+  Modified = true;
+  if (OnChange) OnChange(this);
+}
+
+void TDiagrElem::DoDestroy() {
+  if (OnDestroy) OnDestroy(this);
+}
+
+void TDiagrElem::DoActivate() {
+  if (OnActivate) OnActivate(this);
+}
+
+void TDiagrElem::DoDeactivate() {
+  if (OnDeactivate) OnDeactivate(this);
+}
+
+bool TDiagrElem::QueryAndPush(const void* block, std::uint16_t size) {
+  if (!DoQueryChange()) return false;
+  UndoStack->Push(block, size);
+  return true;
+}
+
+void TDiagrElem::UndoBlock(void* block, std::uint16_t size) {
+  if (!DoQueryChange()) return;
+  UndoStack->Pop(block, size);
+  DoChange();
+}
+
+void TDiagrElem::UndoAllBlock(void* block, std::uint16_t size) {
+  if (!DoQueryChange()) return;
+  UndoStack->PopPrime(block, size);
+  UndoStack->Clear();
+  DoChange();
+}
+
+void TDiagrElem::ReadElemSettings() {
+  SetIniSection(QStringLiteral("Colors"));
+  ActiveColor = static_cast<TColor>(ReadIniInteger(QStringLiteral("ActiveColor"), 255));
+  InactiveColor = static_cast<TColor>(ReadIniInteger(QStringLiteral("InactiveColor"), 32768));
+  MarkerColor = static_cast<TColor>(ReadIniInteger(QStringLiteral("MarkerColor"), 0));
+  SetIniSection(QStringLiteral("Picture_parameters"));
+  MarkerSize = static_cast<std::uint8_t>(ReadIniInteger(QStringLiteral("MarkerSize"), 4));
+}
+
+int TDiagrElem::TolX() const { return ScaleX > 0 ? RoundPixel(MarkerSize / static_cast<double>(ScaleX)) : 0; }
+
+int TDiagrElem::TolY() const { return ScaleY > 0 ? RoundPixel(MarkerSize / static_cast<double>(ScaleY)) : 0; }
+
+int TDiagrElem::ScaledX(std::int64_t x) const { return RoundPixel(static_cast<double>(x) * ScaleX); }
+
+int TDiagrElem::ScaledY(std::int64_t y) const { return RoundPixel(static_cast<double>(y) * ScaleY); }
+
+}  // namespace eg

@@ -1,0 +1,367 @@
+#include "model/DiagrMarkLine.h"
+
+#include "settings/IniEx.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace eg {
+
+namespace {
+
+constexpr std::int64_t kIntMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
+
+// The vertex count a block may be read with: never beyond the array.
+int UsableCount(const TLineData& d) { return std::min<int>(d.VertexCount, MaxVertexCount); }
+
+TPoint LastVertexOf(const TLineData& d) { return d.Vertices[std::max(UsableCount(d), 1) - 1]; }
+
+// A product stored as a 32-bit float; beyond the float range it becomes an infinity, as an
+// IEEE store would, without an out-of-range conversion.
+float ToSingle(long double v) {
+  static const long double kOverflow = std::ldexp(2.0L - std::ldexp(1.0L, -24), 127);
+  if (std::isnan(v)) return std::numeric_limits<float>::quiet_NaN();
+  if (v >= kOverflow) return std::numeric_limits<float>::infinity();
+  if (v <= -kOverflow) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(v);
+}
+
+// Restores a block when a drag preview ends, also on an exception.
+class TBlockRestore {
+ public:
+  explicit TBlockRestore(TLineData& d) : d_(d), saved_(d) {}
+  ~TBlockRestore() { d_ = saved_; }
+  TBlockRestore(const TBlockRestore&) = delete;
+  TBlockRestore& operator=(const TBlockRestore&) = delete;
+
+ private:
+  TLineData& d_;
+  TLineData saved_;
+};
+
+}  // namespace
+
+TDiagrMarkLine::TDiagrMarkLine(std::string_view name, TPoint first, TPoint last) : TDiagrElem(name) {
+  Data.VertexCount = 2;
+  Data.Vertices[0] = first;
+  Data.Vertices[1] = last;
+  Data.MatterUnder.Assign({});
+  Data.CoolingCurve = cckNone;
+  Data.Solidus = 0;
+  Data.TwoPhases = 0;
+  Data.AlloyFile.Assign({});
+  Active = true;
+  ReadSettings();
+}
+
+TDiagrMarkLine::TDiagrMarkLine(const TElemInternalData& data)
+    : TDiagrElem(
+          CheckedRecord(data, ekMarkLine, "TDiagrMarkLine.CreateFromInternalData: internal data failure").Name.View()) {
+  TakeBlock(data);
+  ReadSettings();
+}
+
+TDiagrMarkLine::~TDiagrMarkLine() = default;
+
+const TElemInternalData& TDiagrMarkLine::CheckedRecord(const TElemInternalData& data, TElemKind kind,
+                                                       const char* message) {
+  if (data.Kind != kind || data.Line.VertexCount < 2) throw EInternalDataFailed(message);
+  return data;
+}
+
+void TDiagrMarkLine::TakeBlock(const TElemInternalData& data) {
+  std::memcpy(&Data, &data.Line, sizeof Data);
+  if (Data.VertexCount > MaxVertexCount) Data.VertexCount = MaxVertexCount;
+}
+
+void TDiagrMarkLine::GetInternalData(TElemInternalData& data) const {
+  std::memset(static_cast<void*>(&data), 0, sizeof data);
+  data.Name.Assign(Name);
+  data.Kind = IsMarkLine() ? ekMarkLine : ekLine;
+  std::memcpy(&data.Line, &Data, sizeof Data);
+}
+
+TPoint TDiagrMarkLine::GetVertex(int index) const {
+  if (index < 1 || index > MaxVertexCount) return {};
+  return Data.Vertices[index - 1];
+}
+
+TPoint TDiagrMarkLine::GetLastVertex() const { return LastVertexOf(Data); }
+
+// ---- slots ----
+
+int TDiagrMarkLine::YAtX(int x) const {
+  int y;
+  if (!TryYAtX(x, y)) throw EInterpolationError("TDiagrMarkLine.YAtX: the curve cannot be evaluated");
+  return y;
+}
+
+void TDiagrMarkLine::Undo() { UndoBlock(&Data, sizeof Data); }
+
+void TDiagrMarkLine::UndoAll() { UndoAllBlock(&Data, sizeof Data); }
+
+void TDiagrMarkLine::ReadSettings() {
+  TIniSectionGuard guard;
+  ReadElemSettings();
+  LineThick = static_cast<std::uint8_t>(ReadIniInteger(QStringLiteral("LineThick"), 3));
+  InterpolationStep = ReadIniInteger(QStringLiteral("InterpolationStepInPixels"), 1);
+}
+
+bool TDiagrMarkLine::HitTest(TPoint p) const {
+  if (!Image) return false;
+  if (VertexAt(p) > 0) return true;
+  const TPoint d = PixelToDiagram(Image, p);
+  const int s = SegmentAt(d.X);
+  if (s < 0) return false;
+  const TPoint a = Data.Vertices[s - 1], b = Data.Vertices[s];
+  const std::int64_t tolX = TolX(), tolY = TolY();
+  if (a.X == b.X && a.X - tolX <= d.X && d.X <= a.X + tolX &&
+      std::min<std::int64_t>(a.Y, b.Y) - tolY <= d.Y && d.Y <= std::max<std::int64_t>(a.Y, b.Y) + tolY)
+    return true;
+  int yy;
+  const std::int64_t y = TryYAtX(d.X, yy) ? yy : kIntMax - 2 * tolY;
+  return y - tolY <= d.Y && d.Y <= y + tolY;
+}
+
+void TDiagrMarkLine::Draw(TPicture* image) {
+  AttachImage(image);
+  if (ImageMissing()) return;
+  Erase();
+  Image->Pen().Mode = TPenMode::Copy;
+  Image->Pen().Style = TPenStyle::Dash;
+  const TColor c = Active ? ActiveColor : InactiveColor;
+  Paint(c, c, MarkerColor);
+}
+
+void TDiagrMarkLine::Erase() {
+  if (ImageMissing()) return;
+  const bool wasActive = Active;
+  Active = true;
+  Image->Pen().Mode = TPenMode::Copy;
+  Image->Pen().Style = TPenStyle::Solid;
+  Paint(clWhite, clWhite, clWhite);
+  Active = wasActive;
+}
+
+bool TDiagrMarkLine::IsMarkLine() const { return true; }
+
+std::uint16_t TDiagrMarkLine::VertexAt(TPoint p) const {
+  if (!Image) return 0;
+  std::uint16_t found = 0;
+  for (int i = 1; i <= UsableCount(Data); ++i) {
+    int l, t, r, b;
+    VertexMarkerRect(i, l, t, r, b);
+    if (l <= p.X && p.X <= r && t <= p.Y && p.Y <= b) found = static_cast<std::uint16_t>(i);
+  }
+  return found;
+}
+
+bool TDiagrMarkLine::CanAddBend() const { return Data.VertexCount < MaxVertexCount; }
+
+bool TDiagrMarkLine::CanDeleteBend() const { return Data.VertexCount > 2; }
+
+// ---- geometry ----
+
+void TDiagrMarkLine::SortVertices() {
+  const int n = UsableCount(Data);
+  TPoint sorted[MaxVertexCount];
+  bool picked[MaxVertexCount] = {};
+  for (int out = 0; out < n; ++out) {
+    int best = -1;
+    for (int i = 0; i < n; ++i)
+      if (!picked[i] && (best < 0 || Data.Vertices[i].X < Data.Vertices[best].X)) best = i;
+    picked[best] = true;
+    sorted[out] = Data.Vertices[best];
+  }
+  std::copy(sorted, sorted + n, Data.Vertices);
+}
+
+int TDiagrMarkLine::SegmentAt(int x) const {
+  const int n = UsableCount(Data);
+  for (int i = 1; i < n; ++i) {
+    const TPoint a = Data.Vertices[i - 1], b = Data.Vertices[i];
+    std::int64_t lo, hi;
+    if (a.X == b.X) {
+      const int tol = TolX();
+      lo = static_cast<std::int64_t>(a.X) - tol;
+      hi = static_cast<std::int64_t>(a.X) + tol;
+    } else {
+      lo = std::min(a.X, b.X);
+      hi = std::max(a.X, b.X);
+    }
+    if (lo <= x && x <= hi) return i;
+  }
+  return -1;
+}
+
+bool TDiagrMarkLine::TryYAtX(int x, int& y) const {
+  const int s = SegmentAt(x);
+  if (s < 0) {
+    y = -1;
+    return true;
+  }
+  const TPoint a = Data.Vertices[s - 1], b = Data.Vertices[s];
+  if (a.X == b.X) {
+    const std::int64_t sum = static_cast<std::int64_t>(a.Y) + b.Y;
+    y = static_cast<int>(sum >= 0 ? sum / 2 : -((-sum + 1) / 2));
+    return true;
+  }
+  // Lagrange through all vertices: the products are 32-bit floats, each term is taken in
+  // extended precision and rounded to an integer before the terms are added.
+  const int n = UsableCount(Data);
+  std::int64_t total = 0;
+  for (int i = 0; i < n; ++i) {
+    float num = 1, den = 1;
+    const std::int64_t xi = Data.Vertices[i].X;
+    for (int k = 0; k < n; ++k) {
+      if (k == i) continue;
+      const std::int64_t xk = Data.Vertices[k].X;
+      num = ToSingle(static_cast<long double>(num) * static_cast<long double>(x - xk));
+      den = ToSingle(static_cast<long double>(den) * static_cast<long double>(xi - xk));
+    }
+    if (den == 0) return false;
+    const long double term = static_cast<long double>(Data.Vertices[i].Y) * num / den;
+    int t;
+    if (!RoundLongDoubleToInt(term, t)) return false;
+    total += t;
+  }
+  if (total < kIntMin || total > kIntMax) return false;
+  y = static_cast<int>(total);
+  return true;
+}
+
+void TDiagrMarkLine::VertexMarkerRect(int index, int& left, int& top, int& right, int& bottom) const {
+  const TPoint v = GetVertex(index);
+  const double x = static_cast<double>(v.X) * ScaleX, y = static_cast<double>(v.Y) * ScaleY;
+  left = RoundPixel(x - MarkerSize);
+  top = RoundPixel(y - MarkerSize);
+  right = RoundPixel(x + MarkerSize);
+  bottom = RoundPixel(y + MarkerSize);
+}
+
+// ---- editing ----
+
+void TDiagrMarkLine::AddBend(TPoint p) {
+  const int n = Data.VertexCount;
+  if (!Active || n >= MaxVertexCount) return;
+  if (!QueryAndPush()) return;
+  Data.Vertices[n] = Data.Vertices[n - 1];
+  Data.Vertices[n - 1] = p;
+  Data.VertexCount = static_cast<std::uint8_t>(n + 1);
+  DoChange();
+}
+
+void TDiagrMarkLine::DeleteBend(int index) {
+  const int n = UsableCount(Data);
+  if (!Active || index < 1 || index > n || n <= 2) return;
+  if (!QueryAndPush()) return;
+  for (int j = index; j < MaxVertexCount; ++j) Data.Vertices[j - 1] = Data.Vertices[j];
+  Data.VertexCount = static_cast<std::uint8_t>(n - 1);
+  DoChange();
+}
+
+void TDiagrMarkLine::SetFirstVertex(TPoint p) {
+  if (!Active || p == Data.Vertices[0]) return;
+  if (!QueryAndPush()) return;
+  Data.Vertices[0] = p;
+  SortVertices();
+  DoChange();
+}
+
+void TDiagrMarkLine::SetLastVertex(TPoint p) {
+  const int n = UsableCount(Data);
+  if (!Active || p == Data.Vertices[n - 1]) return;
+  if (!QueryAndPush()) return;
+  Data.Vertices[n - 1] = p;
+  SortVertices();
+  DoChange();
+}
+
+void TDiagrMarkLine::MoveVertex(int index, TPoint p) {
+  if (!Active || index < 1 || index > UsableCount(Data)) return;
+  if (!QueryAndPush()) return;
+  Data.Vertices[index - 1] = p;
+  SortVertices();
+  DoChange();
+}
+
+// ---- drawing ----
+
+void TDiagrMarkLine::Paint(TColor lineColor, TColor markerFillColor, TColor markerPenColor) {
+  if (ImageMissing()) return;
+  TPicture& pic = *Image;
+  pic.Pen().Color = lineColor;
+  pic.Pen().Width = LineThick;
+
+  const TPoint a = Data.Vertices[0], b = LastVertexOf(Data);
+  const TPoint s = b.X > a.X ? a : b;
+  const TPoint e = b.X > a.X ? b : a;
+  std::int64_t cx = ScaledX(s.X);
+  pic.MoveTo(static_cast<int>(cx), ScaledY(s.Y));
+  if (e.X == s.X) {
+    pic.LineTo(static_cast<int>(cx), ScaledY(e.Y));
+  } else if (ScaleX > 0) {
+    // Ordinate in pixels of the sample at pixel column c.
+    auto sampleY = [&](std::int64_t c) {
+      int y;
+      if (!TryYAtX(RoundPixel(static_cast<double>(c) / ScaleX), y)) return static_cast<int>(kIntMax);
+      return ScaledY(y);
+    };
+    const double exf = std::trunc(static_cast<double>(e.X) * ScaleX);
+    const std::int64_t ex = exf <= kIntMin ? kIntMin : exf >= kIntMax ? kIntMax : static_cast<std::int64_t>(exf);
+    const std::int64_t step = std::max(1, InterpolationStep);
+    // Samples beyond a margin left or right of the picture paint nothing; a line reaching far
+    // outside (a damaged file) skips them instead of walking millions of columns.
+    const std::int64_t margin = static_cast<std::int64_t>(LineThick) + 2;
+    const std::int64_t lo = -margin, hi = static_cast<std::int64_t>(pic.Width()) + margin;
+    if (cx < lo) {
+      cx += (std::min(lo, ex) - cx) / step * step;
+      pic.MoveTo(static_cast<int>(cx), sampleY(cx));
+    }
+    bool beyond = false;
+    do {
+      cx = std::min(cx + step, ex);
+      pic.LineTo(static_cast<int>(cx), sampleY(cx));
+      if (cx >= hi) beyond = true;
+    } while (cx != ex && !beyond);
+    if (!beyond) {
+      int y;
+      const int py = TryYAtX(e.X, y) ? ScaledY(y) : static_cast<int>(kIntMax);
+      pic.LineTo(ScaledX(e.X), py);
+    }
+  }
+
+  if (Active) {
+    pic.Pen().Width = 1;
+    pic.Pen().Color = markerPenColor;
+    pic.Brush().Color = markerFillColor;
+    pic.Brush().Style = TBrushStyle::Solid;
+    for (int i = 1; i <= UsableCount(Data); ++i) {
+      int l, t, r, bm;
+      VertexMarkerRect(i, l, t, r, bm);
+      pic.Ellipse(l, t, r, bm);
+    }
+  }
+}
+
+void TDiagrMarkLine::DrawVertexMoved(int index, TPoint p) {
+  if (index < 1 || index > UsableCount(Data)) return;
+  TBlockRestore restore(Data);
+  if (Image) Image->Pen().Mode = TPenMode::Copy;
+  Erase();
+  Data.Vertices[index - 1] = p;
+  Draw(Image);
+}
+
+void TDiagrMarkLine::EraseVertexMoved(int index, TPoint p) {
+  if (index < 1 || index > UsableCount(Data)) return;
+  TBlockRestore restore(Data);
+  if (Image) Image->Pen().Mode = TPenMode::Copy;
+  Data.Vertices[index - 1] = p;
+  Erase();
+}
+
+}  // namespace eg

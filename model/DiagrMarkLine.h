@@ -1,0 +1,84 @@
+#pragma once
+// A curve through two to seven vertices: the single interpolating polynomial between the
+// abscissas of its ends, drawn dashed. The phase line derives from it.
+
+#include "model/DiagrElem.h"
+
+namespace eg {
+
+class TDiagrMarkLine : public TDiagrElem {
+ public:
+  // From the dialog: two vertices as given (not sorted), active, settings read.
+  TDiagrMarkLine(std::string_view name, TPoint first, TPoint last);
+  // From a file record of kind 2 with at least two vertices; inactive.
+  // Throws EInternalDataFailed.
+  explicit TDiagrMarkLine(const TElemInternalData& data);
+  ~TDiagrMarkLine() override;
+
+  int YAtX(int x) const override;
+  void Undo() override;
+  void UndoAll() override;
+  void ReadSettings() override;
+  bool HitTest(TPoint p) const override;
+  void Draw(TPicture* image) override;
+  void Erase() override;
+  bool IsMarkLine() const override;
+  std::uint16_t VertexAt(TPoint p) const override;
+  bool CanAddBend() const override;
+  bool CanDeleteBend() const override;
+
+  // Kind 2 for a marking line, 0 for a line; the block at offset 352.
+  void GetInternalData(TElemInternalData& data) const;
+
+  // Vertex editing, P in diagram units; each is one undoable change of an active element.
+  void AddBend(TPoint p);
+  void DeleteBend(int index);
+  void SetFirstVertex(TPoint p);
+  void SetLastVertex(TPoint p);
+  void MoveVertex(int index, TPoint p);
+
+  // 1-based number of the first segment whose abscissa range holds x, -1 for none.
+  int SegmentAt(int x) const;
+  // YAtX without the exception: false when the interpolation fails.
+  bool TryYAtX(int x, int& y) const;
+  // Marker box of vertex index (1-based) in pixels of the attached picture.
+  void VertexMarkerRect(int index, int& left, int& top, int& right, int& bottom) const;
+
+  // Paints the curve and, when active, the vertex markers with the canvas's current pen style.
+  void Paint(TColor lineColor, TColor markerFillColor, TColor markerPenColor);
+  // Drag previews: draw (or erase) the line as if vertex index were at p; nothing changes.
+  void DrawVertexMoved(int index, TPoint p);
+  void EraseVertexMoved(int index, TPoint p);
+
+  const TLineData& GetData() const { return Data; }
+  int GetVertexCount() const { return Data.VertexCount; }
+  // Vertex index, 1-based (1..7).
+  TPoint GetVertex(int index) const;
+  TPoint GetFirstVertex() const { return Data.Vertices[0]; }
+  TPoint GetLastVertex() const;
+  std::uint8_t GetLineThick() const { return LineThick; }
+  int GetInterpolationStep() const { return InterpolationStep; }
+
+  // The region attributes the block carries (meaningful for a line only).
+  AnsiString GetMatterUnder() const { return Data.MatterUnder.Str(); }
+  TCoolingCurveKind GetCoolingCurve() const { return static_cast<TCoolingCurveKind>(Data.CoolingCurve); }
+  bool GetSolidus() const { return Data.Solidus != 0; }
+  bool GetTwoPhases() const { return Data.TwoPhases != 0; }
+  AnsiString GetAlloyFile() const { return Data.AlloyFile.Str(); }
+
+ protected:
+  // Stable sort of vertices 1..VertexCount by ascending X.
+  void SortVertices();
+  bool QueryAndPush() { return TDiagrElem::QueryAndPush(&Data, sizeof Data); }
+  // Checks a record for the given kind; message names the reading class.
+  static const TElemInternalData& CheckedRecord(const TElemInternalData& data, TElemKind kind,
+                                                const char* message);
+  // Copies the block of a checked record; a vertex count above the array is cut to it.
+  void TakeBlock(const TElemInternalData& data);
+
+  TLineData Data{};
+  std::uint8_t LineThick = 3;
+  int InterpolationStep = 1;
+};
+
+}  // namespace eg
