@@ -83,9 +83,7 @@ void TSight::Hide() {
 
 TColor TSight::PixelUnder() const {
   if (!FVisible || !FImage) return 0;
-  const TColor c = FImage->Pixel(FX, FY);
-  // A centre outside the picture has no pixel under it.
-  return c == clInvalidPixel ? 0 : c;
+  return FImage->Pixel(FX, FY);
 }
 
 // ---- TCanvasHint ----

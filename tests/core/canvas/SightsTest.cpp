@@ -138,7 +138,7 @@ TEST(Sight, PixelUnderReadsThroughTheCrossHair) {
   TPicture p(10, 10);
   TSight outside;
   outside.Show(&p, 20, 20, sgCrossHair);
-  EXPECT_EQ(outside.PixelUnder(), 0u);
+  EXPECT_EQ(outside.PixelUnder(), clInvalidPixel);
 }
 
 TEST(Sight, WithoutPictureNothingHappens) {
