@@ -1,3 +1,4 @@
+#include "dialogs/BoxExForm.h"
 #include "dialogs/BoxesEx.h"
 #include "settings/IniEx.h"
 #include "shell/Application.h"
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
   if (qtTranslator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qtTranslator);
+  // The message window exists before the main window, so start-up errors can be shown.
+  eg::InstallBoxExForm();
   try {
     eg::TMainForm form;
     form.show();
