@@ -23,6 +23,12 @@
 #include <QScreen>
 #include <QStatusBar>
 
+// The resources of a static library are registered by hand.
+static void InitShellResources() {
+  Q_INIT_RESOURCE(icons);
+  Q_INIT_RESOURCE(pictures);
+}
+
 namespace eg {
 
 namespace {
@@ -80,7 +86,13 @@ constexpr TIconSpec IconSpecs[] = {
 }  // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>()) {
+  InitShellResources();
   ui->setupUi(this);
+  // Every picture has the size of its designed place, white.
+  for (TImageView* view : findChildren<TImageView*>()) {
+    const QSize size = view->property("pictureSize").toSize();
+    view->SetPictureSize(size.width(), size.height());
+  }
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
   statusBar()->setSizeGripEnabled(false);
   // Client area 786 x 504 below the menu.

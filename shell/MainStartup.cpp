@@ -6,7 +6,9 @@
 #include "canvas/Globals.h"
 #include "canvas/Sights.h"
 #include "canvas/widgets/ImageView.h"
+#include "dialogs/About.h"
 #include "dialogs/BoxesEx.h"
+#include "dialogs/HelpWindow.h"
 #include "model/DiagrLine.h"
 #include "model/DiagrMarkLine.h"
 #include "model/DiagrPoint.h"
@@ -417,11 +419,20 @@ void TMainForm::SetMemoColor(QWidget* memo, TColor color) {
 // ---------------------------------------------------------------------------------------
 // Help and the about window
 
-void TMainForm::HelpBtnClick() {}
-void TMainForm::mmFindHelpClick() {}
-void TMainForm::TeachHelpBtnClick() {}
-void TMainForm::ExamHelpBtnClick() {}
-void TMainForm::mmAboutClick() {}
+// The help of the page shown.
+void TMainForm::HelpBtnClick() {
+  static constexpr HelpPage pages[] = {HelpPage::Teaching, HelpPage::Exam, HelpPage::Constructor, HelpPage::Settings};
+  const int page = ui->Notebook->currentIndex();
+  ShowHelpPage(page >= 0 && page < 4 ? pages[page] : HelpPage::Contents);
+}
+void TMainForm::mmFindHelpClick() { ShowHelpIndex(); }
+void TMainForm::TeachHelpBtnClick() { ShowHelpPage(HelpPage::Teaching); }
+void TMainForm::ExamHelpBtnClick() { ShowHelpPage(HelpPage::Exam); }
+
+void TMainForm::mmAboutClick() {
+  TAboutForm about(this);
+  about.exec();
+}
 
 // ---------------------------------------------------------------------------------------
 // Shut-down

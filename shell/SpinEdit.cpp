@@ -14,8 +14,19 @@ bool ParseInt(const QString& text, int& value) {
 }  // namespace
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent) {
-  // The change report comes from the text itself, so it sees the values the range refuses.
-  connect(lineEdit(), &QLineEdit::textChanged, this, [this] { emit TextChanged(); });
+  // Typing reaches the editor's signal (also for values the range refuses); a value put in
+  // by the program or the arrows updates the editor with its signals blocked and reaches
+  // the spin box's own. Either reports a change of the text once.
+  FLastText = lineEdit()->text();
+  connect(lineEdit(), &QLineEdit::textChanged, this, [this] { CheckText(); });
+  connect(this, &QSpinBox::textChanged, this, [this] { CheckText(); });
+}
+
+void TSpinEdit::CheckText() {
+  const QString text = lineEdit()->text();
+  if (text == FLastText) return;
+  FLastText = text;
+  emit TextChanged();
 }
 
 int TSpinEdit::TypedValue() const {

@@ -25,6 +25,10 @@ class TSpinEdit : public QSpinBox {
   QValidator::State validate(QString& input, int& pos) const override;
   void fixup(QString& input) const override;
   void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  void CheckText();
+  QString FLastText;
 };
 
 }  // namespace eg

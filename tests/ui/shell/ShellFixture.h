@@ -18,7 +18,12 @@
 #include <QStringList>
 
 #include <map>
+#include <ostream>
 #include <memory>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
 
 namespace eg::test {
 
