@@ -260,20 +260,29 @@ void TPicture::FillRect(const TRect& r) {
   Changed();
 }
 
-void TPicture::TextOut(int x, int y, const QString& text) {
+void TPicture::TextOut(int x, int y, const QString& text) { DrawText(x, y, text, image_.rect()); }
+
+void TPicture::TextOut(int x, int y, const QString& text, const TRect& clip) {
+  DrawText(x, y, text, QRect(QPoint(clip.Left, clip.Top), QPoint(clip.Right - 1, clip.Bottom - 1)));
+}
+
+void TPicture::DrawText(int x, int y, const QString& text, const QRect& clip) {
   if (image_.isNull()) return;
+  const QRect area = clip.intersected(image_.rect());
+  if (area.isEmpty()) return;
   const QFont qf = font_.ToQFont();
   const QFontMetrics fm(qf);
-  if (brush_.Style == TBrushStyle::Solid) {
-    TPen keep = pen_;
-    FillRect({x, y, x + fm.horizontalAdvance(text), y + fm.height()});
-    pen_ = keep;
-  }
   QPainter p(&image_);
+  p.setClipRect(area);
+  if (brush_.Style == TBrushStyle::Solid) {
+    const QRect back = QRect(x, y, fm.horizontalAdvance(text), fm.height()).intersected(area);
+    if (!back.isEmpty()) p.fillRect(back, ToQColor(brush_.Color));
+  }
   p.setRenderHint(QPainter::TextAntialiasing, false);
   p.setFont(qf);
   p.setPen(ToQColor(font_.Color));
   p.drawText(x, y + fm.ascent(), text);
+  p.end();
   Changed();
 }
 

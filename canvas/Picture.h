@@ -121,6 +121,8 @@ class TPicture {
   // Text at (x, y) as its upper-left corner in the font's colour, on the brush colour unless
   // the brush is clear.
   void TextOut(int x, int y, const QString& text);
+  // The same, touching no pixel outside clip (a hint that saved only that area).
+  void TextOut(int x, int y, const QString& text, const TRect& clip);
   int TextWidth(const QString& text) const;
   int TextHeight(const QString& text) const;
 
@@ -142,6 +144,7 @@ class TPicture {
   void Plot(int x, int y, TColor c, TPenMode mode);
   void ThinLine(int x0, int y0, int x1, int y1);
   void WideLine(int x0, int y0, int x1, int y1);
+  void DrawText(int x, int y, const QString& text, const QRect& clip);
 
   QImage image_;
   TPen pen_;
