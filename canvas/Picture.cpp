@@ -43,6 +43,46 @@ TPicture::TPicture(int width, int height) : image_(std::max(0, width), std::max(
   image_.fill(Qt::white);
 }
 
+TPicture::TPicture(const TPicture& other)
+    : image_(other.image_),
+      pen_(other.pen_),
+      brush_(other.brush_),
+      font_(other.font_),
+      penPos_(other.penPos_),
+      dashPhase_(other.dashPhase_) {}
+
+TPicture& TPicture::operator=(const TPicture& other) {
+  if (this == &other) return *this;
+  image_ = other.image_;
+  pen_ = other.pen_;
+  brush_ = other.brush_;
+  font_ = other.font_;
+  penPos_ = other.penPos_;
+  dashPhase_ = other.dashPhase_;
+  Changed();
+  return *this;
+}
+
+TPicture::TPicture(TPicture&& other) noexcept
+    : image_(std::move(other.image_)),
+      pen_(other.pen_),
+      brush_(other.brush_),
+      font_(std::move(other.font_)),
+      penPos_(other.penPos_),
+      dashPhase_(other.dashPhase_) {}
+
+TPicture& TPicture::operator=(TPicture&& other) noexcept {
+  if (this == &other) return *this;
+  image_ = std::move(other.image_);
+  pen_ = other.pen_;
+  brush_ = other.brush_;
+  font_ = std::move(other.font_);
+  penPos_ = other.penPos_;
+  dashPhase_ = other.dashPhase_;
+  Changed();
+  return *this;
+}
+
 void TPicture::SetSize(int width, int height) {
   width = std::max(0, width);
   height = std::max(0, height);
@@ -247,20 +287,29 @@ void TPicture::FillRect(const TRect& r) {
   Changed();
 }
 
-void TPicture::TextOut(int x, int y, const QString& text) {
+void TPicture::TextOut(int x, int y, const QString& text) { DrawText(x, y, text, image_.rect()); }
+
+void TPicture::TextOut(int x, int y, const QString& text, const TRect& clip) {
+  DrawText(x, y, text, QRect(QPoint(clip.Left, clip.Top), QPoint(clip.Right - 1, clip.Bottom - 1)));
+}
+
+void TPicture::DrawText(int x, int y, const QString& text, const QRect& clip) {
   if (image_.isNull()) return;
+  const QRect area = clip.intersected(image_.rect());
+  if (area.isEmpty()) return;
   const QFont qf = font_.ToQFont();
   const QFontMetrics fm(qf);
-  if (brush_.Style == TBrushStyle::Solid) {
-    TPen keep = pen_;
-    FillRect({x, y, x + fm.horizontalAdvance(text), y + fm.height()});
-    pen_ = keep;
-  }
   QPainter p(&image_);
+  p.setClipRect(area);
+  if (brush_.Style == TBrushStyle::Solid) {
+    const QRect back = QRect(x, y, fm.horizontalAdvance(text), fm.height()).intersected(area);
+    if (!back.isEmpty()) p.fillRect(back, ToQColor(brush_.Color));
+  }
   p.setRenderHint(QPainter::TextAntialiasing, false);
   p.setFont(qf);
   p.setPen(ToQColor(font_.Color));
   p.drawText(x, y + fm.ascent(), text);
+  p.end();
   Changed();
 }
 

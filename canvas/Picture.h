@@ -79,6 +79,13 @@ class TPicture {
  public:
   TPicture() = default;
   TPicture(int width, int height);  // white
+  // A copy takes pixels and canvas state but not the change hook: the hook belongs to the
+  // view that shows this picture. Assigning into a shown picture tells its view.
+  TPicture(const TPicture& other);
+  TPicture& operator=(const TPicture& other);
+  TPicture(TPicture&& other) noexcept;
+  TPicture& operator=(TPicture&& other) noexcept;
+  ~TPicture() = default;
 
   int Width() const { return image_.width(); }
   int Height() const { return image_.height(); }
@@ -116,6 +123,8 @@ class TPicture {
   // Text at (x, y) as its upper-left corner in the font's colour, on the brush colour unless
   // the brush is clear.
   void TextOut(int x, int y, const QString& text);
+  // The same, touching no pixel outside clip (a hint that saved only that area).
+  void TextOut(int x, int y, const QString& text, const TRect& clip);
   int TextWidth(const QString& text) const;
   int TextHeight(const QString& text) const;
 
@@ -138,6 +147,7 @@ class TPicture {
   void ThinLine(int x0, int y0, int x1, int y1);
   void WideLine(int x0, int y0, int x1, int y1);
   void WideDot(int x, int y);
+  void DrawText(int x, int y, const QString& text, const QRect& clip);
 
   QImage image_;
   TPen pen_;

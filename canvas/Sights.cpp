@@ -1,7 +1,6 @@
 #include "canvas/Sights.h"
 
 #include <QFontMetrics>
-
 #include <algorithm>
 #include <climits>
 
@@ -84,9 +83,7 @@ void TSight::Hide() {
 
 TColor TSight::PixelUnder() const {
   if (!FVisible || !FImage) return 0;
-  const TColor c = FImage->Pixel(FX, FY);
-  // A centre outside the picture has no pixel under it.
-  return c == clInvalidPixel ? 0 : c;
+  return FImage->Pixel(FX, FY);
 }
 
 // ---- TCanvasHint ----
@@ -154,7 +151,8 @@ void TCanvasHint::Paint() {
   FBackground.SetSize(FSavedRect.Width(), FSavedRect.Height());
   FBackground.CopyRect({0, 0, FSavedRect.Width(), FSavedRect.Height()}, c, FSavedRect);
 
-  c.TextOut(FRect.Left, FRect.Top, FText);
+  // Clipped to what was saved, so that restoring is exact whatever the font draws.
+  c.TextOut(FRect.Left, FRect.Top, FText, FSavedRect);
 
   c.Brush() = FSavedBrush;
   c.Font() = FSavedFont;

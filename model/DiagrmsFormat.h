@@ -13,6 +13,8 @@
 
 namespace eg {
 
+// Files are encoded field by field (model/DiagrmsCodec.h) and are little-endian on any host;
+// this guards code that would copy a block's memory to a file directly.
 static_assert(std::endian::native == std::endian::little,
               "the state blocks are copied whole; a big-endian host needs byte swapping here");
 

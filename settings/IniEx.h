@@ -10,6 +10,7 @@
 // changes only the bytes of its own line (or adds a line, or a section at the end).
 
 #include <QString>
+
 #include <stdexcept>
 
 namespace eg {

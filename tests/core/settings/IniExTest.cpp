@@ -1,16 +1,18 @@
-#include <gtest/gtest.h>
+#include "settings/IniEx.h"
+
+#include "support/TempDir.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <gtest/gtest.h>
+
 #include <climits>
 #include <cstdint>
 #include <random>
 #include <string>
-
-#include "settings/IniEx.h"
-#include "support/TempDir.h"
 
 namespace eg {
 namespace {
