@@ -150,6 +150,7 @@ void TCanvasHint::Paint() {
   if (FSavedRect.Bottom < FSavedRect.Top) FSavedRect.Bottom = FSavedRect.Top;
   FBackground.SetSize(FSavedRect.Width(), FSavedRect.Height());
   FBackground.CopyRect({0, 0, FSavedRect.Width(), FSavedRect.Height()}, c, FSavedRect);
+  FBackgroundOf = &c;
 
   // Clipped to what was saved, so that restoring is exact whatever the font draws.
   c.TextOut(FRect.Left, FRect.Top, FText, FSavedRect);
@@ -159,7 +160,8 @@ void TCanvasHint::Paint() {
 }
 
 void TCanvasHint::RestoreBackground() {
-  if (!FImage || FBackground.IsEmpty()) return;
+  // Pixels saved from another picture (SetImage switched it) would only damage this one.
+  if (!FImage || FImage != FBackgroundOf || FBackground.IsEmpty()) return;
   FImage->CopyRect(FSavedRect, FBackground, {0, 0, FBackground.Width(), FBackground.Height()});
 }
 

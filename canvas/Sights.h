@@ -117,6 +117,7 @@ class TCanvasHint {
   TFont FSavedFont;
   // The pixels saved from under FSavedRect; FSavedBrush holds the canvas brush while painting.
   TPicture FBackground;
+  const TPicture* FBackgroundOf = nullptr;  // the picture FBackground was saved from
   TRect FSavedRect;
   TBrush FSavedBrush;
   bool FVisible = false;

@@ -351,6 +351,21 @@ TEST(CanvasHint, MovesLeaveNoTrace) {
   EXPECT_EQ(p.Image(), before);
 }
 
+TEST(CanvasHint, NeverRestoresOntoAnotherPicture) {
+  TPicture blue(200, 60);
+  blue.Clear(clBlue);
+  TPicture first = Patterned(200, 60), second = blue, expected = blue;
+  TCanvasHint hint;
+  hint.Show(&first, 10, 10, kText);
+  hint.SetImage(&second);
+  hint.Move(100, 30, kText);  // nothing saved from the first picture is pasted on the second
+  TCanvasHint fresh;
+  fresh.Show(&expected, 100, 30, kText);
+  EXPECT_EQ(second.Image(), expected.Image());
+  hint.RestoreBackground();
+  EXPECT_EQ(second.Image(), blue.Image());
+}
+
 TEST(CanvasHint, OpaqueFillsTransparentShowsThrough) {
   for (bool transparent : {false, true}) {
     TPicture p(200, 40);
