@@ -224,10 +224,11 @@ TEST_F(DiagramFileTest, AFileThatIsNoDiagramLeavesTheDiagramUntouched) {
     SCOPED_TRACE(c.what);
     boxes.boxes.clear();
     const QString path = dir.file(QString("case-%1").arg(&c - cases));
-    if (c.isDir)
+    if (c.isDir) {
       ASSERT_TRUE(QDir().mkdir(path));
-    else if (!c.bytes.isNull())
+    } else if (!c.bytes.isNull()) {
       ASSERT_TRUE(WriteAll(path, c.bytes));
+    }
 
     HookLog log;
     TDiagram d("current");
@@ -343,7 +344,9 @@ class FailedSaveTest : public DiagramFileTest {
     ExpectBox(kCannotSave, hc::CannotSave);
     EXPECT_TRUE(d.IsModified());
     EXPECT_EQ(d.GetFileName(), target);
-    if (hadFile) EXPECT_EQ(ReadAll(kept), before);
+    if (hadFile) {
+      EXPECT_EQ(ReadAll(kept), before);
+    }
     const QFileInfo info(target);
     if (info.dir().exists()) {
       const QStringList left = info.dir().entryList({info.fileName() + ".*"}, QDir::Files | QDir::Hidden);
