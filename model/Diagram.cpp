@@ -20,11 +20,13 @@ constexpr std::size_t kSubstanceCapacity = 16;
 
 std::int32_t Clamp(std::int32_t v, std::int32_t lo, std::int32_t hi) { return std::min(std::max(v, lo), hi); }
 
-// Halves to even, held at the ends of the 32-bit range; NaN gives 0.
+// Halves to even into 64 bits, far enough beyond the 32-bit range that a sum with a 32-bit
+// limit still saturates correctly; NaN gives 0.
 std::int64_t RoundSaturated(double v) {
+  constexpr double kBound = 1e15;
   if (std::isnan(v)) return 0;
-  if (v >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
-  if (v <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
+  if (v >= kBound) return static_cast<std::int64_t>(kBound);
+  if (v <= -kBound) return -static_cast<std::int64_t>(kBound);
   return static_cast<std::int64_t>(std::nearbyint(v));
 }
 

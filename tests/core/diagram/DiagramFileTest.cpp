@@ -125,16 +125,16 @@ TEST_F(DiagramFileTest, LoadedElementsGetTheHooksAndBecomeActiveInTurn) {
   TDiagram loaded("");
   log.Bind(loaded);
   ASSERT_TRUE(loaded.LoadFromFile(path));
-  // Each record's element fires its own OnActivate (its hooks are already there), and the one
-  // before it its OnDeactivate.
+  // Each record's element takes over the activation from the one before, with its hooks already
+  // there. Points and marking lines come from their records inactive and fire OnActivate;
+  // lines come active.
   std::vector<Event> activations;
   for (auto& e : log.events)
     if (e.sender != &loaded && (e.hook == "activate" || e.hook == "deactivate")) activations.push_back(e);
   const std::vector<Event> expected = {
-      {"activate", loaded.GetElement(0)}, {"deactivate", loaded.GetElement(0)},
-      {"activate", loaded.GetElement(1)}, {"deactivate", loaded.GetElement(1)},
-      {"activate", loaded.GetElement(2)}, {"deactivate", loaded.GetElement(2)},
-      {"activate", loaded.GetElement(3)}};
+      {"deactivate", loaded.GetElement(0)}, {"activate", loaded.GetElement(1)},
+      {"deactivate", loaded.GetElement(1)}, {"activate", loaded.GetElement(2)},
+      {"deactivate", loaded.GetElement(2)}};
   EXPECT_EQ(activations, expected);
 
   log.events.clear();
@@ -261,8 +261,8 @@ TEST_F(DiagramFileTest, BlankNamesAndAVetoDoNothing) {
 
   const QString path = dir.file("d.kri");
   ASSERT_TRUE(d.SaveToFile(path));
-  TDiagram other("other");
   HookLog log;
+  TDiagram other("other");
   log.Bind(other);
   log.allow = false;
   EXPECT_FALSE(other.LoadFromFile(path));

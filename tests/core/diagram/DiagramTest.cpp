@@ -284,6 +284,7 @@ TEST_F(DiagramTest, AVetoStopsEveryQueriedOperation) {
   auto* m = d.AddMarkLine("m", {0, 100000}, {100000, 0});
   m->AddBend({50000, 40000});
   log.allow = false;
+  log.events.clear();
   d.ClearModified();
 
   EXPECT_EQ(AddLine(d, "x", {0, 0}, {1, 1}), nullptr);
