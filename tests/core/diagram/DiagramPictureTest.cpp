@@ -31,8 +31,11 @@ TEST_F(DiagramTest, ADrawnDiagramShowsEveryKindOfElement) {
 
   // The solidus is solid and green (inactive) along its length, but for where the marking
   // line crosses it and the eutectic lies under the active line's first marker.
-  for (int x = 52; x < 472; ++x)
-    if (std::abs(x - 150) > 2 && std::abs(x - 310) > 6) ASSERT_EQ(pic.Pixel(x, 280), clGreen) << x;
+  for (int x = 52; x < 472; ++x) {
+    if (std::abs(x - 150) > 2 && std::abs(x - 310) > 6) {
+      ASSERT_EQ(pic.Pixel(x, 280), clGreen) << x;
+    }
+  }
   // The marking line at x 150 is dashed: green strokes with white gaps.
   int ink = 0, gaps = 0;
   for (int y = 2; y < 270; ++y) (pic.Pixel(150, y) == clGreen ? ink : gaps) += 1;
