@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QFontMetrics>
 #include <QScreen>
 
 namespace eg {
@@ -45,6 +46,22 @@ TBoxLook LookOf(TBoxKind kind) {
 
 void MoveLeft(QWidget* w, int left) { w->move(left, w->y()); }
 
+// A word wider than the text field (a long name without blanks) gets break chances after
+// every letter, so that it wraps instead of being cut off at the sides.
+QString BreakLongWords(const QString& text, const QFontMetrics& metrics, int width) {
+  QStringList words = text.split(QLatin1Char(' '));
+  for (QString& word : words) {
+    if (metrics.horizontalAdvance(word) <= width) continue;
+    QString broken;
+    for (QChar c : word) {
+      broken += c;
+      broken += QChar(0x200B);
+    }
+    word = broken;
+  }
+  return words.join(QLatin1Char(' '));
+}
+
 }  // namespace
 
 TBoxExForm::TBoxExForm(QWidget* parent)
@@ -81,14 +98,17 @@ QPushButton* TBoxExForm::NoBtn() const { return ui->NoBtn; }
 QPushButton* TBoxExForm::CancelBtn() const { return ui->CancelBtn; }
 QPushButton* TBoxExForm::HelpBtn() const { return ui->HelpBtn; }
 QLabel* TBoxExForm::StaticText() const { return ui->StaticText; }
-QString TBoxExForm::Text() const { return ui->StaticText->text(); }
+QString TBoxExForm::Text() const { return FText; }
 QColor TBoxExForm::TextColor() const { return ui->StaticText->palette().color(QPalette::WindowText); }
 QColor TBoxExForm::BackgroundColor() const { return ui->StaticText->palette().color(QPalette::Window); }
 
 void TBoxExForm::Configure(const TBoxRequest& request) {
   const TBoxLook look = LookOf(request.Kind);
   setWindowTitle(QString::fromUtf8(look.Caption));
-  ui->StaticText->setText(request.Text);
+  FText = request.Text;
+  const int margins = 2 * (ui->StaticText->frameWidth() + ui->StaticText->margin());
+  ui->StaticText->setText(
+      BreakLongWords(request.Text, ui->StaticText->fontMetrics(), ui->StaticText->width() - margins - 2));
 
   // Every call sets both colours, so an error box leaves nothing behind.
   const QPalette app = QApplication::palette();

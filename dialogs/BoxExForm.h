@@ -74,6 +74,7 @@ class TBoxExForm : public QDialog {
   int FCancelBtnLeft = 0;
   int FHelpBtnLeft = 0;
   bool FCentrePending = false;
+  QString FText;
 };
 
 // Creates the shared message window and installs it as the presenter of the message-box

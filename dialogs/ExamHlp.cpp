@@ -4,7 +4,9 @@
 #include "dialogs/BoxesEx.h"
 #include "ui_ExamHlp.h"
 
+#include <QPlainTextEdit>
 #include <QStringList>
+#include <QTextDocument>
 
 namespace eg {
 
@@ -53,8 +55,29 @@ TExamHelpForm::~TExamHelpForm() = default;
 
 void TExamHelpForm::FormCreate() {
   // The memo keeps lines by LF; the stored text's CR LF would show as stray characters.
-  ui->Memo1->setPlainText(ExamInstructionsText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  const QString text = ExamInstructionsText().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  FitFont(text);
+  ui->Memo1->setPlainText(text);
   ui->Button1->setFocus();
+}
+
+// The student should see the whole of the instructions without scrolling: the memo's font
+// gets smaller (not below 7 points) until the text fits the designed field.
+void TExamHelpForm::FitFont(const QString& text) {
+  QPlainTextEdit* memo = ui->Memo1;
+  const int frame = 2 * memo->frameWidth();
+  const QSize room(memo->width() - frame, memo->height() - frame);
+  QFont font = memo->font();
+  for (double size = font.pointSizeF(); size >= 7.0; size -= 0.5) {
+    font.setPointSizeF(size);
+    QTextDocument doc;
+    doc.setDefaultFont(font);
+    doc.setDocumentMargin(memo->document()->documentMargin());
+    doc.setTextWidth(room.width());
+    doc.setPlainText(text);
+    if (doc.size().height() <= room.height()) break;
+  }
+  memo->setFont(font);
 }
 
 QPlainTextEdit* TExamHelpForm::Memo1() const { return ui->Memo1; }

@@ -28,6 +28,7 @@ class TExamHelpForm : public QDialog {
 
  private:
   void FormCreate();
+  void FitFont(const QString& text);
 
   std::unique_ptr<Ui::TExamHelpForm> ui;
 };

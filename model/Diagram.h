@@ -12,6 +12,7 @@
 // - a result beyond the 32-bit range is held at the nearest end of it.
 
 #include "canvas/Picture.h"
+#include "canvas/Sights.h"
 #include "model/DiagrElem.h"
 #include "model/DiagrmsFormat.h"
 #include "text/Win1251.h"
@@ -24,7 +25,6 @@
 
 namespace eg {
 
-class TCanvasHint;
 class TDiagrLine;
 class TDiagrMarkLine;
 class TDiagrPoint;

@@ -334,6 +334,29 @@ TEST_F(BoxExFormTest, ALongTextMakesTheWindowTallerInsteadOfBeingCutOff) {
   EXPECT_EQ(form->YesBtn()->y(), 72);
 }
 
+TEST_F(BoxExFormTest, AWordWiderThanTheFieldWrapsInsteadOfBeingCutAtTheSides) {
+  const QString name(64, QChar(0x0416));
+  const QString text = QStringLiteral("Имя элемента повторяется: ") + name;
+  QString shownText, labelText;
+  int textHeight = 0, needed = 0;
+  ModalDriver driver;
+  driver.Then([&](QWidget* w) {
+    auto* f = qobject_cast<TBoxExForm*>(w);
+    shownText = f->Text();
+    labelText = f->StaticText()->text();
+    textHeight = f->StaticText()->height();
+    needed = f->StaticText()->heightForWidth(f->StaticText()->width());
+    PressKey(w, Qt::Key_Escape);
+  });
+  ErrorBox(text, hc::ElementNameNotUnique);
+  ASSERT_TRUE(driver.Done());
+  EXPECT_EQ(shownText, text);
+  EXPECT_EQ(QString(labelText).remove(QChar(0x200B)), text);
+  EXPECT_GE(textHeight, needed);
+  EXPECT_GE(QFontMetrics(form->StaticText()->font()).horizontalAdvance(name), form->StaticText()->width())
+      << "the case needs a name wider than the field";
+}
+
 TEST_F(BoxExFormTest, ABoxAskedForWhileOneIsOpenStacksOverIt) {
   int inner = -1;
   ModalDriver driver;

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -113,6 +114,12 @@ TEST(ExamHelpForm, ShowsTheInstructionsReadOnlyAndClosesWithYes) {
   EXPECT_FALSE(form.Memo1()->focusPolicy() & Qt::TabFocus);
   EXPECT_EQ(form.Button1()->text(), QStringLiteral("&Да"));
   EXPECT_TRUE(form.Button1()->isDefault());
+
+  // The whole text is in view: nothing to scroll.
+  form.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.Memo1()->verticalScrollBar()->maximum(), 0);
+  form.hide();
 
   ModalDriver driver;
   driver.Then([](QWidget* w) { PressKey(w, Qt::Key_Return); });
