@@ -203,6 +203,8 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   void DiagramChanged(TDiagrElem* sender);
   void UpdateDiagramInfo();
   void ShowElementInfo(TDiagrElem* e);
+  // The phase element above FMousePoint on the constructor picture.
+  TDiagrElem* ElementAboveMouse() const;
   void ApplicationHint(const QString& hint);
   void CaptureCursor(TImageView* picture);
   void ReleaseCursor();

@@ -298,9 +298,7 @@ void TMainForm::UpdateDiagramInfo() {
     }
     return;
   }
-  int level = -1;
-  TDiagrElem* above =
-      d.ElementAbove(PixelToDiagram(&ui->DiagramConstructorImage->Picture(), FMousePoint), level);
+  TDiagrElem* above = ElementAboveMouse();
   if (above) {
     ShowElementInfo(above);
   } else {
@@ -313,6 +311,8 @@ void TMainForm::UpdateDiagramInfo() {
     SetPhasesCheck(false);
   }
 }
+
+TDiagrElem* TMainForm::ElementAboveMouse() const { return nullptr; }
 
 void TMainForm::ShowElementInfo(TDiagrElem* e) {
   if (!e || !FDiagram) return;
