@@ -1,6 +1,4 @@
-#include "dialogs/BoxesEx.h"
-#include "dialogs/HelpWindow.h"
-#include "support/ModalDriver.h"
+#include <gtest/gtest.h>
 
 #include <QDialog>
 #include <QFile>
@@ -8,7 +6,9 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
-#include <gtest/gtest.h>
+#include "dialogs/BoxesEx.h"
+#include "dialogs/HelpWindow.h"
+#include "support/ModalDriver.h"
 
 namespace eg {
 namespace {
@@ -29,32 +29,24 @@ class HelpTest : public ::testing::Test {
 };
 
 // Every context number the message boxes pass, named here on its own.
-const int kContexts[] = {hc::DamagedFile,
-                         hc::CannotSave,
-                         hc::DiagramNameMissing,
-                         hc::NewConcentrationLimits,
-                         hc::NewTemperatureLimits,
-                         hc::LimitsEqual,
-                         hc::SubstancesSame,
-                         hc::ElementNameMissing,
-                         hc::ElementNameNotUnique,
-                         hc::LineEndsConcentration,
-                         hc::LineEndsTemperature,
-                         hc::LineEndsSame,
-                         hc::PointConcentration,
-                         hc::PointTemperature,
-                         hc::SubstanceMissing,
-                         hc::MatterUnderMissing,
-                         hc::SaveQuestion,
-                         hc::NotReadyForExam,
-                         hc::ExamRunningNoClose,
-                         hc::DeleteCannotUndo,
+const int kContexts[] = {hc::DamagedFile,          hc::CannotSave,
+                         hc::DiagramNameMissing,   hc::NewConcentrationLimits,
+                         hc::NewTemperatureLimits, hc::LimitsEqual,
+                         hc::SubstancesSame,       hc::ElementNameMissing,
+                         hc::ElementNameNotUnique, hc::LineEndsConcentration,
+                         hc::LineEndsTemperature,  hc::LineEndsSame,
+                         hc::PointConcentration,   hc::PointTemperature,
+                         hc::SubstanceMissing,     hc::MatterUnderMissing,
+                         hc::SaveQuestion,         hc::NotReadyForExam,
+                         hc::ExamRunningNoClose,   hc::DeleteCannotUndo,
                          hc::InternalError};
 
-const HelpPage kPages[] = {HelpPage::Contents,       HelpPage::Index,        HelpPage::Teaching,
-                           HelpPage::Exam,           HelpPage::Constructor,  HelpPage::Settings,
-                           HelpPage::LineDialog,     HelpPage::PointDialog,  HelpPage::MarkLineDialog,
-                           HelpPage::NewDiagramDialog, HelpPage::RenameDialog, HelpPage::CopyDialog};
+const HelpPage kPages[] = {HelpPage::Contents,       HelpPage::Index,
+                           HelpPage::Teaching,       HelpPage::Exam,
+                           HelpPage::Constructor,    HelpPage::Settings,
+                           HelpPage::LineDialog,     HelpPage::PointDialog,
+                           HelpPage::MarkLineDialog, HelpPage::NewDiagramDialog,
+                           HelpPage::RenameDialog,   HelpPage::CopyDialog};
 
 TEST_F(HelpTest, EveryContextNumberOpensItsOwnTopic) {
   EXPECT_EQ(HelpContextNumbers(), std::vector<int>(std::begin(kContexts), std::end(kContexts)));
