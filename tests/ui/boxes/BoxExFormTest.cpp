@@ -256,7 +256,7 @@ TEST_F(BoxExFormTest, TheCloseBoxCountsAsCancel) {
 
 // Shows a box, presses F1 (or the help button) in it, records the topic the help window
 // shows, closes the help window and then the box with Esc.
-QString TopicOpenedFrom(const std::function<void()>& showBox, bool viaButton = false) {
+std::string TopicOpenedFrom(const std::function<void()>& showBox, bool viaButton = false) {
   QString topic;
   bool boxStillOpen = false;
   ModalDriver driver;
@@ -277,7 +277,7 @@ QString TopicOpenedFrom(const std::function<void()>& showBox, bool viaButton = f
   showBox();
   EXPECT_TRUE(driver.Done());
   EXPECT_TRUE(boxStillOpen) << "the box must stay open while its help is read";
-  return topic;
+  return topic.toStdString();
 }
 
 TEST_F(BoxExFormTest, F1OpensTheTopicOfTheStoredContextEvenWithoutAHelpButton) {
@@ -297,7 +297,7 @@ TEST(BoxExFormHelp, AFreshWindowHasContextZeroAndF1ShowsTheContents) {
   EXPECT_EQ(f.HelpContext(), 0);
   f.HelpBtnClick();
   ASSERT_NE(ExistingHelpWindow(), nullptr);
-  EXPECT_EQ(ExistingHelpWindow()->CurrentTopic(), "contents.html");
+  EXPECT_EQ(ExistingHelpWindow()->CurrentTopic().toStdString(), "contents.html");
   HideHelp();
 }
 
