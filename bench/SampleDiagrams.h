@@ -19,8 +19,7 @@ inline TDiagrLine* AddPolyLine(TDiagram& d, std::initializer_list<TPoint> vertic
                                const char* matter, bool twoPhases, bool solidus) {
   const TPoint* v = vertices.begin();
   const auto n = static_cast<int>(vertices.size());
-  AnsiString name;
-  d.MakeUniqueName(ekLine, name);
+  const AnsiString name = "line" + std::to_string(d.GetElementCount() + 1);
   TDiagrLine* line = d.AddLine(name, v[0], v[n - 1], kind, matter, twoPhases, solidus, "");
   // Bends go in before the last vertex, so adding them in order keeps the vertices sorted.
   for (int i = 1; i + 1 < n; ++i) line->AddBend(v[i]);
