@@ -4,9 +4,8 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
-
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 

@@ -3,10 +3,10 @@
 // picture pixels. It has exactly the picture's size and paints only the image (no erased
 // background), so redrawing never flickers.
 
-#include "canvas/Picture.h"
-
 #include <QPoint>
 #include <QWidget>
+
+#include "canvas/Picture.h"
 
 class QDragEnterEvent;
 class QDragMoveEvent;

@@ -1,7 +1,4 @@
-#include "canvas/widgets/GlobalsEdit.h"
-
-#include "settings/IniEx.h"
-#include "support/RecordingPresenter.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -11,7 +8,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <gtest/gtest.h>
+#include "canvas/widgets/GlobalsEdit.h"
+#include "settings/IniEx.h"
+#include "support/RecordingPresenter.h"
 
 namespace eg {
 namespace {
@@ -22,9 +21,9 @@ TEST(GlobalsEdit, CheckEditRange) {
     int expected;
   };
   const Case cases[] = {
-      {"50", 1},   {"100", 1},  {"0", 1},       {"101", 2},        {"-1", 3},          {"abc", 0},
-      {"", 0},     {" 50 ", 1}, {"+100", 1},    {"5 0", 0},        {"99999999999", 0}, {"-2147483648", 3},
-      {"1e2", 0},  {"50%", 0},  {"2147483647", 2},
+      {"50", 1},  {"100", 1},  {"0", 1},          {"101", 2}, {"-1", 3},          {"abc", 0},
+      {"", 0},    {" 50 ", 1}, {"+100", 1},       {"5 0", 0}, {"99999999999", 0}, {"-2147483648", 3},
+      {"1e2", 0}, {"50%", 0},  {"2147483647", 2},
   };
   QLineEdit edit;
   for (const Case& c : cases) {
@@ -43,8 +42,8 @@ TEST(GlobalsEdit, IsEditEmpty) {
     QString text;
     bool empty;
   };
-  const Case cases[] = {{"", true},      {"   ", true},      {"\t \r\n", true}, {QString(QChar(0x01)), true},
-                        {" a ", false},  {"0", false},       {"Ж", false},      {QString(QChar(0xA0)), false}};
+  const Case cases[] = {{"", true},     {"   ", true}, {"\t \r\n", true}, {QString(QChar(0x01)), true},
+                        {" a ", false}, {"0", false},  {"Ж", false},      {QString(QChar(0xA0)), false}};
   QLineEdit edit;
   for (const Case& c : cases) {
     edit.setText(c.text);
@@ -58,15 +57,10 @@ TEST(GlobalsEdit, EditsEqual) {
     bool equal;
   };
   const Case cases[] = {
-      {" Cu", "cu", true},
-      {"Медь ", "  мЕДЬ", true},
-      {"ёлка", "ЁЛКА", true},
-      {"10", "010", false},
-      {"Cu", "Cu2", false},
-      {"", "   ", true},
-      {"Fe", "Ге", false},        // Cyrillic look-alike is another letter
-      {"α-Fe", "Α-FE", true},     // outside the code page: compared by Unicode rules
-      {"α", "β", false},          // not two empty encodings
+      {" Cu", "cu", true},    {"Медь ", "  мЕДЬ", true}, {"ёлка", "ЁЛКА", true}, {"10", "010", false},
+      {"Cu", "Cu2", false},   {"", "   ", true},         {"Fe", "Ге", false},  // Cyrillic look-alike is another letter
+      {"α-Fe", "Α-FE", true},  // outside the code page: compared by Unicode rules
+      {"α", "β", false},       // not two empty encodings
       {"α", "", false},
   };
   QLineEdit e1, e2;

@@ -1,14 +1,13 @@
-#include "canvas/widgets/ImageView.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include "canvas/widgets/ImageView.h"
 
 namespace eg {
 namespace {

@@ -1,9 +1,9 @@
-#include "canvas/Picture.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <utility>
+
+#include "canvas/Picture.h"
 
 namespace eg {
 namespace {
@@ -45,6 +45,32 @@ TEST(PictureCopy, AssigningIntoAShownPictureTellsItsView) {
   EXPECT_EQ(calls, 3) << "the hook stays with the assigned-to picture";
   other.SetPixel(1, 1, clRed);
   EXPECT_EQ(calls, 3);
+}
+
+}  // namespace
+}  // namespace eg
+
+namespace eg {
+namespace {
+
+TEST(PictureText, ClippedTextTouchesNothingOutsideTheClip) {
+  for (TBrushStyle brush : {TBrushStyle::Solid, TBrushStyle::Clear}) {
+    TPicture whole(120, 30), clipped(120, 30);
+    for (TPicture* p : {&whole, &clipped}) {
+      p->Font().Name = QStringLiteral("DejaVu Sans");
+      p->Font().Size = 14;
+      p->Font().Style = fsItalic | fsUnderline;
+      p->Brush() = TBrush{clYellow, brush};
+    }
+    const TRect clip{20, 5, 60, 20};
+    whole.TextOut(10, 2, QStringLiteral("Жидкость X"));
+    clipped.TextOut(10, 2, QStringLiteral("Жидкость X"), clip);
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 120; ++x) {
+        const bool inside = x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom;
+        EXPECT_EQ(clipped.Pixel(x, y), inside ? whole.Pixel(x, y) : clWhite) << x << "," << y;
+      }
+  }
 }
 
 }  // namespace
