@@ -1,16 +1,16 @@
 #include "model/Diagram.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
 #include "canvas/Globals.h"
 #include "canvas/Sights.h"
 #include "model/DiagrLine.h"
 #include "model/DiagrMarkLine.h"
 #include "model/DiagrPoint.h"
 #include "settings/IniEx.h"
-
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <limits>
 
 namespace eg {
 
@@ -218,11 +218,10 @@ T* TDiagram::Append(std::unique_ptr<T> e, bool fromDialog) {
 }
 
 TDiagrLine* TDiagram::AddLine(std::string_view name, TPoint first, TPoint last, TCoolingCurveKind coolingCurve,
-                              std::string_view matterUnder, bool twoPhases, bool solidus,
-                              std::string_view alloyFile) {
+                              std::string_view matterUnder, bool twoPhases, bool solidus, std::string_view alloyFile) {
   if (!DoQueryChange()) return nullptr;
-  return Append(std::make_unique<TDiagrLine>(CutName(name), first, last, coolingCurve, matterUnder, twoPhases,
-                                             solidus, alloyFile),
+  return Append(std::make_unique<TDiagrLine>(CutName(name), first, last, coolingCurve, matterUnder, twoPhases, solidus,
+                                             alloyFile),
                 true);
 }
 
@@ -230,9 +229,9 @@ TDiagrPoint* TDiagram::AddPoint(std::string_view name, TPoint position, TCooling
                                 std::string_view matterUnder, bool twoPhases, bool solidus,
                                 std::string_view alloyFile) {
   if (!DoQueryChange()) return nullptr;
-  return Append(std::make_unique<TDiagrPoint>(CutName(name), position, coolingCurve, matterUnder, twoPhases,
-                                              solidus, alloyFile),
-                true);
+  return Append(
+      std::make_unique<TDiagrPoint>(CutName(name), position, coolingCurve, matterUnder, twoPhases, solidus, alloyFile),
+      true);
 }
 
 TDiagrMarkLine* TDiagram::AddMarkLine(std::string_view name, TPoint first, TPoint last) {
@@ -396,10 +395,9 @@ TPoint TDiagram::UserToDiagram(TPoint u) const {
   p.X = rx == 0 ? 0
                 : Saturate(RoundSaturated(static_cast<double>(static_cast<std::int64_t>(u.X) - MinX) * DiagramUnits /
                                           static_cast<double>(rx)));
-  const std::int64_t y =
-      rt == 0 ? 0
-              : RoundSaturated(static_cast<double>(static_cast<std::int64_t>(u.Y) - MinT) * DiagramUnits /
-                               static_cast<double>(rt));
+  const std::int64_t y = rt == 0 ? 0
+                                 : RoundSaturated(static_cast<double>(static_cast<std::int64_t>(u.Y) - MinT) *
+                                                  DiagramUnits / static_cast<double>(rt));
   p.Y = Saturate(DiagramUnits - y);
   return p;
 }

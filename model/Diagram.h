@@ -11,17 +11,16 @@
 // - a picture without width or height maps every pixel to (MinX, MinT);
 // - a result beyond the 32-bit range is held at the nearest end of it.
 
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "canvas/Picture.h"
 #include "canvas/Sights.h"
 #include "model/DiagrElem.h"
 #include "model/DiagrmsFormat.h"
 #include "text/Win1251.h"
-
-#include <QString>
-
-#include <cstdint>
-#include <memory>
-#include <vector>
 
 namespace eg {
 

@@ -1,14 +1,13 @@
 // Reading and writing the diagram file: a 166-byte header and one 688-byte record per element.
-#include "model/Diagram.h"
+#include <QFile>
+#include <QSaveFile>
 
 #include "dialogs/BoxesEx.h"
 #include "model/DiagrLine.h"
 #include "model/DiagrMarkLine.h"
 #include "model/DiagrPoint.h"
+#include "model/Diagram.h"
 #include "model/DiagrmsCodec.h"
-
-#include <QFile>
-#include <QSaveFile>
 
 namespace eg {
 

@@ -1,8 +1,7 @@
-#include "DiagramFixture.h"
-
-#include "canvas/Globals.h"
-
 #include <climits>
+
+#include "DiagramFixture.h"
+#include "canvas/Globals.h"
 
 namespace eg::test {
 namespace {
@@ -397,8 +396,7 @@ TEST_F(DiagramTest, UndoGoesToTheActiveElement) {
   log.events.clear();
   d.Undo();
   EXPECT_EQ(l->GetVertexCount(), 3);
-  EXPECT_EQ(log.events,
-            (std::vector<Event>{{"query", &d}, {"query", l}, {"change", l}, {"change", &d}}));
+  EXPECT_EQ(log.events, (std::vector<Event>{{"query", &d}, {"query", l}, {"change", l}, {"change", &d}}));
   d.UndoAll();
   EXPECT_EQ(l->GetVertexCount(), 2);
   EXPECT_FALSE(d.ActiveCanUndo());
@@ -439,12 +437,9 @@ TEST_F(DiagramTest, NamesAreFoundExactlyAndCheckedIgnoringCase) {
     bool exists;
   };
   const Case cases[] = {
-      {"Liquidus", true},
-      {"LIQUIDUS", true},
-      {"  liquidus \t", true},
-      {"\xD2\xCE\xD7\xCA\xC0", true},  // ТОЧКА: Cyrillic upper-casing
-      {"Liquidu", false},
-      {"", false},
+      {"Liquidus", true},      {"LIQUIDUS", true},
+      {"  liquidus \t", true}, {"\xD2\xCE\xD7\xCA\xC0", true},  // ТОЧКА: Cyrillic upper-casing
+      {"Liquidu", false},      {"", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
