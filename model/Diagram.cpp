@@ -52,9 +52,15 @@ TDiagram::TDiagram(std::string_view name) : TDiagrElem(name), CanvasHint(std::ma
 
 TDiagram::~TDiagram() {
   // Elements go first, in list order, and before the hint.
-  for (auto& e : Elements) e.reset();
+  DestroyElements();
   CanvasHint.reset();
-  Elements.clear();
+}
+
+void TDiagram::DestroyElements() {
+  // Out of the list first: a destroy hook that looks at the diagram sees no dead slots.
+  std::vector<std::unique_ptr<TDiagrElem>> doomed;
+  doomed.swap(Elements);
+  for (auto& e : doomed) e.reset();
 }
 
 // ---- slots
@@ -256,9 +262,10 @@ void TDiagram::DeleteElement(TDiagrElem* e) {
   const int i = IndexOf(e);
   if (i < 0) return;
   if (!DoQueryChange()) return;
-  // Destroy first, then drop the slot, so the element's OnDestroy still sees the list.
-  Elements[static_cast<std::size_t>(i)].reset();
+  // Out of the list before it goes, so that its destroy hook sees no dead slot.
+  std::unique_ptr<TDiagrElem> doomed = std::move(Elements[static_cast<std::size_t>(i)]);
   Elements.erase(Elements.begin() + i);
+  doomed.reset();
   DoChange();
 }
 

@@ -162,6 +162,7 @@ class TDiagram : public TDiagrElem {
   template <class T>
   T* Append(std::unique_ptr<T> e, bool fromDialog);
   void CopyHooksTo(TDiagrElem* e) const;
+  void DestroyElements();
   QByteArray Serialize() const;
   enum class TLoadResult { NotADiagram, Damaged, Loaded };
   TLoadResult ReadFile(const QString& fileName);

@@ -82,8 +82,7 @@ TDiagram::TLoadResult TDiagram::ReadFile(const QString& fileName) {
   if (!HasDiagramFileSignature(head)) return TLoadResult::NotADiagram;
 
   FileName = fileName;
-  for (auto& e : Elements) e.reset();
-  Elements.clear();
+  DestroyElements();
 
   // The header fields go straight into the diagram, as stored; those the file does not hold
   // whole keep their values.
