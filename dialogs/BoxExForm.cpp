@@ -1,13 +1,14 @@
 #include "dialogs/BoxExForm.h"
 
-#include "dialogs/HelpWindow.h"
-#include "ui_BoxExForm.h"
-
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+
+#include "dialogs/HelpWindow.h"
+#include "ui_BoxExForm.h"
 
 namespace eg {
 
@@ -45,6 +46,22 @@ TBoxLook LookOf(TBoxKind kind) {
 
 void MoveLeft(QWidget* w, int left) { w->move(left, w->y()); }
 
+// A word wider than the text field (a long name without blanks) gets break chances after
+// every letter, so that it wraps instead of being cut off at the sides.
+QString BreakLongWords(const QString& text, const QFontMetrics& metrics, int width) {
+  QStringList words = text.split(QLatin1Char(' '));
+  for (QString& word : words) {
+    if (metrics.horizontalAdvance(word) <= width) continue;
+    QString broken;
+    for (QChar c : word) {
+      broken += c;
+      broken += QChar(0x200B);
+    }
+    word = broken;
+  }
+  return words.join(QLatin1Char(' '));
+}
+
 }  // namespace
 
 TBoxExForm::TBoxExForm(QWidget* parent)
@@ -81,14 +98,17 @@ QPushButton* TBoxExForm::NoBtn() const { return ui->NoBtn; }
 QPushButton* TBoxExForm::CancelBtn() const { return ui->CancelBtn; }
 QPushButton* TBoxExForm::HelpBtn() const { return ui->HelpBtn; }
 QLabel* TBoxExForm::StaticText() const { return ui->StaticText; }
-QString TBoxExForm::Text() const { return ui->StaticText->text(); }
+QString TBoxExForm::Text() const { return FText; }
 QColor TBoxExForm::TextColor() const { return ui->StaticText->palette().color(QPalette::WindowText); }
 QColor TBoxExForm::BackgroundColor() const { return ui->StaticText->palette().color(QPalette::Window); }
 
 void TBoxExForm::Configure(const TBoxRequest& request) {
   const TBoxLook look = LookOf(request.Kind);
   setWindowTitle(QString::fromUtf8(look.Caption));
-  ui->StaticText->setText(request.Text);
+  FText = request.Text;
+  const int margins = 2 * (ui->StaticText->frameWidth() + ui->StaticText->margin());
+  ui->StaticText->setText(
+      BreakLongWords(request.Text, ui->StaticText->fontMetrics(), ui->StaticText->width() - margins - 2));
 
   // Every call sets both colours, so an error box leaves nothing behind.
   const QPalette app = QApplication::palette();
@@ -125,8 +145,8 @@ int TBoxExForm::Execute(const TBoxRequest& request) {
 }
 
 int TBoxExForm::ButtonCode() const {
-  return (ui->YesBtn->isHidden() ? 0 : 1) + (ui->NoBtn->isHidden() ? 0 : 10) +
-         (ui->CancelBtn->isHidden() ? 0 : 100) + (ui->HelpBtn->isHidden() ? 0 : 1000);
+  return (ui->YesBtn->isHidden() ? 0 : 1) + (ui->NoBtn->isHidden() ? 0 : 10) + (ui->CancelBtn->isHidden() ? 0 : 100) +
+         (ui->HelpBtn->isHidden() ? 0 : 1000);
 }
 
 void TBoxExForm::ArrangeButtons() {
@@ -258,7 +278,6 @@ class TBoxExPresenter final : public TBoxPresenter {
     form->SetHelpContext(nested.HelpContext());
     return result;
   }
-
 };
 
 TBoxExPresenter gBoxExPresenter;

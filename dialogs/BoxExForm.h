@@ -2,11 +2,11 @@
 // The message box window behind WarningBox, ErrorBox, YesNoBox and the others: one shared
 // window, reconfigured by every call and shown modally.
 
-#include "dialogs/BoxesEx.h"
-
 #include <QColor>
 #include <QDialog>
 #include <memory>
+
+#include "dialogs/BoxesEx.h"
 
 class QLabel;
 class QPushButton;
@@ -74,6 +74,7 @@ class TBoxExForm : public QDialog {
   int FCancelBtnLeft = 0;
   int FHelpBtnLeft = 0;
   bool FCentrePending = false;
+  QString FText;
 };
 
 // Creates the shared message window and installs it as the presenter of the message-box

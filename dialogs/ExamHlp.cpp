@@ -1,10 +1,12 @@
 #include "dialogs/ExamHlp.h"
 
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QTextDocument>
+
 #include "dialogs/BoxExForm.h"
 #include "dialogs/BoxesEx.h"
 #include "ui_ExamHlp.h"
-
-#include <QStringList>
 
 namespace eg {
 
@@ -39,8 +41,8 @@ QString ExamInstructionsText() {
 }
 
 TExamHelpForm::TExamHelpForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TExamHelpForm>()) {
   ui->setupUi(this);
   setFixedSize(535, 360);
@@ -53,11 +55,34 @@ TExamHelpForm::~TExamHelpForm() = default;
 
 void TExamHelpForm::FormCreate() {
   // The memo keeps lines by LF; the stored text's CR LF would show as stray characters.
-  ui->Memo1->setPlainText(ExamInstructionsText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  const QString text = ExamInstructionsText().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  FitFont(text);
+  ui->Memo1->setPlainText(text);
   ui->Button1->setFocus();
+}
+
+// The student should see the whole of the instructions without scrolling: the memo's font
+// gets smaller (not below 7 points) until the text fits the designed field.
+void TExamHelpForm::FitFont(const QString& text) {
+  QPlainTextEdit* memo = ui->Memo1;
+  const int frame = 2 * memo->frameWidth();
+  const QSize room(memo->width() - frame, memo->height() - frame);
+  QFont font = memo->font();
+  for (double size = font.pointSizeF(); size >= 7.0; size -= 0.5) {
+    font.setPointSizeF(size);
+    QTextDocument doc;
+    doc.setDefaultFont(font);
+    doc.setDocumentMargin(memo->document()->documentMargin());
+    doc.setTextWidth(room.width());
+    doc.setPlainText(text);
+    if (doc.size().height() <= room.height()) break;
+  }
+  memo->setFont(font);
 }
 
 QPlainTextEdit* TExamHelpForm::Memo1() const { return ui->Memo1; }
 QPushButton* TExamHelpForm::Button1() const { return ui->Button1; }
+
+void TExamHelpForm::reject() { done(mrCancel); }
 
 }  // namespace eg

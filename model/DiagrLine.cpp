@@ -25,7 +25,7 @@ TDiagrLine::TDiagrLine(std::string_view name, TPoint first, TPoint last, TCoolin
 
 TDiagrLine::TDiagrLine(const TElemInternalData& data)
     : TDiagrMarkLine(
-          CheckedRecord(data, ekLine, "TDiagrLine.CreateFromInternalData: internal data failure").Name.View(),
+          CheckedRecord(data, ekLine, LineInternalDataFailedMessage).Name.View(),
           FirstOf(data.Line), LastOf(data.Line)) {
   TakeBlock(data);
   ReadSettings();

@@ -59,7 +59,7 @@ TDiagrMarkLine::TDiagrMarkLine(std::string_view name, TPoint first, TPoint last)
 
 TDiagrMarkLine::TDiagrMarkLine(const TElemInternalData& data)
     : TDiagrElem(
-          CheckedRecord(data, ekMarkLine, "TDiagrMarkLine.CreateFromInternalData: internal data failure").Name.View()) {
+          CheckedRecord(data, ekMarkLine, MarkLineInternalDataFailedMessage).Name.View()) {
   TakeBlock(data);
   ReadSettings();
 }
@@ -74,7 +74,7 @@ const TElemInternalData& TDiagrMarkLine::CheckedRecord(const TElemInternalData& 
 
 void TDiagrMarkLine::TakeBlock(const TElemInternalData& data) {
   std::memcpy(&Data, &data.Line, sizeof Data);
-  if (Data.VertexCount > MaxVertexCount) Data.VertexCount = MaxVertexCount;
+  SanitizeLineData(Data);
 }
 
 void TDiagrMarkLine::GetInternalData(TElemInternalData& data) const {

@@ -73,7 +73,7 @@ class TDiagrMarkLine : public TDiagrElem {
   // Checks a record for the given kind; message names the reading class.
   static const TElemInternalData& CheckedRecord(const TElemInternalData& data, TElemKind kind,
                                                 const char* message);
-  // Copies the block of a checked record; a vertex count above the array is cut to it.
+  // Copies the block of a checked record, made safe to hold (at most seven vertices).
   void TakeBlock(const TElemInternalData& data);
 
   TLineData Data{};

@@ -16,7 +16,7 @@ int Clamp32(std::int64_t v) {
 }
 
 const TElemInternalData& CheckedPointRecord(const TElemInternalData& data) {
-  if (data.Kind != ekPoint) throw EInternalDataFailed("TDiagrPoint.CreateFromInternalData: internal data failure");
+  if (data.Kind != ekPoint) throw EInternalDataFailed(PointInternalDataFailedMessage);
   return data;
 }
 
@@ -49,6 +49,7 @@ TDiagrPoint::TDiagrPoint(std::string_view name, TPoint position, TCoolingCurveKi
 
 TDiagrPoint::TDiagrPoint(const TElemInternalData& data) : TDiagrElem(CheckedPointRecord(data).Name.View()) {
   std::memcpy(&Data, &data.Point, sizeof Data);
+  SanitizePointData(Data);
   ReadSettings();
 }
 
