@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "dialogs/BoxExForm.h"
 #include "dialogs/BoxesEx.h"
 
 // The help topics live in a static library; their resource must be registered by hand.
@@ -177,6 +178,10 @@ void THelpWindow::Present() {
     hide();
     setWindowModality(wantModal ? Qt::ApplicationModal : Qt::NonModal);
     setWindowFlag(Qt::WindowStaysOnTopHint, wantModal);
+  }
+  if (!FPlaced) {
+    CenterOnScreen(this);
+    FPlaced = true;
   }
   show();
   raise();
