@@ -76,7 +76,7 @@ class TDiagrMarkLine : public TDiagrElem {
   // Copies the block of a checked record, made safe to hold (at most seven vertices).
   void TakeBlock(const TElemInternalData& data);
 
-  TLineData Data{};
+  alignas(4) TLineData Data{};  // the block is packed; its vertices are read as TPoint
   std::uint8_t LineThick = 3;
   int InterpolationStep = 1;
 };

@@ -65,7 +65,7 @@ class TDiagrPoint : public TDiagrElem {
  protected:
   bool QueryAndPush() { return TDiagrElem::QueryAndPush(&Data, sizeof Data); }
 
-  TPointData Data{};
+  alignas(4) TPointData Data{};  // the block is packed; its position is read as TPoint
   std::uint16_t PointVisibleSize = 3;
   int PointSizeInPercents = 5;
 };

@@ -50,7 +50,7 @@ struct TStr {
   // Keeps at most N characters; the bytes after them are left as they are.
   void Assign(std::string_view s) {
     const std::size_t n = s.size() > N ? N : s.size();
-    std::memcpy(Chars, s.data(), n);
+    if (n > 0) std::memcpy(Chars, s.data(), n);  // an empty view may carry no pointer
     Length = static_cast<std::uint8_t>(n);
   }
 };
