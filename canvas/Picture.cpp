@@ -195,8 +195,8 @@ void TPicture::WideLine(int x0, int y0, int x1, int y1) {
   if (pen_.Style == TPenStyle::Dash) {
     qpen.setDashOffset(wideDashLength_ / pen_.Width);
     // Qt's dash pattern is 4 widths on, 2 off.
-    wideDashLength_ = std::fmod(wideDashLength_ + std::hypot(static_cast<double>(x1) - x0, static_cast<double>(y1) - y0),
-                                6.0 * pen_.Width);
+    wideDashLength_ = std::fmod(
+        wideDashLength_ + std::hypot(static_cast<double>(x1) - x0, static_cast<double>(y1) - y0), 6.0 * pen_.Width);
   }
   if (pen_.Mode == TPenMode::Copy) {
     QPainter p(&image_);

@@ -31,9 +31,8 @@ TDiagrLine::TDiagrLine(std::string_view name, TPoint first, TPoint last, TCoolin
 }
 
 TDiagrLine::TDiagrLine(const TElemInternalData& data)
-    : TDiagrMarkLine(
-          CheckedRecord(data, ekLine, LineInternalDataFailedMessage).Name.View(),
-          FirstOf(data.Line), LastOf(data.Line)) {
+    : TDiagrMarkLine(CheckedRecord(data, ekLine, LineInternalDataFailedMessage).Name.View(), FirstOf(data.Line),
+                     LastOf(data.Line)) {
   TakeBlock(data);
   ReadSettings();
 }

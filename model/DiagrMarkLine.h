@@ -71,8 +71,7 @@ class TDiagrMarkLine : public TDiagrElem {
   void SortVertices();
   bool QueryAndPush() { return TDiagrElem::QueryAndPush(&Data, sizeof Data); }
   // Checks a record for the given kind; message names the reading class.
-  static const TElemInternalData& CheckedRecord(const TElemInternalData& data, TElemKind kind,
-                                                const char* message);
+  static const TElemInternalData& CheckedRecord(const TElemInternalData& data, TElemKind kind, const char* message);
   // Copies the block of a checked record, made safe to hold (at most seven vertices).
   void TakeBlock(const TElemInternalData& data);
 

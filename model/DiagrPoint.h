@@ -9,8 +9,8 @@ namespace eg {
 class TDiagrPoint : public TDiagrElem {
  public:
   // From the dialog: active; MatterUnder cut to 16 and AlloyFile to 255 characters.
-  TDiagrPoint(std::string_view name, TPoint position, TCoolingCurveKind coolingCurve,
-              std::string_view matterUnder, bool twoPhases, bool solidus, std::string_view alloyFile);
+  TDiagrPoint(std::string_view name, TPoint position, TCoolingCurveKind coolingCurve, std::string_view matterUnder,
+              bool twoPhases, bool solidus, std::string_view alloyFile);
   // From a file record of kind 1; inactive. Throws EInternalDataFailed.
   explicit TDiagrPoint(const TElemInternalData& data);
   ~TDiagrPoint() override;
