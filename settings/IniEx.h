@@ -59,6 +59,11 @@ class TIniSectionGuard {
   QString saved_;
 };
 
+// For companions of the program that must not use the program's own settings file (the
+// command-line tool): the settings come from path, or, with an empty path, from no file at
+// all (every read gives its default, every write fails).
+void SetIniFileNameOverride(const QString& path);
+
 namespace testing_only {
 // Points the module at another file (tests only; the program never calls it). An empty path
 // goes back to the file beside the executable.
