@@ -1,15 +1,15 @@
 #include "dialogs/About.h"
 
-#include "dialogs/BoxExForm.h"
-#include "dialogs/BoxesEx.h"
-#include "ui_About.h"
-
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+
+#include "dialogs/BoxExForm.h"
+#include "dialogs/BoxesEx.h"
+#include "ui_About.h"
 
 namespace eg {
 
@@ -61,7 +61,8 @@ QPixmap AboutPicture(int size) {
   f.setBold(false);
   f.setPixelSize(qMax(7, size / 11));
   p.setFont(f);
-  p.drawText(QRectF(pt(24, 68), pt(82, 88)), Qt::AlignCenter, QStringLiteral("%1+%2").arg(QChar(0x03b1), QChar(0x03b2)));
+  p.drawText(QRectF(pt(24, 68), pt(82, 88)), Qt::AlignCenter,
+             QStringLiteral("%1+%2").arg(QChar(0x03b1), QChar(0x03b2)));
   return pm;
 }
 
@@ -91,8 +92,8 @@ std::function<void(const QUrl&)>& TAboutForm::UrlOpener() {
 }
 
 TAboutForm::TAboutForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       ui(std::make_unique<Ui::TAboutForm>()) {
   ui->setupUi(this);
   ui->Image1->setPixmap(AboutPicture(ui->Image1->width()));
@@ -113,6 +114,8 @@ TAboutForm::TAboutForm(QWidget* parent)
 TAboutForm::~TAboutForm() = default;
 
 QPushButton* TAboutForm::Button1() const { return ui->Button1; }
+
+void TAboutForm::reject() { done(mrCancel); }
 QPushButton* TAboutForm::Button2() const { return ui->Button2; }
 QLabel* TAboutForm::Label2() const { return ui->Label2; }
 QLabel* TAboutForm::Label3() const { return ui->Label3; }
@@ -139,8 +142,7 @@ void TAboutForm::Label3Click() { OpenLabel(ui->Label3); }
 void TAboutForm::Label5Click() { OpenLabel(ui->Label5); }
 
 bool TAboutForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     if (watched == ui->Label2) Label2Click();
     if (watched == ui->Label3) Label3Click();
     if (watched == ui->Label5) Label5Click();

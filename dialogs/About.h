@@ -36,6 +36,9 @@ class TAboutForm : public QDialog {
   int OuterHeight() const { return height() + kCaptionHeight; }
 
   QPushButton* Button1() const;
+
+  // The close box and Esc give 2, as everywhere in the program.
+  void reject() override;
   QPushButton* Button2() const;
   QLabel* Label2() const;
   QLabel* Label3() const;

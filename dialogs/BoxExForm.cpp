@@ -1,14 +1,14 @@
 #include "dialogs/BoxExForm.h"
 
-#include "dialogs/HelpWindow.h"
-#include "ui_BoxExForm.h"
-
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QFontMetrics>
 #include <QScreen>
+
+#include "dialogs/HelpWindow.h"
+#include "ui_BoxExForm.h"
 
 namespace eg {
 
@@ -145,8 +145,8 @@ int TBoxExForm::Execute(const TBoxRequest& request) {
 }
 
 int TBoxExForm::ButtonCode() const {
-  return (ui->YesBtn->isHidden() ? 0 : 1) + (ui->NoBtn->isHidden() ? 0 : 10) +
-         (ui->CancelBtn->isHidden() ? 0 : 100) + (ui->HelpBtn->isHidden() ? 0 : 1000);
+  return (ui->YesBtn->isHidden() ? 0 : 1) + (ui->NoBtn->isHidden() ? 0 : 10) + (ui->CancelBtn->isHidden() ? 0 : 100) +
+         (ui->HelpBtn->isHidden() ? 0 : 1000);
 }
 
 void TBoxExForm::ArrangeButtons() {
@@ -278,7 +278,6 @@ class TBoxExPresenter final : public TBoxPresenter {
     form->SetHelpContext(nested.HelpContext());
     return result;
   }
-
 };
 
 TBoxExPresenter gBoxExPresenter;

@@ -2,11 +2,11 @@
 // The message box window behind WarningBox, ErrorBox, YesNoBox and the others: one shared
 // window, reconfigured by every call and shown modally.
 
-#include "dialogs/BoxesEx.h"
-
 #include <QColor>
 #include <QDialog>
 #include <memory>
+
+#include "dialogs/BoxesEx.h"
 
 class QLabel;
 class QPushButton;

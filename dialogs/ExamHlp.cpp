@@ -1,12 +1,12 @@
 #include "dialogs/ExamHlp.h"
 
-#include "dialogs/BoxExForm.h"
-#include "dialogs/BoxesEx.h"
-#include "ui_ExamHlp.h"
-
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTextDocument>
+
+#include "dialogs/BoxExForm.h"
+#include "dialogs/BoxesEx.h"
+#include "ui_ExamHlp.h"
 
 namespace eg {
 
@@ -41,8 +41,8 @@ QString ExamInstructionsText() {
 }
 
 TExamHelpForm::TExamHelpForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TExamHelpForm>()) {
   ui->setupUi(this);
   setFixedSize(535, 360);
@@ -82,5 +82,7 @@ void TExamHelpForm::FitFont(const QString& text) {
 
 QPlainTextEdit* TExamHelpForm::Memo1() const { return ui->Memo1; }
 QPushButton* TExamHelpForm::Button1() const { return ui->Button1; }
+
+void TExamHelpForm::reject() { done(mrCancel); }
 
 }  // namespace eg

@@ -26,6 +26,9 @@ class TExamHelpForm : public QDialog {
   QPlainTextEdit* Memo1() const;
   QPushButton* Button1() const;
 
+  // The close box and Esc give 2, as everywhere in the program.
+  void reject() override;
+
  private:
   void FormCreate();
   void FitFont(const QString& text);

@@ -1,16 +1,18 @@
 #include "dialogs/HelpWindow.h"
 
-#include "dialogs/BoxesEx.h"
-
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include "dialogs/BoxExForm.h"
+#include "dialogs/BoxesEx.h"
 
 // The help topics live in a static library; their resource must be registered by hand.
 static void InitHelpResource() { Q_INIT_RESOURCE(help); }
@@ -36,26 +38,16 @@ void DestroyHelpWindow() { delete gHelpWindow.data(); }
 }  // namespace
 
 const std::vector<int>& HelpContextNumbers() {
-  static const std::vector<int> numbers = {hc::DamagedFile,
-                                           hc::CannotSave,
-                                           hc::DiagramNameMissing,
-                                           hc::NewConcentrationLimits,
-                                           hc::NewTemperatureLimits,
-                                           hc::LimitsEqual,
-                                           hc::SubstancesSame,
-                                           hc::ElementNameMissing,
-                                           hc::ElementNameNotUnique,
-                                           hc::LineEndsConcentration,
-                                           hc::LineEndsTemperature,
-                                           hc::LineEndsSame,
-                                           hc::PointConcentration,
-                                           hc::PointTemperature,
-                                           hc::SubstanceMissing,
-                                           hc::MatterUnderMissing,
-                                           hc::SaveQuestion,
-                                           hc::NotReadyForExam,
-                                           hc::ExamRunningNoClose,
-                                           hc::DeleteCannotUndo,
+  static const std::vector<int> numbers = {hc::DamagedFile,          hc::CannotSave,
+                                           hc::DiagramNameMissing,   hc::NewConcentrationLimits,
+                                           hc::NewTemperatureLimits, hc::LimitsEqual,
+                                           hc::SubstancesSame,       hc::ElementNameMissing,
+                                           hc::ElementNameNotUnique, hc::LineEndsConcentration,
+                                           hc::LineEndsTemperature,  hc::LineEndsSame,
+                                           hc::PointConcentration,   hc::PointTemperature,
+                                           hc::SubstanceMissing,     hc::MatterUnderMissing,
+                                           hc::SaveQuestion,         hc::NotReadyForExam,
+                                           hc::ExamRunningNoClose,   hc::DeleteCannotUndo,
                                            hc::InternalError};
   return numbers;
 }
@@ -148,6 +140,9 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(indexBtn, &QToolButton::clicked, this, [this] { ShowTopic(HelpTopicForPage(HelpPage::Index)); });
   connect(closeBtn, &QToolButton::clicked, this, &QWidget::close);
   connect(FBrowser, &QTextBrowser::sourceChanged, this, &THelpWindow::UpdateCaption);
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+  connect(new QShortcut(QKeySequence::Back, this), &QShortcut::activated, FBrowser, &QTextBrowser::backward);
+  connect(new QShortcut(QKeySequence::Forward, this), &QShortcut::activated, FBrowser, &QTextBrowser::forward);
   connect(FBrowser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
     if (url.scheme() == QLatin1String("qrc") || url.isRelative()) {
       FBrowser->setSource(url.isRelative() ? FBrowser->source().resolved(url) : url);
@@ -183,6 +178,10 @@ void THelpWindow::Present() {
     hide();
     setWindowModality(wantModal ? Qt::ApplicationModal : Qt::NonModal);
     setWindowFlag(Qt::WindowStaysOnTopHint, wantModal);
+  }
+  if (!FPlaced) {
+    CenterOnScreen(this);
+    FPlaced = true;
   }
   show();
   raise();

@@ -64,6 +64,7 @@ class THelpWindow : public QWidget {
   QTextBrowser* FBrowser = nullptr;
   QToolButton* FBackBtn = nullptr;
   QToolButton* FForwardBtn = nullptr;
+  bool FPlaced = false;  // centred once; afterwards it stays where the user put it
 };
 
 // The shared help window, created on first use.

@@ -1,16 +1,16 @@
 #include "model/Diagram.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
 #include "canvas/Globals.h"
 #include "canvas/Sights.h"
 #include "model/DiagrLine.h"
 #include "model/DiagrMarkLine.h"
 #include "model/DiagrPoint.h"
 #include "settings/IniEx.h"
-
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <limits>
 
 namespace eg {
 
@@ -52,9 +52,15 @@ TDiagram::TDiagram(std::string_view name) : TDiagrElem(name), CanvasHint(std::ma
 
 TDiagram::~TDiagram() {
   // Elements go first, in list order, and before the hint.
-  for (auto& e : Elements) e.reset();
+  DestroyElements();
   CanvasHint.reset();
-  Elements.clear();
+}
+
+void TDiagram::DestroyElements() {
+  // Out of the list first: a destroy hook that looks at the diagram sees no dead slots.
+  std::vector<std::unique_ptr<TDiagrElem>> doomed;
+  doomed.swap(Elements);
+  for (auto& e : doomed) e.reset();
 }
 
 // ---- slots
@@ -218,11 +224,10 @@ T* TDiagram::Append(std::unique_ptr<T> e, bool fromDialog) {
 }
 
 TDiagrLine* TDiagram::AddLine(std::string_view name, TPoint first, TPoint last, TCoolingCurveKind coolingCurve,
-                              std::string_view matterUnder, bool twoPhases, bool solidus,
-                              std::string_view alloyFile) {
+                              std::string_view matterUnder, bool twoPhases, bool solidus, std::string_view alloyFile) {
   if (!DoQueryChange()) return nullptr;
-  return Append(std::make_unique<TDiagrLine>(CutName(name), first, last, coolingCurve, matterUnder, twoPhases,
-                                             solidus, alloyFile),
+  return Append(std::make_unique<TDiagrLine>(CutName(name), first, last, coolingCurve, matterUnder, twoPhases, solidus,
+                                             alloyFile),
                 true);
 }
 
@@ -230,9 +235,9 @@ TDiagrPoint* TDiagram::AddPoint(std::string_view name, TPoint position, TCooling
                                 std::string_view matterUnder, bool twoPhases, bool solidus,
                                 std::string_view alloyFile) {
   if (!DoQueryChange()) return nullptr;
-  return Append(std::make_unique<TDiagrPoint>(CutName(name), position, coolingCurve, matterUnder, twoPhases,
-                                              solidus, alloyFile),
-                true);
+  return Append(
+      std::make_unique<TDiagrPoint>(CutName(name), position, coolingCurve, matterUnder, twoPhases, solidus, alloyFile),
+      true);
 }
 
 TDiagrMarkLine* TDiagram::AddMarkLine(std::string_view name, TPoint first, TPoint last) {
@@ -257,9 +262,10 @@ void TDiagram::DeleteElement(TDiagrElem* e) {
   const int i = IndexOf(e);
   if (i < 0) return;
   if (!DoQueryChange()) return;
-  // Destroy first, then drop the slot, so the element's OnDestroy still sees the list.
-  Elements[static_cast<std::size_t>(i)].reset();
+  // Out of the list before it goes, so that its destroy hook sees no dead slot.
+  std::unique_ptr<TDiagrElem> doomed = std::move(Elements[static_cast<std::size_t>(i)]);
   Elements.erase(Elements.begin() + i);
+  doomed.reset();
   DoChange();
 }
 
@@ -396,10 +402,9 @@ TPoint TDiagram::UserToDiagram(TPoint u) const {
   p.X = rx == 0 ? 0
                 : Saturate(RoundSaturated(static_cast<double>(static_cast<std::int64_t>(u.X) - MinX) * DiagramUnits /
                                           static_cast<double>(rx)));
-  const std::int64_t y =
-      rt == 0 ? 0
-              : RoundSaturated(static_cast<double>(static_cast<std::int64_t>(u.Y) - MinT) * DiagramUnits /
-                               static_cast<double>(rt));
+  const std::int64_t y = rt == 0 ? 0
+                                 : RoundSaturated(static_cast<double>(static_cast<std::int64_t>(u.Y) - MinT) *
+                                                  DiagramUnits / static_cast<double>(rt));
   p.Y = Saturate(DiagramUnits - y);
   return p;
 }

@@ -11,17 +11,16 @@
 // - a picture without width or height maps every pixel to (MinX, MinT);
 // - a result beyond the 32-bit range is held at the nearest end of it.
 
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "canvas/Picture.h"
 #include "canvas/Sights.h"
 #include "model/DiagrElem.h"
 #include "model/DiagrmsFormat.h"
 #include "text/Win1251.h"
-
-#include <QString>
-
-#include <cstdint>
-#include <memory>
-#include <vector>
 
 namespace eg {
 
@@ -163,6 +162,7 @@ class TDiagram : public TDiagrElem {
   template <class T>
   T* Append(std::unique_ptr<T> e, bool fromDialog);
   void CopyHooksTo(TDiagrElem* e) const;
+  void DestroyElements();
   QByteArray Serialize() const;
   enum class TLoadResult { NotADiagram, Damaged, Loaded };
   TLoadResult ReadFile(const QString& fileName);

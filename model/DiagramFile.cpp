@@ -1,14 +1,13 @@
 // Reading and writing the diagram file: a 166-byte header and one 688-byte record per element.
-#include "model/Diagram.h"
+#include <QFile>
+#include <QSaveFile>
 
 #include "dialogs/BoxesEx.h"
 #include "model/DiagrLine.h"
 #include "model/DiagrMarkLine.h"
 #include "model/DiagrPoint.h"
+#include "model/Diagram.h"
 #include "model/DiagrmsCodec.h"
-
-#include <QFile>
-#include <QSaveFile>
 
 namespace eg {
 
@@ -83,8 +82,7 @@ TDiagram::TLoadResult TDiagram::ReadFile(const QString& fileName) {
   if (!HasDiagramFileSignature(head)) return TLoadResult::NotADiagram;
 
   FileName = fileName;
-  for (auto& e : Elements) e.reset();
-  Elements.clear();
+  DestroyElements();
 
   // The header fields go straight into the diagram, as stored; those the file does not hold
   // whole keep their values.

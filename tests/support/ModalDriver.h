@@ -9,6 +9,8 @@
 //   EXPECT_FALSE(eg::YesNoBox("..."));
 //   EXPECT_TRUE(driver.Done());
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -20,8 +22,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace eg::test {
 

@@ -1,10 +1,9 @@
-#include "DiagramFixture.h"
-
 #include <QDir>
 #include <QFileInfo>
-
 #include <csignal>
 #include <functional>
+
+#include "DiagramFixture.h"
 #ifdef __unix__
 #include <sys/resource.h>
 #include <unistd.h>
@@ -98,8 +97,7 @@ TEST_F(DiagramFileTest, SaveAndLoadRoundTripByteForByte) {
   ASSERT_NE(solidus, nullptr);
   EXPECT_EQ(solidus->GetName(), "solidus");
   EXPECT_EQ(solidus->GetVertexCount(), 3);
-  EXPECT_EQ(std::memcmp(&solidus->GetData(), &static_cast<TDiagrLine*>(d.GetElement(3))->GetData(),
-                        sizeof(TLineData)),
+  EXPECT_EQ(std::memcmp(&solidus->GetData(), &static_cast<TDiagrLine*>(d.GetElement(3))->GetData(), sizeof(TLineData)),
             0);
   // The last record's element is the active one, and the loaded diagram is unmodified.
   EXPECT_EQ(loaded.GetActiveElement(), solidus);
@@ -131,10 +129,11 @@ TEST_F(DiagramFileTest, LoadedElementsGetTheHooksAndBecomeActiveInTurn) {
   std::vector<Event> activations;
   for (auto& e : log.events)
     if (e.sender != &loaded && (e.hook == "activate" || e.hook == "deactivate")) activations.push_back(e);
-  const std::vector<Event> expected = {
-      {"deactivate", loaded.GetElement(0)}, {"activate", loaded.GetElement(1)},
-      {"deactivate", loaded.GetElement(1)}, {"activate", loaded.GetElement(2)},
-      {"deactivate", loaded.GetElement(2)}};
+  const std::vector<Event> expected = {{"deactivate", loaded.GetElement(0)},
+                                       {"activate", loaded.GetElement(1)},
+                                       {"deactivate", loaded.GetElement(1)},
+                                       {"activate", loaded.GetElement(2)},
+                                       {"deactivate", loaded.GetElement(2)}};
   EXPECT_EQ(activations, expected);
 
   log.events.clear();

@@ -2,22 +2,21 @@
 // Shared set-up of the diagram tests: a private settings file (all defaults), a recording
 // message presenter, a temporary folder and helpers that build diagram files byte by byte.
 
-#include "model/Diagram.h"
-#include "model/DiagrLine.h"
-#include "model/DiagrMarkLine.h"
-#include "model/DiagrPoint.h"
-#include "settings/IniEx.h"
-#include "support/RecordingPresenter.h"
-#include "support/TempDir.h"
+#include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QFile>
-
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "model/DiagrLine.h"
+#include "model/DiagrMarkLine.h"
+#include "model/DiagrPoint.h"
+#include "model/Diagram.h"
+#include "settings/IniEx.h"
+#include "support/RecordingPresenter.h"
+#include "support/TempDir.h"
 
 namespace eg::test {
 

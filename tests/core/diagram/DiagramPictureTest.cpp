@@ -1,8 +1,7 @@
-#include "DiagramFixture.h"
-
 #include <QDir>
-
 #include <cstdlib>
+
+#include "DiagramFixture.h"
 
 namespace eg::test {
 namespace {
@@ -13,8 +12,7 @@ namespace {
 TEST_F(DiagramTest, ADrawnDiagramShowsEveryKindOfElement) {
   TDiagram d("Pb-Sn");
   d.AddLine("liquidus left", {0, 20000}, {61900, 70000}, cckConvex, "L+A", true, false, "");
-  auto* liquidusRight =
-      d.AddLine("liquidus right", {61900, 70000}, {100000, 35000}, cckConvex, "L+B", true, false, "");
+  auto* liquidusRight = d.AddLine("liquidus right", {61900, 70000}, {100000, 35000}, cckConvex, "L+B", true, false, "");
   auto* solidus = d.AddLine("solidus", {10000, 70000}, {95000, 70000}, cckStraight, "A+B", true, true, "");
   d.AddMarkLine("mark", {30000, 0}, {30000, 100000});
   d.AddPoint("eutectic", {61900, 70000}, cckStraight, "A+B", true, true, "");

@@ -1,8 +1,7 @@
-#include "DiagramFixture.h"
-
-#include "canvas/Globals.h"
-
 #include <climits>
+
+#include "DiagramFixture.h"
+#include "canvas/Globals.h"
 
 namespace eg::test {
 namespace {
@@ -295,6 +294,12 @@ TEST_F(DiagramTest, AVetoStopsEveryQueriedOperation) {
   d.DeleteElement(l);
   d.Undo();
   d.UndoAll();
+  SetIniSection("Picture_parameters");
+  WriteIniInteger("LineThick", 9);
+  SetIniSection("Settings");
+  d.ReadSettings();
+  EXPECT_EQ(d.GetLineThick(), 3);
+  EXPECT_EQ(l->GetLineThick(), 3);
   EXPECT_EQ(d.GetElementCount(), 2);
   EXPECT_EQ(d.GetActiveElement(), m);
   EXPECT_EQ(m->GetVertexCount(), 3);
@@ -347,7 +352,13 @@ TEST_F(DiagramTest, DeleteElementDestroysItAndKeepsTheOrder) {
   auto* b = AddLine(d, "b", {0, 100000}, {100000, 0});
   auto* c = AddLine(d, "c", {0, 50000}, {100000, 50000});
   bool destroyed = false;
-  b->OnDestroy = [&](TDiagrElem* s) { destroyed = s == b; };
+  b->OnDestroy = [&](TDiagrElem* s) {
+    destroyed = s == b;
+    // The dying element is already out of the list.
+    EXPECT_EQ(d.IndexOf(b), -1);
+    EXPECT_EQ(d.GetElementCount(), 2);
+    EXPECT_EQ(d.GetActiveElement(), c);
+  };
   log.events.clear();
   d.DeleteElement(b);
   EXPECT_TRUE(destroyed);
@@ -397,8 +408,7 @@ TEST_F(DiagramTest, UndoGoesToTheActiveElement) {
   log.events.clear();
   d.Undo();
   EXPECT_EQ(l->GetVertexCount(), 3);
-  EXPECT_EQ(log.events,
-            (std::vector<Event>{{"query", &d}, {"query", l}, {"change", l}, {"change", &d}}));
+  EXPECT_EQ(log.events, (std::vector<Event>{{"query", &d}, {"query", l}, {"change", l}, {"change", &d}}));
   d.UndoAll();
   EXPECT_EQ(l->GetVertexCount(), 2);
   EXPECT_FALSE(d.ActiveCanUndo());
@@ -439,12 +449,9 @@ TEST_F(DiagramTest, NamesAreFoundExactlyAndCheckedIgnoringCase) {
     bool exists;
   };
   const Case cases[] = {
-      {"Liquidus", true},
-      {"LIQUIDUS", true},
-      {"  liquidus \t", true},
-      {"\xD2\xCE\xD7\xCA\xC0", true},  // ТОЧКА: Cyrillic upper-casing
-      {"Liquidu", false},
-      {"", false},
+      {"Liquidus", true},      {"LIQUIDUS", true},
+      {"  liquidus \t", true}, {"\xD2\xCE\xD7\xCA\xC0", true},  // ТОЧКА: Cyrillic upper-casing
+      {"Liquidu", false},      {"", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -572,7 +579,11 @@ TEST_F(DiagramTest, DestroyingTheDiagramDestroysItsElementsFirst) {
     d.OnDestroy = [&](TDiagrElem*) { order.push_back("diagram"); };
     auto* a = AddLine(d, "a", {0, 0}, {1, 1});
     auto* b = AddLine(d, "b", {0, 0}, {1, 1});
-    a->OnDestroy = [&](TDiagrElem*) { order.push_back("a"); };
+    a->OnDestroy = [&](TDiagrElem*) {
+      order.push_back("a");
+      EXPECT_EQ(d.GetElementCount(), 0);
+      EXPECT_EQ(d.GetActiveElement(), nullptr);
+    };
     b->OnDestroy = [&](TDiagrElem*) { order.push_back("b"); };
   }
   EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "diagram"}));

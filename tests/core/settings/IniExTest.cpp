@@ -388,6 +388,21 @@ TEST_F(IniFile, WriteKeepsTheFilesPermissions) {
   EXPECT_EQ(QFile::permissions(path_) & notUser, perms);
 }
 
+TEST_F(IniFile, WriteThroughASymbolicLinkChangesItsTarget) {
+  const QString target = dir_.file("real.ini");
+  {
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Settings]\nK=1\n");
+  }
+  ASSERT_TRUE(QFile::link(target, path_));
+  ASSERT_TRUE(WriteIniString("K", "2"));
+  EXPECT_TRUE(QFileInfo(path_).isSymLink());
+  QFile f(target);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "[Settings]\nK=2\n");
+}
+
 struct RefusedCase {
   const char* name;
   const char* section;

@@ -1,7 +1,4 @@
-#include "dialogs/BoxExForm.h"
-#include "dialogs/BoxesEx.h"
-#include "dialogs/HelpWindow.h"
-#include "support/ModalDriver.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -10,7 +7,10 @@
 #include <functional>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "dialogs/BoxExForm.h"
+#include "dialogs/BoxesEx.h"
+#include "dialogs/HelpWindow.h"
+#include "support/ModalDriver.h"
 
 namespace eg {
 namespace {
@@ -57,22 +57,27 @@ TEST_P(ArrangeButtonsTest, PlacesTheShownButtonsAroundTheMiddle) {
   ASSERT_EQ(f.ButtonCode(), c.code);
   f.ArrangeButtons();
   EXPECT_EQ(f.YesBtn()->x(), c.yes);
-  if (c.noLeft >= 0) { EXPECT_EQ(f.NoBtn()->x(), c.noLeft); }
-  if (c.cancelLeft >= 0) { EXPECT_EQ(f.CancelBtn()->x(), c.cancelLeft); }
-  if (c.helpLeft >= 0) { EXPECT_EQ(f.HelpBtn()->x(), c.helpLeft); }
+  if (c.noLeft >= 0) {
+    EXPECT_EQ(f.NoBtn()->x(), c.noLeft);
+  }
+  if (c.cancelLeft >= 0) {
+    EXPECT_EQ(f.CancelBtn()->x(), c.cancelLeft);
+  }
+  if (c.helpLeft >= 0) {
+    EXPECT_EQ(f.HelpBtn()->x(), c.helpLeft);
+  }
   EXPECT_EQ(f.focusWidget(), f.YesBtn());
 }
 
 // Client width 354: middle 177, buttons 75 wide.
-INSTANTIATE_TEST_SUITE_P(
-    Codes, ArrangeButtonsTest,
-    ::testing::Values(ArrangeCase{"YesAlone", false, false, false, 1, 140, -1, -1, -1},
-                      ArrangeCase{"YesNo", true, false, false, 11, 97, 182, -1, -1},
-                      ArrangeCase{"YesHelp", false, false, true, 1001, 97, -1, -1, 182},
-                      ArrangeCase{"YesNoCancel", true, true, false, 111, 55, 140, 224, -1},
-                      ArrangeCase{"YesNoHelp", true, false, true, 1011, 55, 140, -1, 224},
-                      ArrangeCase{"AllFour", true, true, true, 1111, 8, 96, 184, 272}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Codes, ArrangeButtonsTest,
+                         ::testing::Values(ArrangeCase{"YesAlone", false, false, false, 1, 140, -1, -1, -1},
+                                           ArrangeCase{"YesNo", true, false, false, 11, 97, 182, -1, -1},
+                                           ArrangeCase{"YesHelp", false, false, true, 1001, 97, -1, -1, 182},
+                                           ArrangeCase{"YesNoCancel", true, true, false, 111, 55, 140, 224, -1},
+                                           ArrangeCase{"YesNoHelp", true, false, true, 1011, 55, 140, -1, 224},
+                                           ArrangeCase{"AllFour", true, true, true, 1111, 8, 96, 184, 272}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ArrangeButtons, AllFourBringBackTheDesignPlacesAfterAThreeButtonLayout) {
   TBoxExForm f;
@@ -177,24 +182,40 @@ TEST_P(BoxFunctionTest, ShowsItsCaptionButtonsAndColoursAndAnswersEsc) {
 
 const QString kText = QStringLiteral("Проверка текста");
 
-INSTANTIATE_TEST_SUITE_P(
-    Functions, BoxFunctionTest,
-    ::testing::Values(
-        FunctionCase{"WarningBox", [] { WarningBox(kText); return -1; }, "Внимание!", 1, false, -1},
-        FunctionCase{"WarningHelpBox", [] { WarningHelpBox(kText, 5); return -1; }, "Внимание!", 1001, false, -1},
-        FunctionCase{"ErrorBox", [] { ErrorBox(kText, 5); return -1; }, "Ошибка!", 1001, true, -1},
-        FunctionCase{"YesNoBox", [] { return int(YesNoBox(kText)); }, "Выберите:", 11, false, 0},
-        FunctionCase{"YesNoHelpBox", [] { return int(YesNoHelpBox(kText, 5)); }, "Выберите:", 1011, false, 0},
-        FunctionCase{"YesNoCancelBox", [] { return YesNoCancelBox(kText, 5); }, "Выберите:", 1111, false, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Functions, BoxFunctionTest,
+                         ::testing::Values(FunctionCase{"WarningBox",
+                                                        [] {
+                                                          WarningBox(kText);
+                                                          return -1;
+                                                        },
+                                                        "Внимание!", 1, false, -1},
+                                           FunctionCase{"WarningHelpBox",
+                                                        [] {
+                                                          WarningHelpBox(kText, 5);
+                                                          return -1;
+                                                        },
+                                                        "Внимание!", 1001, false, -1},
+                                           FunctionCase{"ErrorBox",
+                                                        [] {
+                                                          ErrorBox(kText, 5);
+                                                          return -1;
+                                                        },
+                                                        "Ошибка!", 1001, true, -1},
+                                           FunctionCase{"YesNoBox", [] { return int(YesNoBox(kText)); },
+                                                        "Выберите:", 11, false, 0},
+                                           FunctionCase{"YesNoHelpBox", [] { return int(YesNoHelpBox(kText, 5)); },
+                                                        "Выберите:", 1011, false, 0},
+                                           FunctionCase{"YesNoCancelBox", [] { return YesNoCancelBox(kText, 5); },
+                                                        "Выберите:", 1111, false, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoxExFormTest, TheButtonsGiveTheirModalResults) {
   struct Case {
     std::function<QPushButton*(TBoxExForm*)> button;
     int expected;
   };
-  const std::vector<Case> cases = {{&TBoxExForm::YesBtn, mrYes}, {&TBoxExForm::NoBtn, mrNo},
-                                   {&TBoxExForm::CancelBtn, mrCancel}};
+  const std::vector<Case> cases = {
+      {&TBoxExForm::YesBtn, mrYes}, {&TBoxExForm::NoBtn, mrNo}, {&TBoxExForm::CancelBtn, mrCancel}};
   for (const Case& c : cases) {
     ModalDriver driver;
     driver.Then([&](QWidget* w) { c.button(qobject_cast<TBoxExForm*>(w))->click(); });
@@ -235,7 +256,7 @@ TEST_F(BoxExFormTest, TheCloseBoxCountsAsCancel) {
 
 // Shows a box, presses F1 (or the help button) in it, records the topic the help window
 // shows, closes the help window and then the box with Esc.
-QString TopicOpenedFrom(const std::function<void()>& showBox, bool viaButton = false) {
+std::string TopicOpenedFrom(const std::function<void()>& showBox, bool viaButton = false) {
   QString topic;
   bool boxStillOpen = false;
   ModalDriver driver;
@@ -256,7 +277,7 @@ QString TopicOpenedFrom(const std::function<void()>& showBox, bool viaButton = f
   showBox();
   EXPECT_TRUE(driver.Done());
   EXPECT_TRUE(boxStillOpen) << "the box must stay open while its help is read";
-  return topic;
+  return topic.toStdString();
 }
 
 TEST_F(BoxExFormTest, F1OpensTheTopicOfTheStoredContextEvenWithoutAHelpButton) {
@@ -276,7 +297,7 @@ TEST(BoxExFormHelp, AFreshWindowHasContextZeroAndF1ShowsTheContents) {
   EXPECT_EQ(f.HelpContext(), 0);
   f.HelpBtnClick();
   ASSERT_NE(ExistingHelpWindow(), nullptr);
-  EXPECT_EQ(ExistingHelpWindow()->CurrentTopic(), "contents.html");
+  EXPECT_EQ(ExistingHelpWindow()->CurrentTopic().toStdString(), "contents.html");
   HideHelp();
 }
 

@@ -1,6 +1,4 @@
-#include "dialogs/BoxesEx.h"
-#include "dialogs/HelpWindow.h"
-#include "support/ModalDriver.h"
+#include <gtest/gtest.h>
 
 #include <QDialog>
 #include <QFile>
@@ -8,7 +6,9 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
-#include <gtest/gtest.h>
+#include "dialogs/BoxesEx.h"
+#include "dialogs/HelpWindow.h"
+#include "support/ModalDriver.h"
 
 namespace eg {
 namespace {
@@ -29,32 +29,24 @@ class HelpTest : public ::testing::Test {
 };
 
 // Every context number the message boxes pass, named here on its own.
-const int kContexts[] = {hc::DamagedFile,
-                         hc::CannotSave,
-                         hc::DiagramNameMissing,
-                         hc::NewConcentrationLimits,
-                         hc::NewTemperatureLimits,
-                         hc::LimitsEqual,
-                         hc::SubstancesSame,
-                         hc::ElementNameMissing,
-                         hc::ElementNameNotUnique,
-                         hc::LineEndsConcentration,
-                         hc::LineEndsTemperature,
-                         hc::LineEndsSame,
-                         hc::PointConcentration,
-                         hc::PointTemperature,
-                         hc::SubstanceMissing,
-                         hc::MatterUnderMissing,
-                         hc::SaveQuestion,
-                         hc::NotReadyForExam,
-                         hc::ExamRunningNoClose,
-                         hc::DeleteCannotUndo,
+const int kContexts[] = {hc::DamagedFile,          hc::CannotSave,
+                         hc::DiagramNameMissing,   hc::NewConcentrationLimits,
+                         hc::NewTemperatureLimits, hc::LimitsEqual,
+                         hc::SubstancesSame,       hc::ElementNameMissing,
+                         hc::ElementNameNotUnique, hc::LineEndsConcentration,
+                         hc::LineEndsTemperature,  hc::LineEndsSame,
+                         hc::PointConcentration,   hc::PointTemperature,
+                         hc::SubstanceMissing,     hc::MatterUnderMissing,
+                         hc::SaveQuestion,         hc::NotReadyForExam,
+                         hc::ExamRunningNoClose,   hc::DeleteCannotUndo,
                          hc::InternalError};
 
-const HelpPage kPages[] = {HelpPage::Contents,       HelpPage::Index,        HelpPage::Teaching,
-                           HelpPage::Exam,           HelpPage::Constructor,  HelpPage::Settings,
-                           HelpPage::LineDialog,     HelpPage::PointDialog,  HelpPage::MarkLineDialog,
-                           HelpPage::NewDiagramDialog, HelpPage::RenameDialog, HelpPage::CopyDialog};
+const HelpPage kPages[] = {HelpPage::Contents,       HelpPage::Index,
+                           HelpPage::Teaching,       HelpPage::Exam,
+                           HelpPage::Constructor,    HelpPage::Settings,
+                           HelpPage::LineDialog,     HelpPage::PointDialog,
+                           HelpPage::MarkLineDialog, HelpPage::NewDiagramDialog,
+                           HelpPage::RenameDialog,   HelpPage::CopyDialog};
 
 TEST_F(HelpTest, EveryContextNumberOpensItsOwnTopic) {
   EXPECT_EQ(HelpContextNumbers(), std::vector<int>(std::begin(kContexts), std::end(kContexts)));
@@ -66,7 +58,7 @@ TEST_F(HelpTest, EveryContextNumberOpensItsOwnTopic) {
     THelpWindow* w = ExistingHelpWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->CurrentTopic(), topic);
+    EXPECT_EQ(w->CurrentTopic().toStdString(), topic.toStdString());
     EXPECT_FALSE(w->Browser()->documentTitle().isEmpty());
     EXPECT_TRUE(w->windowTitle().contains(w->Browser()->documentTitle()));
     EXPECT_GT(w->Browser()->toPlainText().size(), 200);
@@ -79,18 +71,18 @@ TEST_F(HelpTest, EveryPageHasATopic) {
     SCOPED_TRACE(topic.toStdString());
     ASSERT_TRUE(HelpTopicExists(topic));
     ShowHelpPage(page);
-    EXPECT_EQ(ExistingHelpWindow()->CurrentTopic(), topic);
+    EXPECT_EQ(ExistingHelpWindow()->CurrentTopic().toStdString(), topic.toStdString());
   }
   ShowHelpContents();
-  EXPECT_EQ(ExistingHelpWindow()->CurrentTopic(), "contents.html");
+  EXPECT_EQ(ExistingHelpWindow()->CurrentTopic().toStdString(), "contents.html");
   ShowHelpIndex();
-  EXPECT_EQ(ExistingHelpWindow()->CurrentTopic(), "index.html");
+  EXPECT_EQ(ExistingHelpWindow()->CurrentTopic().toStdString(), "index.html");
 }
 
 TEST_F(HelpTest, AContextWithoutATopicOpensTheContents) {
   for (int context : {0, -1, 20, 12345}) {
     ShowHelpContext(context);
-    EXPECT_EQ(ExistingHelpWindow()->CurrentTopic(), "contents.html") << context;
+    EXPECT_EQ(ExistingHelpWindow()->CurrentTopic().toStdString(), "contents.html") << context;
   }
   EXPECT_FALSE(HelpTopicExists(QStringLiteral("../help/contents.html")));
 }
@@ -146,11 +138,11 @@ TEST_F(HelpTest, BackAndForwardWalkTheTopicsShown) {
   w->Browser()->clearHistory();
   ShowHelpPage(HelpPage::Teaching);
   w->Browser()->setSource(QUrl(QStringLiteral("exam.html")));
-  EXPECT_EQ(w->CurrentTopic(), "exam.html");
+  EXPECT_EQ(w->CurrentTopic().toStdString(), "exam.html");
   w->Browser()->backward();
-  EXPECT_EQ(w->CurrentTopic(), "teaching.html");
+  EXPECT_EQ(w->CurrentTopic().toStdString(), "teaching.html");
   w->Browser()->forward();
-  EXPECT_EQ(w->CurrentTopic(), "exam.html");
+  EXPECT_EQ(w->CurrentTopic().toStdString(), "exam.html");
 }
 
 TEST_F(HelpTest, OpenedFromAModalDialogTheHelpIsUsableAtOnce) {

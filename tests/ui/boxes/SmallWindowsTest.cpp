@@ -1,7 +1,4 @@
-#include "dialogs/About.h"
-#include "dialogs/CopyClp.h"
-#include "dialogs/ExamHlp.h"
-#include "support/ModalDriver.h"
+#include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -10,7 +7,10 @@
 #include <QScrollBar>
 #include <functional>
 
-#include <gtest/gtest.h>
+#include "dialogs/About.h"
+#include "dialogs/CopyClp.h"
+#include "dialogs/ExamHlp.h"
+#include "support/ModalDriver.h"
 
 namespace eg {
 namespace {
@@ -120,11 +120,30 @@ TEST(ExamHelpForm, ShowsTheInstructionsReadOnlyAndClosesWithYes) {
   QCoreApplication::processEvents();
   EXPECT_EQ(form.Memo1()->verticalScrollBar()->maximum(), 0);
   form.hide();
+}
 
-  ModalDriver driver;
-  driver.Then([](QWidget* w) { PressKey(w, Qt::Key_Return); });
-  EXPECT_EQ(form.exec(), 1);
-  EXPECT_TRUE(driver.Done());
+TEST(SmallWindows, EnterGivesOkEscAndTheCloseBoxGiveCancel) {
+  struct Case {
+    const char* name;
+    std::function<QDialog*()> make;
+    std::function<void(QWidget*)> answer;
+    int expected;
+  };
+  const auto enter = [](QWidget* w) { PressKey(w, Qt::Key_Return); };
+  const auto esc = [](QWidget* w) { PressKey(w, Qt::Key_Escape); };
+  const auto closeBox = [](QWidget* w) { w->close(); };
+  const auto exam = [] { return static_cast<QDialog*>(new TExamHelpForm); };
+  const auto about = [] { return static_cast<QDialog*>(new TAboutForm); };
+  const Case cases[] = {{"exam Enter", exam, enter, 1},        {"exam Esc", exam, esc, 2},
+                        {"exam close box", exam, closeBox, 2}, {"about Enter", about, enter, 1},
+                        {"about Esc", about, esc, 2},          {"about close box", about, closeBox, 2}};
+  for (const Case& c : cases) {
+    std::unique_ptr<QDialog> dialog(c.make());
+    ModalDriver driver;
+    driver.Then(c.answer);
+    EXPECT_EQ(dialog->exec(), c.expected) << c.name;
+    EXPECT_TRUE(driver.Done()) << c.name;
+  }
 }
 
 // ---- About window --------------------------------------------------------------------------
