@@ -175,6 +175,7 @@ void TPicture::WideDot(int x, int y) {
   // A disc of the pen's diameter centred on the pixel (odd widths) or on its upper-left corner
   // (even widths); each pixel is painted once, so XOR stays exact.
   const int w = pen_.Width;
+  if (x < -w || y < -w || x > image_.width() + w || y > image_.height() + w) return;
   const double c = (w % 2) ? 0.5 : 0.0;
   const double r2 = (w / 2.0) * (w / 2.0);
   for (int dy = -w; dy <= w; ++dy)
@@ -194,8 +195,8 @@ void TPicture::WideLine(int x0, int y0, int x1, int y1) {
   if (pen_.Style == TPenStyle::Dash) {
     qpen.setDashOffset(wideDashLength_ / pen_.Width);
     // Qt's dash pattern is 4 widths on, 2 off.
-    wideDashLength_ = std::fmod(wideDashLength_ + std::hypot(static_cast<double>(x1) - x0, static_cast<double>(y1) - y0),
-                                6.0 * pen_.Width);
+    wideDashLength_ = std::fmod(
+        wideDashLength_ + std::hypot(static_cast<double>(x1) - x0, static_cast<double>(y1) - y0), 6.0 * pen_.Width);
   }
   if (pen_.Mode == TPenMode::Copy) {
     QPainter p(&image_);
