@@ -17,7 +17,11 @@
 #include <QFile>
 
 #include <functional>
+#include <ostream>
 #include <memory>
+
+// Readable texts in the failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace eg::test {
 

@@ -7,6 +7,7 @@
 #include "support/WindowFixture.h"
 
 #include <QAbstractButton>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <cstdlib>
@@ -102,7 +104,10 @@ class ExamTest : public WindowTest {
     QCoreApplication::sendEvent(exam, &leave);
     return move.isAccepted();
   }
+  // As a drag delivers them: the move and the drop reach the widget that took the enter.
   void DropData(const QMimeData* data, QPoint at) {
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(exam, &enter);
     QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(exam, &move);
     QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
@@ -205,6 +210,24 @@ TEST_F(ExamTest, DragDataNamesEachOfTheFourteenSourcesAndNothingElse) {
     EXPECT_EQ(form->ExamDragSource(&data), nullptr) << c.name;
   }
   EXPECT_EQ(form->ExamDragSource(nullptr), nullptr);
+}
+
+TEST_F(ExamTest, ALeftPressOnASourceStartsADragOfItsTag) {
+  Open(BuildEutectic);
+  StartExam();
+  // Offscreen, the drag ends at once; its object lives on until the events are processed.
+  for (const char* name : {"ConcaveImage", "Edit3"}) {
+    QWidget* source = Source(name);
+    const QPoint inside(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(inside), QPointF(source->mapToGlobal(inside)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(source, &press);
+    const QList<QDrag*> drags = source->findChildren<QDrag*>();
+    ASSERT_EQ(drags.size(), 1) << name;
+    EXPECT_EQ(form->ExamDragSource(drags[0]->mimeData()), source) << name;
+    EXPECT_FALSE(drags[0]->pixmap().isNull()) << name;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(ExamTest, FewerThanTwoPhaseNamesRefuseTheStart) {
@@ -313,9 +336,13 @@ TEST_F(ExamTest, EachDropPaintsItsMarkBelowAndRightOfThePointer) {
   }
   // The four marks differ from each other.
   const char* marks[] = {"CurveOkImage", "CurveFailedImage", "PhaseOkImage", "PhaseFailedImage"};
-  for (const char* a : marks)
-    for (const char* b : marks)
-      if (a != b) EXPECT_NE(View(a)->Picture().Image(), View(b)->Picture().Image()) << a << " " << b;
+  for (const char* a : marks) {
+    for (const char* b : marks) {
+      if (a != b) {
+        EXPECT_NE(View(a)->Picture().Image(), View(b)->Picture().Image()) << a << " " << b;
+      }
+    }
+  }
 }
 
 TEST_F(ExamTest, CountsAndRunningMarkFollowTheDrops) {
@@ -413,6 +440,8 @@ TEST_F(ExamTest, DropsOutsideARunningExamOrFromElsewhereChangeNothing) {
   text.setText(QStringLiteral("L+A"));
   DropData(&text, Pixel(InLA));
   EXPECT_EQ(exam->Picture().Image(), running.Image());
+  form->ExamImageDragDrop(nullptr, Pixel(InLA).x(), Pixel(InLA).y());
+  EXPECT_EQ(exam->Picture().Image(), running.Image()) << "a source that is none of the fourteen";
   EXPECT_EQ(Text("CurvesResultLabel"), QStringLiteral("Кривых: 0 верно 0 мимо 0"));
   EXPECT_EQ(Text("PhasesResultLabel"), QStringLiteral("Фаз: 0 верно 0 неверно 0"));
 }

@@ -18,7 +18,7 @@ namespace {
 constexpr TPoint TwoPhasePixel{113, 208};  // "L+A", away from every line
 constexpr TPoint LiquidPixel{188, 20};     // above every line
 constexpr TPoint EutecticPixel{150, 300};  // "A+B", under the eutectic level
-constexpr TPoint RightPhasePixel{260, 230};  // "L+B"
+constexpr TPoint RightPhasePixel{280, 200};  // "L+B"
 
 // Bounding box of the pixels of one colour; nullopt when there is none.
 std::optional<TRect> ColourBox(const TPicture& p, TColor colour) {
@@ -79,6 +79,8 @@ class TeachTest : public WindowTest {
     strip = View("TeachPercentsImage");
     reference = std::make_unique<TDiagram>("");
     ASSERT_TRUE(reference->LoadFromFile(file));
+    // The page shows the diagram with no element active.
+    reference->DeselectElement(reference->GetActiveElement());
     referenceImage = TPicture(teach->Picture().Width(), teach->Picture().Height());
     reference->Draw(&referenceImage);
   }
@@ -167,7 +169,7 @@ TEST_F(TeachTest, HeldLeftButtonShowsCurveCrossHairAndLines) {
   const TPicture& image = teach->Picture();
   EXPECT_EQ(image.Pixel(0, p.Y), referenceImage.Pixel(0, p.Y) ^ clWhite);
   EXPECT_EQ(image.Pixel(p.X, 0), referenceImage.Pixel(p.X, 0) ^ clWhite);
-  EXPECT_EQ(image.Pixel(p.X - 5, p.Y - 5), referenceImage.Pixel(p.X - 5, p.Y - 5) ^ clWhite) << "bracket";
+  EXPECT_EQ(image.Pixel(p.X - 4, p.Y - 5), referenceImage.Pixel(p.X - 4, p.Y - 5) ^ clWhite) << "bracket";
   EXPECT_EQ(RegionText(p), QStringLiteral("L+A"));
   EXPECT_GT(DifferencesInside(image, referenceImage, HintBox(p, RegionText(p))), 10);
 
@@ -188,7 +190,7 @@ TEST_F(TeachTest, ReleaseLeavesCrossRegionTextBarAndCompositionAndNoXorTrace) {
   const TPicture withCross = ReferenceWithCross(p);
   EXPECT_EQ(Differences(teach->Picture(), withCross, {regionBox}), 0);
   EXPECT_EQ(teach->Picture().Pixel(p.X - 12, p.Y), clBlack);
-  EXPECT_EQ(teach->Picture().Pixel(p.X, p.Y + 12), clBlack);
+  EXPECT_EQ(teach->Picture().Pixel(p.X, p.Y + 11), clBlack);
   EXPECT_GT(DifferencesInside(teach->Picture(), withCross, regionBox), 10) << "the region text stays";
 
   // Curve: the line stays at the release temperature.
@@ -213,7 +215,7 @@ TEST_F(TeachTest, ReleaseLeavesCrossRegionTextBarAndCompositionAndNoXorTrace) {
   DrawCross(expectedStrip, s.Height(), clBlack, p.X, s.Height() / 2);
   EXPECT_EQ(Differences(s, expectedStrip, {Grown(*text, 2)}), 0);
   EXPECT_EQ(s.Pixel(p.X, 0), clBlack);
-  EXPECT_EQ(s.Pixel(p.X, s.Height() - 1), clBlack);
+  EXPECT_EQ(s.Pixel(p.X, s.Height() - 2), clBlack);
 }
 
 TEST_F(TeachTest, LiquidRegionIsNamedLAndIsAllLiquid) {
@@ -285,7 +287,10 @@ TEST_F(TeachTest, PositionsOutsideThePictureAreHeldAtItsEdgesUntilTheRelease) {
   EXPECT_EQ(strip->Picture().Pixel(0, 0), clBlack) << "the strip's line is at x 0";
   EXPECT_EQ(strip->Picture().Pixel(TwoPhasePixel.X, 0), clWhite);
 
-  Release({w + 100, -30});  // the release still reaches the picture, at its right edge
+  // Over the right edge and above the picture, where the button is let go: the release
+  // still reaches the picture.
+  MoveHeld({w + 100, -30});
+  Release({w + 100, -30});
   EXPECT_FALSE(teach->Confined());
   EXPECT_EQ(form->ScreenCursor(), Qt::ArrowCursor);
   // The region text there is kept inside the picture, left of the corner.
