@@ -1,8 +1,8 @@
 #include "canvas/Globals.h"
 
-#include "settings/IniEx.h"
-
 #include <limits>
+
+#include "settings/IniEx.h"
 
 namespace eg {
 

@@ -2,13 +2,12 @@
 // Small stateless helpers shared by the model, the dialogs and the main window. The
 // helpers that work on edit boxes need widgets and live in canvas/widgets/GlobalsEdit.h.
 
-#include "canvas/Picture.h"
-#include "model/DiagrmsFormat.h"
-
 #include <QFont>
 #include <QString>
-
 #include <cstdint>
+
+#include "canvas/Picture.h"
+#include "model/DiagrmsFormat.h"
 
 namespace eg {
 

@@ -43,6 +43,46 @@ TPicture::TPicture(int width, int height) : image_(std::max(0, width), std::max(
   image_.fill(Qt::white);
 }
 
+TPicture::TPicture(const TPicture& other)
+    : image_(other.image_),
+      pen_(other.pen_),
+      brush_(other.brush_),
+      font_(other.font_),
+      penPos_(other.penPos_),
+      dashPhase_(other.dashPhase_) {}
+
+TPicture& TPicture::operator=(const TPicture& other) {
+  if (this == &other) return *this;
+  image_ = other.image_;
+  pen_ = other.pen_;
+  brush_ = other.brush_;
+  font_ = other.font_;
+  penPos_ = other.penPos_;
+  dashPhase_ = other.dashPhase_;
+  Changed();
+  return *this;
+}
+
+TPicture::TPicture(TPicture&& other) noexcept
+    : image_(std::move(other.image_)),
+      pen_(other.pen_),
+      brush_(other.brush_),
+      font_(std::move(other.font_)),
+      penPos_(other.penPos_),
+      dashPhase_(other.dashPhase_) {}
+
+TPicture& TPicture::operator=(TPicture&& other) noexcept {
+  if (this == &other) return *this;
+  image_ = std::move(other.image_);
+  pen_ = other.pen_;
+  brush_ = other.brush_;
+  font_ = std::move(other.font_);
+  penPos_ = other.penPos_;
+  dashPhase_ = other.dashPhase_;
+  Changed();
+  return *this;
+}
+
 void TPicture::SetSize(int width, int height) {
   width = std::max(0, width);
   height = std::max(0, height);
@@ -71,6 +111,7 @@ void TPicture::Clear(TColor c) {
 void TPicture::MoveTo(int x, int y) {
   penPos_ = QPoint(x, y);
   dashPhase_ = 0;
+  wideDashLength_ = 0;
 }
 
 void TPicture::Plot(int x, int y, TColor c, TPenMode mode) {
@@ -130,9 +171,33 @@ void TPicture::ThinLine(int x0, int y0, int x1, int y1) {
   }
 }
 
+void TPicture::WideDot(int x, int y) {
+  // A disc of the pen's diameter centred on the pixel (odd widths) or on its upper-left corner
+  // (even widths); each pixel is painted once, so XOR stays exact.
+  const int w = pen_.Width;
+  if (x < -w || y < -w || x > image_.width() + w || y > image_.height() + w) return;
+  const double c = (w % 2) ? 0.5 : 0.0;
+  const double r2 = (w / 2.0) * (w / 2.0);
+  for (int dy = -w; dy <= w; ++dy)
+    for (int dx = -w; dx <= w; ++dx) {
+      const double fx = dx + 0.5 - c, fy = dy + 0.5 - c;
+      if (fx * fx + fy * fy <= r2) Plot(x + dx, y + dy, pen_.Color, pen_.Mode);
+    }
+}
+
 void TPicture::WideLine(int x0, int y0, int x1, int y1) {
+  if (x0 == x1 && y0 == y1) {
+    WideDot(x0, y0);
+    return;
+  }
   QPen qpen(ToQColor(pen_.Color), pen_.Width, pen_.Style == TPenStyle::Dash ? Qt::DashLine : Qt::SolidLine,
             Qt::RoundCap, Qt::RoundJoin);
+  if (pen_.Style == TPenStyle::Dash) {
+    qpen.setDashOffset(wideDashLength_ / pen_.Width);
+    // Qt's dash pattern is 4 widths on, 2 off.
+    wideDashLength_ = std::fmod(
+        wideDashLength_ + std::hypot(static_cast<double>(x1) - x0, static_cast<double>(y1) - y0), 6.0 * pen_.Width);
+  }
   if (pen_.Mode == TPenMode::Copy) {
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -143,10 +208,13 @@ void TPicture::WideLine(int x0, int y0, int x1, int y1) {
   // XOR of a wide stroke: rasterise the stroke into a mask first, so that each pixel is
   // inverted exactly once.
   const int pad = pen_.Width + 2;
-  const QRect box = QRect(QPoint(std::min(x0, x1) - pad, std::min(y0, y1) - pad),
-                          QPoint(std::max(x0, x1) + pad, std::max(y0, y1) + pad))
-                        .intersected(image_.rect());
-  if (box.isEmpty()) return;
+  // In 64 bits: the ends may lie anywhere in the 32-bit range.
+  const long long l = std::max<long long>(static_cast<long long>(std::min(x0, x1)) - pad, 0);
+  const long long t = std::max<long long>(static_cast<long long>(std::min(y0, y1)) - pad, 0);
+  const long long r = std::min<long long>(static_cast<long long>(std::max(x0, x1)) + pad, image_.width() - 1);
+  const long long b = std::min<long long>(static_cast<long long>(std::max(y0, y1)) + pad, image_.height() - 1);
+  if (l > r || t > b) return;
+  const QRect box(QPoint(static_cast<int>(l), static_cast<int>(t)), QPoint(static_cast<int>(r), static_cast<int>(b)));
   QImage mask(box.size(), QImage::Format_Grayscale8);
   mask.fill(0);
   {
@@ -220,20 +288,29 @@ void TPicture::FillRect(const TRect& r) {
   Changed();
 }
 
-void TPicture::TextOut(int x, int y, const QString& text) {
+void TPicture::TextOut(int x, int y, const QString& text) { DrawText(x, y, text, image_.rect()); }
+
+void TPicture::TextOut(int x, int y, const QString& text, const TRect& clip) {
+  DrawText(x, y, text, QRect(QPoint(clip.Left, clip.Top), QPoint(clip.Right - 1, clip.Bottom - 1)));
+}
+
+void TPicture::DrawText(int x, int y, const QString& text, const QRect& clip) {
   if (image_.isNull()) return;
+  const QRect area = clip.intersected(image_.rect());
+  if (area.isEmpty()) return;
   const QFont qf = font_.ToQFont();
   const QFontMetrics fm(qf);
-  if (brush_.Style == TBrushStyle::Solid) {
-    TPen keep = pen_;
-    FillRect({x, y, x + fm.horizontalAdvance(text), y + fm.height()});
-    pen_ = keep;
-  }
   QPainter p(&image_);
+  p.setClipRect(area);
+  if (brush_.Style == TBrushStyle::Solid) {
+    const QRect back = QRect(x, y, fm.horizontalAdvance(text), fm.height()).intersected(area);
+    if (!back.isEmpty()) p.fillRect(back, ToQColor(brush_.Color));
+  }
   p.setRenderHint(QPainter::TextAntialiasing, false);
   p.setFont(qf);
   p.setPen(ToQColor(font_.Color));
   p.drawText(x, y + fm.ascent(), text);
+  p.end();
   Changed();
 }
 

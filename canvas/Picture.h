@@ -79,6 +79,13 @@ class TPicture {
  public:
   TPicture() = default;
   TPicture(int width, int height);  // white
+  // A copy takes pixels and canvas state but not the change hook: the hook belongs to the
+  // view that shows this picture. Assigning into a shown picture tells its view.
+  TPicture(const TPicture& other);
+  TPicture& operator=(const TPicture& other);
+  TPicture(TPicture&& other) noexcept;
+  TPicture& operator=(TPicture&& other) noexcept;
+  ~TPicture() = default;
 
   int Width() const { return image_.width(); }
   int Height() const { return image_.height(); }
@@ -101,6 +108,8 @@ class TPicture {
   QPoint PenPos() const { return penPos_; }
   void MoveTo(int x, int y);
   // From the pen position up to, not including, (x, y); the pen position becomes (x, y).
+  // A wide pen (width above 1) paints its round ends, so a line of zero length leaves a round
+  // dot of the pen's width; its dashes run on from one LineTo to the next until a MoveTo.
   void LineTo(int x, int y);
 
   // Outline with the pen, interior with the brush; right and bottom are exclusive.
@@ -114,6 +123,8 @@ class TPicture {
   // Text at (x, y) as its upper-left corner in the font's colour, on the brush colour unless
   // the brush is clear.
   void TextOut(int x, int y, const QString& text);
+  // The same, touching no pixel outside clip (a hint that saved only that area).
+  void TextOut(int x, int y, const QString& text, const TRect& clip);
   int TextWidth(const QString& text) const;
   int TextHeight(const QString& text) const;
 
@@ -135,6 +146,8 @@ class TPicture {
   void Plot(int x, int y, TColor c, TPenMode mode);
   void ThinLine(int x0, int y0, int x1, int y1);
   void WideLine(int x0, int y0, int x1, int y1);
+  void WideDot(int x, int y);
+  void DrawText(int x, int y, const QString& text, const QRect& clip);
 
   QImage image_;
   TPen pen_;
@@ -142,6 +155,9 @@ class TPicture {
   TFont font_;
   QPoint penPos_{0, 0};
   int dashPhase_ = 0;
+  // Length drawn since the last MoveTo, so that the dashes of a wide pen run on across a curve
+  // drawn as many short lines.
+  double wideDashLength_ = 0;
   std::function<void()> onChanged_;
 };
 

@@ -1,7 +1,6 @@
 #include "canvas/Sights.h"
 
 #include <QFontMetrics>
-
 #include <algorithm>
 #include <climits>
 
@@ -84,9 +83,7 @@ void TSight::Hide() {
 
 TColor TSight::PixelUnder() const {
   if (!FVisible || !FImage) return 0;
-  const TColor c = FImage->Pixel(FX, FY);
-  // A centre outside the picture has no pixel under it.
-  return c == clInvalidPixel ? 0 : c;
+  return FImage->Pixel(FX, FY);
 }
 
 // ---- TCanvasHint ----
@@ -153,15 +150,18 @@ void TCanvasHint::Paint() {
   if (FSavedRect.Bottom < FSavedRect.Top) FSavedRect.Bottom = FSavedRect.Top;
   FBackground.SetSize(FSavedRect.Width(), FSavedRect.Height());
   FBackground.CopyRect({0, 0, FSavedRect.Width(), FSavedRect.Height()}, c, FSavedRect);
+  FBackgroundOf = &c;
 
-  c.TextOut(FRect.Left, FRect.Top, FText);
+  // Clipped to what was saved, so that restoring is exact whatever the font draws.
+  c.TextOut(FRect.Left, FRect.Top, FText, FSavedRect);
 
   c.Brush() = FSavedBrush;
   c.Font() = FSavedFont;
 }
 
 void TCanvasHint::RestoreBackground() {
-  if (!FImage || FBackground.IsEmpty()) return;
+  // Pixels saved from another picture (SetImage switched it) would only damage this one.
+  if (!FImage || FImage != FBackgroundOf || FBackground.IsEmpty()) return;
   FImage->CopyRect(FSavedRect, FBackground, {0, 0, FBackground.Width(), FBackground.Height()});
 }
 

@@ -3,12 +3,11 @@
 // (painting one twice removes it exactly) and one-line text hints that save the pixels
 // under their text and put them back.
 
+#include <QString>
+#include <cstdint>
+
 #include "canvas/Picture.h"
 #include "model/DiagrmsFormat.h"
-
-#include <QString>
-
-#include <cstdint>
 
 namespace eg {
 
@@ -37,7 +36,8 @@ class TSight {
   void MoveTo(TPoint point) { Move(point.X, point.Y); }
   void Hide();
   // The picture's colour at the centre while visible (the centre of a cross-hair is
-  // inverted twice and keeps its colour), otherwise 0.
+  // inverted twice and keeps its colour), otherwise 0. A centre outside the picture (the
+  // confined pointer may reach one pixel beyond it) gives clInvalidPixel.
   TColor PixelUnder() const;
 
   int X() const { return FX; }
@@ -117,6 +117,7 @@ class TCanvasHint {
   TFont FSavedFont;
   // The pixels saved from under FSavedRect; FSavedBrush holds the canvas brush while painting.
   TPicture FBackground;
+  const TPicture* FBackgroundOf = nullptr;  // the picture FBackground was saved from
   TRect FSavedRect;
   TBrush FSavedBrush;
   bool FVisible = false;

@@ -2,16 +2,17 @@
 // The abstract base of everything drawn on a diagram (marking lines, lines, points and the
 // diagram itself), the change protocol they share, and the pixel <-> diagram-unit conversions.
 
-#include "canvas/Picture.h"
-#include "model/DiagrmsFormat.h"
-#include "model/stacks.h"
-#include "text/Win1251.h"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+
+#include "canvas/Picture.h"
+#include "model/DiagrmsCodec.h"
+#include "model/DiagrmsFormat.h"
+#include "model/stacks.h"
+#include "text/Win1251.h"
 
 namespace eg {
 
@@ -29,11 +30,8 @@ class EInterpolationError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A file record that cannot be an element of the class reading it.
-class EInternalDataFailed : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+// EInternalDataFailed (a file record that cannot be an element of the class reading it) is
+// declared with the file codec.
 
 // Diagram units span 0..100000 on both axes of the picture.
 constexpr int DiagramUnits = 100000;

@@ -1,22 +1,22 @@
 #include "model/DiagrPoint.h"
 
-#include "settings/IniEx.h"
-
 #include <algorithm>
 #include <cstring>
 #include <limits>
+
+#include "settings/IniEx.h"
 
 namespace eg {
 
 namespace {
 
 int Clamp32(std::int64_t v) {
-  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                   std::numeric_limits<std::int32_t>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 const TElemInternalData& CheckedPointRecord(const TElemInternalData& data) {
-  if (data.Kind != ekPoint) throw EInternalDataFailed("TDiagrPoint.CreateFromInternalData: internal data failure");
+  if (data.Kind != ekPoint) throw EInternalDataFailed(PointInternalDataFailedMessage);
   return data;
 }
 
@@ -49,6 +49,7 @@ TDiagrPoint::TDiagrPoint(std::string_view name, TPoint position, TCoolingCurveKi
 
 TDiagrPoint::TDiagrPoint(const TElemInternalData& data) : TDiagrElem(CheckedPointRecord(data).Name.View()) {
   std::memcpy(&Data, &data.Point, sizeof Data);
+  SanitizePointData(Data);
   ReadSettings();
 }
 

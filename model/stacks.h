@@ -15,8 +15,12 @@ class EStackError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+constexpr std::uint16_t MinStackCapacity = 2;
 constexpr std::uint16_t MaxStackCapacity = 1024;
 
+// The ring of variant values: Count entries, the newest at Top - 1 (wrapping), at most
+// Capacity (2..1024); full, a push forgets the oldest. The first push after creation also
+// keeps a copy apart from the ring, the prime.
 class TVariantStack {
  public:
   explicit TVariantStack(std::uint16_t capacity);
@@ -50,6 +54,8 @@ class TVariantStack {
   QVariant prime_;
 };
 
+// Stores blocks of raw bytes. The caller names the size on every push and pop and uses one
+// size for all blocks of a stack; a pop never copies more than the block holds.
 class TAnyValueStack : public TVariantStack {
  public:
   explicit TAnyValueStack(std::uint16_t capacity);
@@ -62,10 +68,16 @@ class TAnyValueStack : public TVariantStack {
   void SetCapacity(std::uint16_t n) override;
 
  private:
+  struct TBlock {
+    std::unique_ptr<unsigned char[]> Bytes;
+    std::uint16_t Size = 0;
+  };
+  static TBlock CopyBlock(const void* buf, std::uint16_t size);
+  static void CopyOut(const TBlock& block, void* buf, std::uint16_t size);
   void DiscardAll();
-  std::array<std::unique_ptr<unsigned char[]>, MaxStackCapacity> blocks_;
-  std::unique_ptr<unsigned char[]> primeBlock_;
-  std::uint16_t primeSize_ = 0;
+
+  std::array<TBlock, MaxStackCapacity> blocks_;
+  TBlock primeBlock_;
 };
 
 }  // namespace eg

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
 #include <climits>
 #include <cstring>
 #include <optional>
@@ -16,6 +17,7 @@ namespace {
 
 QString gFileName;  // empty until the executable's path is known
 QString gTestFileName;
+std::optional<QString> gOverrideFileName;
 QString gSection = QStringLiteral("Settings");
 
 QString ExecutablePath() {
@@ -302,6 +304,7 @@ QString IniFileNameBeside(const QString& executablePath) {
 
 QString IniFileName() {
   if (!gTestFileName.isEmpty()) return gTestFileName;
+  if (gOverrideFileName) return *gOverrideFileName;
   if (gFileName.isEmpty()) gFileName = ResolveIniFileName();  // kept once known
   return gFileName;
 }
@@ -323,6 +326,8 @@ int ReadIniInteger(const QString& key, int def) {
 bool WriteIniString(const QString& key, const QString& value) { return WriteProfileString(gSection, key, value); }
 
 bool WriteIniInteger(const QString& key, int value) { return WriteIniString(key, QString::number(value)); }
+
+void SetIniFileNameOverride(const QString& path) { gOverrideFileName = path; }
 
 namespace testing_only {
 void SetIniFileName(const QString& path) { gTestFileName = path; }

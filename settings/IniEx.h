@@ -10,6 +10,7 @@
 // changes only the bytes of its own line (or adds a line, or a section at the end).
 
 #include <QString>
+
 #include <stdexcept>
 
 namespace eg {
@@ -57,6 +58,11 @@ class TIniSectionGuard {
  private:
   QString saved_;
 };
+
+// For companions of the program that must not use the program's own settings file (the
+// command-line tool): the settings come from path, or, with an empty path, from no file at
+// all (every read gives its default, every write fails).
+void SetIniFileNameOverride(const QString& path);
 
 namespace testing_only {
 // Points the module at another file (tests only; the program never calls it). An empty path

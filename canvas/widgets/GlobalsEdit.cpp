@@ -1,11 +1,11 @@
 #include "canvas/widgets/GlobalsEdit.h"
 
-#include "dialogs/BoxesEx.h"
-#include "text/Win1251.h"
-
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
+
+#include "dialogs/BoxesEx.h"
+#include "text/Win1251.h"
 
 namespace eg {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Checks and conversions of edit-box contents shared by the dialogs.
 
-#include "canvas/Globals.h"
-
 #include <QString>
+
+#include "canvas/Globals.h"
 
 class QLineEdit;
 class QWidget;

@@ -1,13 +1,11 @@
 #include "canvas/widgets/ImageView.h"
 
 #include <QDragEnterEvent>
-#include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
-
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -103,11 +101,6 @@ void TImageView::dragMoveEvent(QDragMoveEvent* event) {
   event->ignore();
   const QPoint pos = PicturePos(event->position());
   emit DragOver(event, pos.x(), pos.y());
-}
-
-void TImageView::dragLeaveEvent(QDragLeaveEvent* event) {
-  event->accept();
-  emit DragLeave();
 }
 
 void TImageView::dropEvent(QDropEvent* event) {

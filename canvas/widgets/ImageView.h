@@ -3,10 +3,10 @@
 // picture pixels. It has exactly the picture's size and paints only the image (no erased
 // background), so redrawing never flickers.
 
-#include "canvas/Picture.h"
-
 #include <QPoint>
 #include <QWidget>
+
+#include "canvas/Picture.h"
 
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -47,7 +47,6 @@ class TImageView : public QWidget {
   // (acceptProposedAction). Drops must be switched on with setAcceptDrops(true).
   void DragEnter(QDragEnterEvent* event, int x, int y);
   void DragOver(QDragMoveEvent* event, int x, int y);
-  void DragLeave();
   void DragDrop(QDropEvent* event, int x, int y);
 
  protected:
@@ -58,7 +57,6 @@ class TImageView : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
-  void dragLeaveEvent(QDragLeaveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:

@@ -1,11 +1,10 @@
-#include "canvas/Globals.h"
-
-#include "settings/IniEx.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
+
+#include "canvas/Globals.h"
+#include "settings/IniEx.h"
 
 namespace eg {
 namespace {

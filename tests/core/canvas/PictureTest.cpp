@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace eg {
 namespace {
 
@@ -48,6 +50,49 @@ TEST(Picture, FarAwayLineDoesNotHang) {
   p.MoveTo(-2000000000, 25);
   p.LineTo(2000000000, 25);
   EXPECT_EQ(p.Pixel(25, 25), clBlack);
+}
+
+TEST(Picture, WideLineOfZeroLengthLeavesARoundDot) {
+  for (auto [width, pixels] : {std::pair{1, 0}, std::pair{3, 9}, std::pair{5, 21}}) {
+    TPicture p(20, 20);
+    p.Pen() = TPen{clRed, width, TPenStyle::Dash, TPenMode::Copy};
+    p.MoveTo(10, 10);
+    p.LineTo(10, 10);
+    int n = 0;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x) n += p.Pixel(x, y) == clRed;
+    EXPECT_EQ(n, pixels) << width;
+    if (pixels > 0) {
+      EXPECT_EQ(p.Pixel(10, 10), clRed);
+    }
+  }
+}
+
+TEST(Picture, WideDashesRunOnAcrossShortLines) {
+  // A curve drawn one pixel at a time still shows its dashes.
+  TPicture p(200, 9);
+  p.Pen() = TPen{clBlack, 3, TPenStyle::Dash, TPenMode::Copy};
+  p.MoveTo(0, 4);
+  for (int x = 1; x < 200; ++x) p.LineTo(x, 4);
+  int runs = 0;
+  bool prev = false;
+  for (int x = 0; x < 200; ++x) {
+    const bool on = p.Pixel(x, 4) == clBlack;
+    runs += on && !prev;
+    prev = on;
+  }
+  EXPECT_GT(runs, 5);
+}
+
+TEST(Picture, WideXorLineReachingFarOutsideStillDraws) {
+  TPicture p(50, 50);
+  p.Pen() = TPen{clWhite, 3, TPenStyle::Solid, TPenMode::Xor};
+  p.MoveTo(25, 25);
+  p.LineTo(25, 2147483647);
+  EXPECT_EQ(p.Pixel(25, 40), clBlack);
+  p.MoveTo(25, 25);
+  p.LineTo(25, 2147483647);
+  EXPECT_EQ(p.Pixel(25, 40), clWhite);
 }
 
 TEST(Picture, RectangleOutlineAndBrush) {

@@ -1,9 +1,9 @@
-#include "canvas/Sights.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+
+#include "canvas/Sights.h"
 
 namespace eg {
 namespace {
@@ -14,8 +14,9 @@ TPicture Patterned(int w = 60, int h = 40) {
   TPicture p(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      p.SetPixel(x, y, static_cast<TColor>((x * 37 + y * 101) & 0xFF) | (static_cast<TColor>((x * 13) & 0xFF) << 8) |
-                           (static_cast<TColor>((y * 29) & 0xFF) << 16));
+      p.SetPixel(x, y,
+                 static_cast<TColor>((x * 37 + y * 101) & 0xFF) | (static_cast<TColor>((x * 13) & 0xFF) << 8) |
+                     (static_cast<TColor>((y * 29) & 0xFF) << 16));
   return p;
 }
 
@@ -66,8 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Sight, SightStyles,
                                          SightCase{"Vertical", sgVertical, 59, 5},
                                          SightCase{"CrossHair", sgCrossHair, 12, 33},
                                          SightCase{"CrossHairOutside", sgCrossHair, -10, 100},
-                                         SightCase{"UnknownStyle0", 0, 30, 20},
-                                         SightCase{"UnknownStyle5", 5, 30, 20}),
+                                         SightCase{"UnknownStyle0", 0, 30, 20}, SightCase{"UnknownStyle5", 5, 30, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Sight, StylesInvertExactlyTheirLines) {
@@ -138,7 +138,7 @@ TEST(Sight, PixelUnderReadsThroughTheCrossHair) {
   TPicture p(10, 10);
   TSight outside;
   outside.Show(&p, 20, 20, sgCrossHair);
-  EXPECT_EQ(outside.PixelUnder(), 0u);
+  EXPECT_EQ(outside.PixelUnder(), clInvalidPixel);
 }
 
 TEST(Sight, WithoutPictureNothingHappens) {
@@ -228,22 +228,35 @@ TEST_P(HintPlacement, KeepsInsideThePicture) {
 
 INSTANTIATE_TEST_SUITE_P(
     CanvasHint, HintPlacement,
-    testing::Values(
-        PlaceCase{"Fits", 377, 300, 10, 10, 100, 50, true,
-                  [](int tw, int th) { return TRect{110, 60, 110 + tw, 60 + th}; }},
-        // Past the right edge: the text ends OffsetX left of the anchor (width 50: 310..360).
-        PlaceCase{"RightEdgeFlipsLeft", 377, 300, 10, 0, 370, 50, true,
-                  [](int tw, int th) { return TRect{360 - tw, 50, 360, 50 + th}; }},
-        PlaceCase{"BottomEdgeFlipsUp", 377, 300, 0, 10, 100, 295, true,
-                  [](int tw, int th) { return TRect{100, 285 - th, 100 + tw, 285}; }},
-        PlaceCase{"CornerFlipsBoth", 377, 300, 10, 10, 370, 295, true,
-                  [](int tw, int th) { return TRect{360 - tw, 285 - th, 360, 285}; }},
-        PlaceCase{"NegativeAnchorPushedToZero", 377, 300, 0, 0, -30, -7, true,
-                  [](int tw, int th) { return TRect{0, 0, tw, th}; }},
-        PlaceCase{"TextWiderThanPicture", 40, 300, 10, 0, 30, 5, true,
-                  [](int tw, int th) { return TRect{0, 5, tw, 5 + th}; }},
-        PlaceCase{"KeepInsideOff", 377, 300, 10, 10, 370, 295, false,
-                  [](int tw, int th) { return TRect{380, 305, 380 + tw, 305 + th}; }}),
+    testing::Values(PlaceCase{"Fits", 377, 300, 10, 10, 100, 50, true,
+                              [](int tw, int th) {
+                                return TRect{110, 60, 110 + tw, 60 + th};
+                              }},
+                    // Past the right edge: the text ends OffsetX left of the anchor (width 50: 310..360).
+                    PlaceCase{"RightEdgeFlipsLeft", 377, 300, 10, 0, 370, 50, true,
+                              [](int tw, int th) {
+                                return TRect{360 - tw, 50, 360, 50 + th};
+                              }},
+                    PlaceCase{"BottomEdgeFlipsUp", 377, 300, 0, 10, 100, 295, true,
+                              [](int tw, int th) {
+                                return TRect{100, 285 - th, 100 + tw, 285};
+                              }},
+                    PlaceCase{"CornerFlipsBoth", 377, 300, 10, 10, 370, 295, true,
+                              [](int tw, int th) {
+                                return TRect{360 - tw, 285 - th, 360, 285};
+                              }},
+                    PlaceCase{"NegativeAnchorPushedToZero", 377, 300, 0, 0, -30, -7, true,
+                              [](int tw, int th) {
+                                return TRect{0, 0, tw, th};
+                              }},
+                    PlaceCase{"TextWiderThanPicture", 40, 300, 10, 0, 30, 5, true,
+                              [](int tw, int th) {
+                                return TRect{0, 5, tw, 5 + th};
+                              }},
+                    PlaceCase{"KeepInsideOff", 377, 300, 10, 10, 370, 295, false,
+                              [](int tw, int th) {
+                                return TRect{380, 305, 380 + tw, 305 + th};
+                              }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CanvasHint, RightEdgeExampleWithWidth50) {
@@ -293,11 +306,36 @@ TEST(CanvasHint, ShowThenRestoreLeavesNoTrace) {
     hint.SetFont(TestFont(14, c.style));
     hint.SetTransparent(c.transparent);
     hint.SetKeepInside(false);
-    hint.Show(&p, c.x, c.y, QStringLiteral("fjÿ Жф"));
+    hint.Show(&p, c.x, c.y, QStringLiteral("X=7 / T=1 fjÿ Жф"));
     EXPECT_NE(p.Image(), before) << c.name << ": something was written";
     hint.RestoreBackground();
     EXPECT_EQ(p.Image(), before) << c.name;
   }
+}
+
+// Whatever a font draws beyond its advance (italic overhangs, substituted glyphs), the
+// restore is exact.
+TEST(CanvasHint, RestoreIsExactInEveryFontStyle) {
+  int traces = 0;
+  for (const char* name : {"DejaVu Sans", "URW Bookman", "Ms Sans Serif"})
+    for (int size : {8, 15, 21})
+      for (unsigned style = 0; style < 16; ++style)
+        for (const QString& text : {QStringLiteral("X=7 / T=1"), QStringLiteral("fjÿ Жф"), kText}) {
+          TPicture p = Patterned(300, 60);
+          const QImage before = p.Image().copy();
+          TFont f;
+          f.Name = QString::fromLatin1(name);
+          f.Size = size;
+          f.Style = style;
+          TCanvasHint hint;
+          hint.SetFont(f);
+          hint.SetTransparent(style & 1);
+          hint.Show(&p, 20, 15, text);
+          hint.RestoreBackground();
+          if (p.Image() != before && ++traces <= 5)
+            ADD_FAILURE() << name << " " << size << " style " << style << " " << text.toStdString();
+        }
+  EXPECT_EQ(traces, 0);
 }
 
 TEST(CanvasHint, MovesLeaveNoTrace) {
@@ -311,6 +349,21 @@ TEST(CanvasHint, MovesLeaveNoTrace) {
   for (int i = 0; i < 30; ++i) hint.Move(i * 7, i * 3 - 5, QStringLiteral("X=%1 / T=%2").arg(i).arg(i * 100));
   hint.RestoreBackground();
   EXPECT_EQ(p.Image(), before);
+}
+
+TEST(CanvasHint, NeverRestoresOntoAnotherPicture) {
+  TPicture blue(200, 60);
+  blue.Clear(clBlue);
+  TPicture first = Patterned(200, 60), second = blue, expected = blue;
+  TCanvasHint hint;
+  hint.Show(&first, 10, 10, kText);
+  hint.SetImage(&second);
+  hint.Move(100, 30, kText);  // nothing saved from the first picture is pasted on the second
+  TCanvasHint fresh;
+  fresh.Show(&expected, 100, 30, kText);
+  EXPECT_EQ(second.Image(), expected.Image());
+  hint.RestoreBackground();
+  EXPECT_EQ(second.Image(), blue.Image());
 }
 
 TEST(CanvasHint, OpaqueFillsTransparentShowsThrough) {

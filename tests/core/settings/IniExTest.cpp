@@ -1,16 +1,18 @@
-#include <gtest/gtest.h>
+#include "settings/IniEx.h"
+
+#include "support/TempDir.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <gtest/gtest.h>
+
 #include <climits>
 #include <cstdint>
 #include <random>
 #include <string>
-
-#include "settings/IniEx.h"
-#include "support/TempDir.h"
 
 namespace eg {
 namespace {
@@ -384,6 +386,21 @@ TEST_F(IniFile, WriteKeepsTheFilesPermissions) {
   ASSERT_TRUE(QFile::setPermissions(path_, perms));
   ASSERT_TRUE(WriteIniString("K", "2"));
   EXPECT_EQ(QFile::permissions(path_) & notUser, perms);
+}
+
+TEST_F(IniFile, WriteThroughASymbolicLinkChangesItsTarget) {
+  const QString target = dir_.file("real.ini");
+  {
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Settings]\nK=1\n");
+  }
+  ASSERT_TRUE(QFile::link(target, path_));
+  ASSERT_TRUE(WriteIniString("K", "2"));
+  EXPECT_TRUE(QFileInfo(path_).isSymLink());
+  QFile f(target);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "[Settings]\nK=2\n");
 }
 
 struct RefusedCase {

@@ -1,0 +1,28 @@
+#include "dialogs/CopyClp.h"
+
+#include "dialogs/BoxExForm.h"
+#include "dialogs/BoxesEx.h"
+#include "ui_CopyClp.h"
+
+namespace eg {
+
+TCopyForm::TCopyForm(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TCopyForm>()) {
+  ui->setupUi(this);
+  setFixedSize(236, 88);
+  connect(ui->CopyDiagramBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
+  connect(ui->CopyCoolingCurveBtn, &QPushButton::clicked, this, [this] { done(mrYes); });
+  connect(ui->CloseBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  CenterOnScreen(this);
+}
+
+TCopyForm::~TCopyForm() = default;
+
+QPushButton* TCopyForm::CopyDiagramBtn() const { return ui->CopyDiagramBtn; }
+QPushButton* TCopyForm::CopyCoolingCurveBtn() const { return ui->CopyCoolingCurveBtn; }
+QPushButton* TCopyForm::CloseBtn() const { return ui->CloseBtn; }
+
+void TCopyForm::reject() { done(mrCancel); }
+
+}  // namespace eg

@@ -1,0 +1,432 @@
+#include "model/Diagram.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "canvas/Globals.h"
+#include "canvas/Sights.h"
+#include "model/DiagrLine.h"
+#include "model/DiagrMarkLine.h"
+#include "model/DiagrPoint.h"
+#include "settings/IniEx.h"
+
+namespace eg {
+
+namespace {
+
+constexpr std::size_t kSubstanceCapacity = 16;
+
+std::int32_t Clamp(std::int32_t v, std::int32_t lo, std::int32_t hi) { return std::min(std::max(v, lo), hi); }
+
+// Halves to even into 64 bits, far enough beyond the 32-bit range that a sum with a 32-bit
+// limit still saturates correctly; NaN gives 0.
+std::int64_t RoundSaturated(double v) {
+  constexpr double kBound = 1e15;
+  if (std::isnan(v)) return 0;
+  if (v >= kBound) return static_cast<std::int64_t>(kBound);
+  if (v <= -kBound) return -static_cast<std::int64_t>(kBound);
+  return static_cast<std::int64_t>(std::nearbyint(v));
+}
+
+std::int32_t Saturate(std::int64_t v) {
+  if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (v < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(v);
+}
+
+// A range of two 32-bit limits, held in single precision as the conversions use it.
+float Range(std::int32_t lo, std::int32_t hi) {
+  return static_cast<float>(static_cast<std::int64_t>(hi) - static_cast<std::int64_t>(lo));
+}
+
+std::string_view CutName(std::string_view s) { return s.substr(0, std::min(s.size(), ElemNameCapacity)); }
+
+}  // namespace
+
+TDiagram::TDiagram(std::string_view name) : TDiagrElem(name), CanvasHint(std::make_unique<TCanvasHint>()) {
+  CanvasHint->SetTransparent(true);
+  ReadSettings();
+}
+
+TDiagram::~TDiagram() {
+  // Elements go first, in list order, and before the hint.
+  DestroyElements();
+  CanvasHint.reset();
+}
+
+void TDiagram::DestroyElements() {
+  // Out of the list first: a destroy hook that looks at the diagram sees no dead slots.
+  std::vector<std::unique_ptr<TDiagrElem>> doomed;
+  doomed.swap(Elements);
+  for (auto& e : doomed) e.reset();
+}
+
+// ---- slots
+
+int TDiagram::YAtX(int) const { return -1; }
+
+void TDiagram::Undo() {
+  if (!DoQueryChange()) return;
+  TDiagrElem* e = GetActiveElement();
+  if (!e) return;
+  e->Undo();
+  DoChange();
+}
+
+void TDiagram::UndoAll() {
+  if (!DoQueryChange()) return;
+  TDiagrElem* e = GetActiveElement();
+  if (!e) return;
+  e->UndoAll();
+  DoChange();
+}
+
+void TDiagram::ReadSettings() {
+  if (!DoQueryChange()) return;
+  for (auto& e : Elements) e->ReadSettings();
+
+  TIniSectionGuard guard;
+  SetIniSection(QStringLiteral("Colors"));
+  ConvexColor = static_cast<TColor>(ReadIniInteger(QStringLiteral("ConvexityCoolingCurveColor"), 0xFF0000));
+  ConcaveColor = static_cast<TColor>(ReadIniInteger(QStringLiteral("ConcaveCoolingCurveColor"), 0x008000));
+  StraightColor = static_cast<TColor>(ReadIniInteger(QStringLiteral("StraightCoolingCurveColor"), 0));
+  HorizontalColor = static_cast<TColor>(ReadIniInteger(QStringLiteral("HorizontalCoolingCurveColor"), 0x0000FF));
+  SetIniSection(QStringLiteral("Elements_and_Cooling_Curves"));
+  SegmentCount = ReadIniInteger(QStringLiteral("QuantityOfCCSegments"), 10);
+  SetIniSection(QStringLiteral("Picture_parameters"));
+  LineThick = ReadIniInteger(QStringLiteral("LineThick"), 3);
+  TFont font;
+  font.Name = ReadIniString(QStringLiteral("CanvasFontName"), QStringLiteral("Ms Sans Serif"));
+  font.Color = static_cast<TColor>(ReadIniInteger(QStringLiteral("CanvasFontColor"), 0));
+  font.Size = ReadIniInteger(QStringLiteral("CanvasFontSize"), 8);
+  BitsToFontStyle(ReadIniInteger(QStringLiteral("CanvasFontStyle"), 0), font);
+  font.Charset = ReadIniInteger(QStringLiteral("CanvasFontCharset"), 1);
+  CanvasHint->SetFont(font);
+}
+
+bool TDiagram::HitTest(TPoint) const { return true; }
+
+void TDiagram::Draw(TPicture* image) {
+  AttachImage(image);
+  Erase();
+  TDiagrElem* active = GetActiveElement();
+  for (auto& e : Elements)
+    if (e.get() != active) e->Draw(image);
+  if (active) active->Draw(image);
+}
+
+void TDiagram::Erase() {
+  if (ImageMissing()) return;
+  Image->Pen().Color = clWhite;
+  Image->Pen().Style = TPenStyle::Solid;
+  Image->Pen().Mode = TPenMode::Copy;
+  Image->Brush().Color = clWhite;
+  Image->Brush().Style = TBrushStyle::Solid;
+  Image->Rectangle(0, 0, Image->Width(), Image->Height());
+}
+
+bool TDiagram::IsMarkLine() const { return true; }
+
+std::uint16_t TDiagram::VertexAt(TPoint p) const {
+  const TDiagrElem* e = GetActiveElement();
+  return e ? e->VertexAt(p) : 0;
+}
+
+bool TDiagram::CanAddBend() const {
+  const TDiagrElem* e = GetActiveElement();
+  return e && e->CanAddBend();
+}
+
+bool TDiagram::CanDeleteBend() const {
+  const TDiagrElem* e = GetActiveElement();
+  return e && e->CanDeleteBend();
+}
+
+// ---- limits and substances
+
+void TDiagram::SetMinT(std::int32_t v) {
+  if (v == MinT) return;
+  MinT = Clamp(v, -273, 10000);
+  DoChange();
+}
+
+void TDiagram::SetMaxT(std::int32_t v) {
+  if (v == MaxT) return;
+  MaxT = Clamp(v, -273, 10000);
+  DoChange();
+}
+
+void TDiagram::SetMinX(std::int32_t v) {
+  if (v == MinX) return;
+  MinX = Clamp(v, 0, 10000);
+  DoChange();
+}
+
+void TDiagram::SetMaxX(std::int32_t v) {
+  if (v == MaxX) return;
+  MaxX = Clamp(v, 0, 10000);
+  DoChange();
+}
+
+void TDiagram::SetLeftSubstance(std::string_view s) {
+  s = s.substr(0, std::min(s.size(), kSubstanceCapacity));
+  if (s == SubstanceA) return;
+  SubstanceA = AnsiString(s);
+  DoChange();
+}
+
+void TDiagram::SetRightSubstance(std::string_view s) {
+  s = s.substr(0, std::min(s.size(), kSubstanceCapacity));
+  if (s == SubstanceB) return;
+  SubstanceB = AnsiString(s);
+  DoChange();
+}
+
+const TFont& TDiagram::GetCanvasFont() const { return CanvasHint->Font(); }
+
+// ---- element list
+
+TDiagrElem* TDiagram::GetElement(int index) const {
+  if (index < 0 || index >= GetElementCount()) return nullptr;
+  return Elements[static_cast<std::size_t>(index)].get();
+}
+
+int TDiagram::IndexOf(const TDiagrElem* e) const {
+  if (!e) return -1;
+  for (std::size_t i = 0; i < Elements.size(); ++i)
+    if (Elements[i].get() == e) return static_cast<int>(i);
+  return -1;
+}
+
+void TDiagram::CopyHooksTo(TDiagrElem* e) const {
+  e->OnQueryChange = OnQueryChange;
+  e->OnChange = OnChange;
+  e->OnActivate = OnActivate;
+  e->OnDeactivate = OnDeactivate;
+}
+
+template <class T>
+T* TDiagram::Append(std::unique_ptr<T> e, bool fromDialog) {
+  T* raw = e.get();
+  Elements.push_back(std::move(e));
+  if (fromDialog) {
+    // The element's own activation fires before it has hooks; the diagram's do fire.
+    SetElementActivation(raw, true);
+    CopyHooksTo(raw);
+    DoChange();
+  } else {
+    CopyHooksTo(raw);
+    SetElementActivation(raw, true);
+  }
+  return raw;
+}
+
+TDiagrLine* TDiagram::AddLine(std::string_view name, TPoint first, TPoint last, TCoolingCurveKind coolingCurve,
+                              std::string_view matterUnder, bool twoPhases, bool solidus, std::string_view alloyFile) {
+  if (!DoQueryChange()) return nullptr;
+  return Append(std::make_unique<TDiagrLine>(CutName(name), first, last, coolingCurve, matterUnder, twoPhases, solidus,
+                                             alloyFile),
+                true);
+}
+
+TDiagrPoint* TDiagram::AddPoint(std::string_view name, TPoint position, TCoolingCurveKind coolingCurve,
+                                std::string_view matterUnder, bool twoPhases, bool solidus,
+                                std::string_view alloyFile) {
+  if (!DoQueryChange()) return nullptr;
+  return Append(
+      std::make_unique<TDiagrPoint>(CutName(name), position, coolingCurve, matterUnder, twoPhases, solidus, alloyFile),
+      true);
+}
+
+TDiagrMarkLine* TDiagram::AddMarkLine(std::string_view name, TPoint first, TPoint last) {
+  if (!DoQueryChange()) return nullptr;
+  return Append(std::make_unique<TDiagrMarkLine>(CutName(name), first, last), true);
+}
+
+TDiagrLine* TDiagram::AddLineFromInternalData(const TElemInternalData& data) {
+  return Append(std::make_unique<TDiagrLine>(data), false);
+}
+
+TDiagrPoint* TDiagram::AddPointFromInternalData(const TElemInternalData& data) {
+  return Append(std::make_unique<TDiagrPoint>(data), false);
+}
+
+TDiagrMarkLine* TDiagram::AddMarkLineFromInternalData(const TElemInternalData& data) {
+  return Append(std::make_unique<TDiagrMarkLine>(data), false);
+}
+
+void TDiagram::DeleteElement(TDiagrElem* e) {
+  if (!e) return;
+  const int i = IndexOf(e);
+  if (i < 0) return;
+  if (!DoQueryChange()) return;
+  // Out of the list before it goes, so that its destroy hook sees no dead slot.
+  std::unique_ptr<TDiagrElem> doomed = std::move(Elements[static_cast<std::size_t>(i)]);
+  Elements.erase(Elements.begin() + i);
+  doomed.reset();
+  DoChange();
+}
+
+TDiagrElem* TDiagram::FindElement(std::string_view name) const {
+  name = CutName(name);
+  for (auto& e : Elements)
+    if (e->GetName() == name) return e.get();
+  return nullptr;
+}
+
+bool TDiagram::NameExists(std::string_view name) const {
+  const AnsiString wanted = NormalizedName(CutName(name));
+  for (auto& e : Elements)
+    if (AnsiUpperCase(e->GetName()) == wanted) return true;
+  return false;
+}
+
+void TDiagram::MakeUniqueName(int kind, AnsiString& name) const {
+  const char* word = kind == ekLine ? "line" : kind == ekPoint ? "point" : kind == ekMarkLine ? "markline" : "unknown";
+  char buf[32];
+  for (int n = 1; n <= 999999; ++n) {
+    std::snprintf(buf, sizeof buf, "%s%06d", word, n);
+    name = buf;
+    if (!NameExists(name)) return;
+  }
+}
+
+namespace {
+void SortIgnoringCase(std::vector<AnsiString>& list) {
+  std::stable_sort(list.begin(), list.end(),
+                   [](const AnsiString& a, const AnsiString& b) { return AnsiCompareText(a, b) < 0; });
+}
+}  // namespace
+
+void TDiagram::GetElementNames(std::vector<AnsiString>& list) const {
+  list.clear();
+  for (auto& e : Elements) list.push_back(e->GetName());
+  SortIgnoringCase(list);
+}
+
+void TDiagram::GetPhaseNames(std::vector<AnsiString>& list) const {
+  list.clear();
+  for (auto& e : Elements)
+    if (auto* line = dynamic_cast<const TDiagrLine*>(e.get())) list.push_back(line->GetMatterUnder());
+  if (list.size() <= 1) return;
+  SortIgnoringCase(list);
+  // Drop the first of two equal neighbours until no neighbours are equal.
+  bool removed = true;
+  while (removed && list.size() >= 2) {
+    removed = false;
+    for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+      if (NormalizedName(list[i]) == NormalizedName(list[i + 1])) {
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        removed = true;
+        break;
+      }
+    }
+  }
+}
+
+// ---- activation
+
+void TDiagram::SetElementActivation(TDiagrElem* e, bool active) {
+  DoActivate();
+  for (auto& el : Elements) el->SetActive(el.get() == e ? active : false);
+  DoDeactivate();
+}
+
+void TDiagram::ActivateByIndex(int i) {
+  if (i < 0 || i >= GetElementCount()) return;
+  SetElementActivation(Elements[static_cast<std::size_t>(i)].get(), true);
+}
+
+void TDiagram::ActivateElement(TDiagrElem* e) { ActivateByIndex(IndexOf(e)); }
+
+void TDiagram::SelectElement(TDiagrElem* e) {
+  if (!e || !DoQueryChange()) return;
+  SetElementActivation(e, true);
+}
+
+void TDiagram::DeselectElement(TDiagrElem* e) {
+  if (!e || !DoQueryChange()) return;
+  SetElementActivation(e, false);
+}
+
+int TDiagram::GetActiveIndex() const {
+  for (int i = GetElementCount() - 1; i >= 0; --i)
+    if (Elements[static_cast<std::size_t>(i)]->GetActive()) return i;
+  return -1;
+}
+
+TDiagrElem* TDiagram::GetActiveElement() const { return GetElement(GetActiveIndex()); }
+
+// ---- modified state
+
+bool TDiagram::IsModified() const {
+  if (Modified) return true;
+  return std::any_of(Elements.begin(), Elements.end(), [](const auto& e) { return e->GetModified(); });
+}
+
+void TDiagram::ClearModified() {
+  for (auto& e : Elements) e->SetModified(false);
+  Modified = false;
+}
+
+bool TDiagram::ActiveCanUndo() const {
+  const TDiagrElem* e = GetActiveElement();
+  return e && e->CanUndo();
+}
+
+bool TDiagram::ActiveCanUndoAll() const {
+  const TDiagrElem* e = GetActiveElement();
+  return e && e->CanUndoAll();
+}
+
+TDiagrElem* TDiagram::ElementAtPixel(TPoint p) const {
+  const TDiagrElem* active = GetActiveElement();
+  TDiagrElem* result = nullptr;
+  bool activeHit = false;
+  for (auto& e : Elements) {
+    if (!e->HitTest(p)) continue;
+    result = e.get();
+    if (e.get() == active) activeHit = true;
+  }
+  return activeHit ? const_cast<TDiagrElem*>(active) : result;
+}
+
+// ---- conversions
+
+TPoint TDiagram::UserToDiagram(TPoint u) const {
+  const float rx = Range(MinX, MaxX);
+  const float rt = Range(MinT, MaxT);
+  TPoint p;
+  p.X = rx == 0 ? 0
+                : Saturate(RoundSaturated(static_cast<double>(static_cast<std::int64_t>(u.X) - MinX) * DiagramUnits /
+                                          static_cast<double>(rx)));
+  const std::int64_t y = rt == 0 ? 0
+                                 : RoundSaturated(static_cast<double>(static_cast<std::int64_t>(u.Y) - MinT) *
+                                                  DiagramUnits / static_cast<double>(rt));
+  p.Y = Saturate(DiagramUnits - y);
+  return p;
+}
+
+TPoint TDiagram::DiagramToUser(TPoint p) const {
+  const double rx = Range(MinX, MaxX);
+  const double rt = Range(MinT, MaxT);
+  TPoint u;
+  u.X = Saturate(MinX + RoundSaturated(static_cast<double>(p.X) * rx / DiagramUnits));
+  u.Y = Saturate(MinT + RoundSaturated(rt - static_cast<double>(p.Y) * rt / DiagramUnits));
+  return u;
+}
+
+TPoint TDiagram::PixelToUser(TPoint p) const {
+  const double rx = Range(MinX, MaxX);
+  const double rt = Range(MinT, MaxT);
+  const int w = Image ? Image->Width() : 0;
+  const int h = Image ? Image->Height() : 0;
+  TPoint u{MinX, MinT};
+  if (w > 0) u.X = Saturate(MinX + RoundSaturated(static_cast<double>(p.X) * rx / w));
+  if (h > 0) u.Y = Saturate(MinT + RoundSaturated((static_cast<double>(h) - p.Y) * rt / h));
+  return u;
+}
+
+}  // namespace eg

@@ -1,0 +1,187 @@
+#pragma once
+// The diagram: the document of the program. It owns the elements in an ordered list (the
+// drawing, search and file order), keeps one of them active, passes element operations to
+// the active one, converts between user values, diagram units and pixels, and reads and
+// writes the diagram file.
+//
+// Limits of a loaded file are taken as stored, so they may be equal or far apart. The
+// conversions never divide by zero and never produce an out-of-range integer:
+// - a zero range (MinX = MaxX, MinT = MaxT) maps every user value to the start of that
+//   axis (x 0, y 100000) and every diagram unit or pixel to MinX or MinT;
+// - a picture without width or height maps every pixel to (MinX, MinT);
+// - a result beyond the 32-bit range is held at the nearest end of it.
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "canvas/Picture.h"
+#include "canvas/Sights.h"
+#include "model/DiagrElem.h"
+#include "model/DiagrmsFormat.h"
+#include "text/Win1251.h"
+
+namespace eg {
+
+class TDiagrLine;
+class TDiagrMarkLine;
+class TDiagrPoint;
+
+class TDiagram : public TDiagrElem {
+ public:
+  // Name: trimmed, at most 64 characters. Reads the settings (elements' undo depth, the
+  // cooling-curve keys and the canvas font).
+  explicit TDiagram(std::string_view name);
+  ~TDiagram() override;
+
+  // Slots: the diagram has no level, hits everywhere and passes undo and bend queries to
+  // its active element.
+  int YAtX(int x) const override;
+  void Undo() override;
+  void UndoAll() override;
+  void ReadSettings() override;
+  bool HitTest(TPoint p) const override;
+  // Erases the picture, then draws the inactive elements in list order and the active one last.
+  void Draw(TPicture* image) override;
+  void Erase() override;
+  bool IsMarkLine() const override;
+  std::uint16_t VertexAt(TPoint p) const override;
+  bool CanAddBend() const override;
+  bool CanDeleteBend() const override;
+
+  // Limits (MinT..MaxT within -273..10000, MinX..MaxX within 0..10000) and substances
+  // (at most 16 characters). The setters clamp, notify only on a change and do not ask
+  // OnQueryChange; they do not compare the limits with each other.
+  void SetMinT(std::int32_t v);
+  void SetMaxT(std::int32_t v);
+  void SetMinX(std::int32_t v);
+  void SetMaxX(std::int32_t v);
+  void SetLeftSubstance(std::string_view s);
+  void SetRightSubstance(std::string_view s);
+  std::int32_t GetMinT() const { return MinT; }
+  std::int32_t GetMaxT() const { return MaxT; }
+  std::int32_t GetMinX() const { return MinX; }
+  std::int32_t GetMaxX() const { return MaxX; }
+  const AnsiString& GetSubstanceA() const { return SubstanceA; }
+  const AnsiString& GetSubstanceB() const { return SubstanceB; }
+  // The file of the last save or load that got past its checks.
+  const QString& GetFileName() const { return FileName; }
+
+  // Cooling-curve settings.
+  std::int32_t GetSegmentCount() const { return SegmentCount; }
+  TColor GetStraightColor() const { return StraightColor; }
+  TColor GetConcaveColor() const { return ConcaveColor; }
+  TColor GetHorizontalColor() const { return HorizontalColor; }
+  TColor GetConvexColor() const { return ConvexColor; }
+  std::int32_t GetLineThick() const { return LineThick; }
+  TCanvasHint& GetCanvasHint() const { return *CanvasHint; }
+  // The font of the texts drawn on the pictures; callers copy it.
+  const TFont& GetCanvasFont() const;
+
+  // The element list, owned; its order is the drawing, search and file order.
+  int GetElementCount() const { return static_cast<int>(Elements.size()); }
+  // Null when the index is out of range.
+  TDiagrElem* GetElement(int index) const;
+  // -1 when e is not in the list.
+  int IndexOf(const TDiagrElem* e) const;
+
+  // New elements from the dialogs (diagram units, names cut to 64 characters): appended,
+  // made the single active element, given the diagram's hooks, then OnChange. Null when
+  // OnQueryChange refuses.
+  TDiagrLine* AddLine(std::string_view name, TPoint first, TPoint last, TCoolingCurveKind coolingCurve,
+                      std::string_view matterUnder, bool twoPhases, bool solidus, std::string_view alloyFile);
+  TDiagrPoint* AddPoint(std::string_view name, TPoint position, TCoolingCurveKind coolingCurve,
+                        std::string_view matterUnder, bool twoPhases, bool solidus, std::string_view alloyFile);
+  TDiagrMarkLine* AddMarkLine(std::string_view name, TPoint first, TPoint last);
+  // Elements from file records: appended, given the hooks, made active; no query, no
+  // OnChange. A bad record throws EInternalDataFailed and adds nothing.
+  TDiagrLine* AddLineFromInternalData(const TElemInternalData& data);
+  TDiagrPoint* AddPointFromInternalData(const TElemInternalData& data);
+  TDiagrMarkLine* AddMarkLineFromInternalData(const TElemInternalData& data);
+  // Destroys e and removes it; an element that is not in the list is left alone.
+  void DeleteElement(TDiagrElem* e);
+
+  // First element whose name equals name (cut to 64) exactly, case-sensitively.
+  TDiagrElem* FindElement(std::string_view name) const;
+  // Some element's name, upper-cased, equals name cut to 64, trimmed and upper-cased.
+  bool NameExists(std::string_view name) const;
+  // "line", "point", "markline" or "unknown" and the first free six-digit number.
+  void MakeUniqueName(int kind, AnsiString& name) const;
+  // Element names sorted ignoring case.
+  void GetElementNames(std::vector<AnsiString>& list) const;
+  // The phases under the lines, sorted ignoring case, neighbours equal after trimming and
+  // upper-casing removed: the exam's vocabulary.
+  void GetPhaseNames(std::vector<AnsiString>& list) const;
+
+  // Activation: e becomes active (or, with active false, nothing is), every other element
+  // inactive. Fires the diagram's OnActivate before and OnDeactivate after.
+  void SetElementActivation(TDiagrElem* e, bool active);
+  void ActivateByIndex(int i);
+  void ActivateElement(TDiagrElem* e);
+  void SelectElement(TDiagrElem* e);
+  void DeselectElement(TDiagrElem* e);
+  int GetActiveIndex() const;
+  TDiagrElem* GetActiveElement() const;
+
+  // The diagram's own flag or any element's.
+  bool IsModified() const;
+  // Clears every flag without notifications (after a save or load).
+  void ClearModified();
+  bool ActiveCanUndo() const;
+  bool ActiveCanUndoAll() const;
+
+  // Pixel of the diagram's picture: the active element when it is hit, else the last one hit.
+  TDiagrElem* ElementAtPixel(TPoint p) const;
+
+  // User values (X, T) <-> diagram units <-> pixels of the diagram's picture, rounded
+  // halves to even (see the file comment for degenerate limits).
+  TPoint UserToDiagram(TPoint u) const;
+  TPoint DiagramToUser(TPoint p) const;
+  TPoint PixelToUser(TPoint p) const;
+
+  // Analysis of a point (diagram units).
+  // The nearest phase element at or above p; Level its level, -1 with none.
+  TDiagrElem* ElementAbove(TPoint P, int& Level) const;
+  // A phase element whose level at P.X is exactly P.Y (a point wins over lines).
+  TDiagrElem* ElementAtLevel(TPoint P, int& Level) const;
+  AnsiString PhaseNameAbove(TPoint P) const;
+  TCoolingCurveKind GetRegionInfo(TPoint P, AnsiString& Text, int& Level, bool& TwoPhase) const;
+  void GetPhaseComposition(TPoint P, AnsiString& Text) const;
+  // The cooling curve of the alloy under pixel Q of the diagram's picture.
+  void DrawCoolingCurve(TPicture* Picture, TPoint Q);
+
+  // The diagram file. Both trim the name first; an empty name gives false and no message.
+  // A failed save leaves any earlier file as it was and the diagram modified.
+  bool SaveToFile(const QString& fileName);
+  // False and a damaged-file message when the file is not a diagram file (nothing
+  // changes) or is damaged after its signature (what was read before stays).
+  bool LoadFromFile(const QString& fileName);
+
+ private:
+  template <class T>
+  T* Append(std::unique_ptr<T> e, bool fromDialog);
+  void CopyHooksTo(TDiagrElem* e) const;
+  void DestroyElements();
+  QByteArray Serialize() const;
+  enum class TLoadResult { NotADiagram, Damaged, Loaded };
+  TLoadResult ReadFile(const QString& fileName);
+
+  AnsiString SubstanceA;
+  AnsiString SubstanceB;
+  std::vector<std::unique_ptr<TDiagrElem>> Elements;
+  std::int32_t MinT = 0;
+  std::int32_t MaxT = 2000;
+  std::int32_t MinX = 0;
+  std::int32_t MaxX = 100;
+  QString FileName;
+  std::int32_t SegmentCount = 10;
+  TColor StraightColor = clBlack;
+  TColor ConcaveColor = clGreen;
+  TColor HorizontalColor = clRed;
+  TColor ConvexColor = clBlue;
+  std::int32_t LineThick = 3;
+  std::unique_ptr<TCanvasHint> CanvasHint;
+};
+
+}  // namespace eg

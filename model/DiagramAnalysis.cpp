@@ -1,0 +1,682 @@
+// The analysis of a point of the diagram: the region it lies in, its phase composition by
+// the lever rule, and the cooling curve of its alloy.
+//
+// The composition is defined as a walk along the point's level, one diagram unit at a time,
+// asking the full region query at every step until the two-phase region ends. The walk is
+// answered here without visiting every unit: the level range is cut where any element's
+// shape changes (a point's band, a line's segment ranges) and then halved recursively; an
+// interval is skipped only when value bounds of every element over it, wide enough to cover
+// every rounding of the interpolation, prove that the region query gives the same two-phase
+// flag at each of its units and that no element can fail there. Whatever cannot be proved is
+// asked of GetRegionInfo unit by unit, in walk order, so texts, stops and exceptions are those
+// of the walk itself.
+
+#include "model/Diagram.h"
+#include "model/DiagramAnalysis.h"
+
+#include "canvas/Globals.h"
+#include "canvas/Picture.h"
+#include "canvas/Sights.h"
+#include "model/DiagrLine.h"
+#include "model/DiagrMarkLine.h"
+#include "model/DiagrPoint.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eg {
+
+namespace {
+
+constexpr std::int64_t kIntMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
+
+int Clamp32(std::int64_t v) { return static_cast<int>(std::clamp(v, kIntMin, kIntMax)); }
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  std::int64_t q = a / b;
+  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+  return q;
+}
+
+// num / den rounded to the nearest integer, halves to even; den > 0.
+std::int64_t RoundDivEven(std::int64_t num, std::int64_t den) {
+  const std::int64_t q = FloorDiv(num, den);
+  const std::int64_t r = num - q * den;
+  if (2 * r > den) return q + 1;
+  if (2 * r == den) return (q % 2 == 0) ? q : q + 1;
+  return q;
+}
+
+const TDiagrLine* AsLine(const TDiagrElem* e) { return dynamic_cast<const TDiagrLine*>(e); }
+const TDiagrPoint* AsPoint(const TDiagrElem* e) { return dynamic_cast<const TDiagrPoint*>(e); }
+
+// ---------------------------------------------------------------------------------------
+// The proved walk along one level.
+
+// A line in the Lagrange part of its domain: the polynomial through all vertices, with
+// w[i] = Y[i] / prod(X[i] - X[k]).
+struct TPolyLine {
+  int n = 0;
+  std::array<double, MaxVertexCount> x{};
+  std::array<double, MaxVertexCount> w{};
+  // The line's own evaluation can fail somewhere in that part (shared abscissas, a product
+  // beyond the float range): never proved, always asked.
+  bool unsafe = false;
+};
+
+enum class TPieceMode : std::uint8_t { Absent, Constant, Lagrange, Unsafe };
+
+struct TPiece {
+  std::int64_t start = 0;  // first abscissa; the piece lasts up to the next one's start
+  TPieceMode mode = TPieceMode::Absent;
+  std::int64_t value = -1;  // Constant
+};
+
+struct TSearchElem {
+  bool isPoint = false;
+  bool solidus = false;
+  bool twoPhases = false;
+  int height = 0;  // HeightInUnits of a point
+  std::vector<TPiece> pieces;  // sorted by start; before the first one: absent
+  TPolyLine poly;
+};
+
+// Value range of an element over an interval: absent throughout, or an integer range, or
+// nothing can be said.
+struct TValueRange {
+  enum { Absent, Range, Unknown } state = Absent;
+  std::int64_t lo = 0, hi = 0;
+};
+
+// Possible outcomes of the two-phase flag: bit 0 false, bit 1 true.
+constexpr unsigned kFalse = 1, kTrue = 2;
+
+class TLevelSearch {
+ public:
+  TLevelSearch(const TDiagram& diagram, int level) : diagram_(diagram), y_(level) { ok_ = Setup(); }
+
+  // The first abscissa of [a, b] in walk order (rightwards from a or leftwards from b) where
+  // the region at the level is not two-phase; none when it is two-phase throughout.
+  std::optional<int> FirstNotTwoPhase(std::int64_t a, std::int64_t b, bool rightwards) {
+    if (!ok_) return Walk(a, b, rightwards);
+    // Elementary intervals: no element changes its shape inside one.
+    std::vector<std::int64_t> cuts{a, b + 1};
+    for (const auto& e : elems_)
+      for (const auto& p : e.pieces)
+        if (p.start > a && p.start <= b) cuts.push_back(p.start);
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    const int count = static_cast<int>(cuts.size()) - 1;
+    for (int k = 0; k < count; ++k) {
+      const int i = rightwards ? k : count - 1 - k;
+      if (auto r = Search(cuts[i], cuts[i + 1] - 1, rightwards)) return r;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  bool Setup() {
+    // Levels below 0 let absent elements (-1) count as "at the level": leave those to the walk.
+    if (y_ < 0 || y_ > (1 << 30)) return false;
+    for (int i = 0; i < diagram_.GetElementCount(); ++i) {
+      const TDiagrElem* e = diagram_.GetElement(i);
+      if (e->IsMarkLine()) continue;
+      TSearchElem s;
+      if (const TDiagrPoint* p = AsPoint(e)) {
+        if (!SetupPoint(*p, s)) return false;
+      } else if (const TDiagrLine* l = AsLine(e)) {
+        if (!SetupLine(*l, s)) return false;
+      } else {
+        return false;
+      }
+      elems_.push_back(std::move(s));
+    }
+    return true;
+  }
+
+  static bool SetupPoint(const TDiagrPoint& p, TSearchElem& s) {
+    s.isPoint = true;
+    s.solidus = p.GetSolidus();
+    s.twoPhases = p.GetTwoPhases();
+    s.height = p.HeightInUnits();
+    const std::int64_t px = p.GetPosition().X;
+    const std::int64_t half = FloorDiv(p.WidthInUnits(), 2);
+    const std::int64_t lo = px - half + 1, hi = px + half - 1;
+    if (lo > hi) return true;  // no band: absent everywhere
+    if (lo - 1 < kIntMin || hi + 1 > kIntMax) return false;
+    const int v = p.YAtX(static_cast<int>(px));
+    // The band must be what the point itself answers.
+    if (p.YAtX(static_cast<int>(lo)) != v || p.YAtX(static_cast<int>(hi)) != v ||
+        p.YAtX(static_cast<int>(lo - 1)) != -1 || p.YAtX(static_cast<int>(hi + 1)) != -1)
+      return false;
+    s.pieces.push_back({lo, TPieceMode::Constant, v});
+    s.pieces.push_back({hi + 1, TPieceMode::Absent, -1});
+    return true;
+  }
+
+  static bool SetupLine(const TDiagrLine& l, TSearchElem& s) {
+    s.solidus = l.GetSolidus();
+    s.twoPhases = l.GetTwoPhases();
+    const int n = std::min(l.GetVertexCount(), MaxVertexCount);
+    if (n < 2) return true;  // no segment: absent everywhere
+    std::array<TPoint, MaxVertexCount> v{};
+    for (int i = 0; i < n; ++i) v[i] = l.GetVertex(i + 1);
+    // The tolerance of a vertical segment, as the line measures it on its picture.
+    const float scaleX = l.GetScaleX();
+    const std::int64_t tol = scaleX > 0 ? RoundPixel(l.GetMarkerSize() / static_cast<double>(scaleX)) : 0;
+
+    std::vector<std::int64_t> starts;
+    for (int i = 0; i + 1 < n; ++i) {
+      std::int64_t lo, hi;
+      if (v[i].X == v[i + 1].X) {
+        lo = static_cast<std::int64_t>(v[i].X) - tol;
+        hi = static_cast<std::int64_t>(v[i].X) + tol;
+      } else {
+        lo = std::min(v[i].X, v[i + 1].X);
+        hi = std::max(v[i].X, v[i + 1].X);
+      }
+      starts.push_back(lo);
+      starts.push_back(hi + 1);
+    }
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+
+    // The polynomial in double, for the bounds.
+    TPolyLine& poly = s.poly;
+    poly.n = n;
+    for (int i = 0; i < n; ++i) {
+      double den = 1;
+      for (int k = 0; k < n; ++k)
+        if (k != i) den *= static_cast<double>(static_cast<std::int64_t>(v[i].X) - v[k].X);
+      // A shared abscissa makes the line's own evaluation fail; a product near the float
+      // range is beyond what the bounds below account for.
+      if (den == 0 || !(std::fabs(den) < 1e36)) poly.unsafe = true;
+      poly.x[i] = v[i].X;
+      poly.w[i] = poly.unsafe ? 0 : v[i].Y / den;
+    }
+
+    for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
+      const std::int64_t a = starts[k], b = starts[k + 1] - 1;
+      if (a < kIntMin || b > kIntMax) return false;
+      const int sa = l.SegmentAt(static_cast<int>(a));
+      // The piece must be one piece for the line as well.
+      if (sa != l.SegmentAt(static_cast<int>(b))) return false;
+      TPiece piece{a, TPieceMode::Absent, -1};
+      if (sa >= 1) {
+        if (v[sa - 1].X == v[sa].X) {
+          int y;
+          if (!l.TryYAtX(static_cast<int>(a), y)) return false;
+          piece.mode = TPieceMode::Constant;
+          piece.value = y;
+        } else {
+          piece.mode = poly.unsafe ? TPieceMode::Unsafe : TPieceMode::Lagrange;
+        }
+      }
+      s.pieces.push_back(piece);
+    }
+    if (!starts.empty()) s.pieces.push_back({starts.back(), TPieceMode::Absent, -1});
+    return true;
+  }
+
+  // The piece of e that holds the whole of [a, b] (an elementary interval).
+  static const TPiece* PieceAt(const TSearchElem& e, std::int64_t a) {
+    const TPiece* found = nullptr;
+    for (const auto& p : e.pieces) {
+      if (p.start > a) break;
+      found = &p;
+    }
+    return found;
+  }
+
+  // Bounds of the line's computed integer values over [a, b] inside a Lagrange piece.
+  static TValueRange PolyRange(const TPolyLine& poly, std::int64_t a, std::int64_t b) {
+    const int n = poly.n;
+    const double m = (static_cast<double>(a) + static_cast<double>(b)) / 2;
+    const double h = (static_cast<double>(b) - static_cast<double>(a)) / 2;
+    // Taylor coefficients at m of the polynomial and of its absolute counterpart.
+    std::array<double, MaxVertexCount> coef{}, babs{};
+    double maxProduct = 0;
+    for (int i = 0; i < n; ++i) {
+      std::array<double, MaxVertexCount> c{}, ca{};
+      c[0] = ca[0] = 1;
+      int deg = 0;
+      double product = 1;
+      for (int k = 0; k < n; ++k) {
+        if (k == i) continue;
+        const double d = m - poly.x[k];
+        const double ad = std::fabs(d);
+        for (int j = deg + 1; j >= 1; --j) {
+          c[j] = c[j - 1] + d * c[j];
+          ca[j] = ca[j - 1] + ad * ca[j];
+        }
+        c[0] *= d;
+        ca[0] *= ad;
+        ++deg;
+        product *= ad + h;
+      }
+      maxProduct = std::max(maxProduct, product);
+      const double wi = poly.w[i], awi = std::fabs(wi);
+      for (int j = 0; j <= deg; ++j) {
+        coef[j] += wi * c[j];
+        babs[j] += awi * ca[j];
+      }
+    }
+    double spread = 0, sabs = 0, hp = 1;
+    for (int j = 0; j < n; ++j) {
+      if (j > 0) spread += std::fabs(coef[j]) * hp;
+      sabs += babs[j] * hp;
+      hp *= h;
+    }
+    // Products beyond the float range or terms near the 32-bit limits: the line could fail.
+    if (!std::isfinite(sabs) || !std::isfinite(spread) || maxProduct > 1e36 || sabs > 1e9) return {TValueRange::Unknown};
+    // The line's float products and its rounding of every term, and the error of this
+    // double computation, both bounded with a wide margin.
+    const double computeErr = 0.5 * n + sabs * (2.0 * n + 2) * std::ldexp(1.0, -24);
+    const double boundErr = sabs * 1e-12 + 1e-6;
+    const double lo = coef[0] - spread - computeErr - boundErr;
+    const double hi = coef[0] + spread + computeErr + boundErr;
+    return {TValueRange::Range, static_cast<std::int64_t>(std::ceil(lo)), static_cast<std::int64_t>(std::floor(hi))};
+  }
+
+  TValueRange RangeOf(const TSearchElem& e, std::int64_t a, std::int64_t b) const {
+    const TPiece* p = PieceAt(e, a);
+    if (!p) return {TValueRange::Absent};
+    switch (p->mode) {
+      case TPieceMode::Absent: return {TValueRange::Absent};
+      case TPieceMode::Constant: return {TValueRange::Range, p->value, p->value};
+      case TPieceMode::Unsafe: return {TValueRange::Unknown};
+      case TPieceMode::Lagrange: return PolyRange(e.poly, a, b);
+    }
+    return {TValueRange::Unknown};
+  }
+
+  // The outcomes of the nearest element at or above level t (ElementAbove: values 0..t, the
+  // largest wins, ties to the earlier one).
+  unsigned WinnerOutcomes(const std::vector<TValueRange>& r, std::int64_t t) const {
+    if (t < 0) return kFalse;
+    bool anyCertain = false;
+    std::int64_t best = std::numeric_limits<std::int64_t>::min();
+    for (const auto& v : r) {
+      if (v.state != TValueRange::Range) continue;
+      if (v.lo >= 0 && v.hi <= t) {
+        anyCertain = true;
+        best = std::max(best, v.lo);
+      }
+    }
+    unsigned out = anyCertain ? 0 : kFalse;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+      const auto& v = r[i];
+      if (v.state != TValueRange::Range) continue;
+      if (v.hi < 0 || v.lo > t) continue;
+      if (anyCertain && std::min(v.hi, t) < best) continue;
+      out |= elems_[i].twoPhases ? kTrue : kFalse;
+    }
+    return out;
+  }
+
+  // The outcomes of the region query's two-phase flag over an interval, or 0 when unknown.
+  unsigned Outcomes(std::int64_t a, std::int64_t b) {
+    std::vector<TValueRange>& r = ranges_;
+    r.clear();
+    for (const auto& e : elems_) {
+      r.push_back(RangeOf(e, a, b));
+      if (r.back().state == TValueRange::Unknown) return 0;
+    }
+    const std::int64_t y = y_;
+    // ElementAtLevel: the first point exactly at the level wins at once.
+    for (std::size_t i = 0; i < r.size(); ++i) {
+      if (!elems_[i].isPoint || r[i].state != TValueRange::Range || r[i].lo != y) continue;
+      if (elems_[i].solidus) return kTrue;
+      return WinnerOutcomes(r, y - elems_[i].height);
+    }
+    // Otherwise the last line at the level, if any.
+    int lastCertain = -1;
+    bool anyPossible = false;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+      if (elems_[i].isPoint || r[i].state != TValueRange::Range) continue;
+      if (r[i].lo <= y && y <= r[i].hi) anyPossible = true;
+      if (r[i].lo == y && r[i].hi == y) lastCertain = static_cast<int>(i);
+    }
+    if (!anyPossible) return WinnerOutcomes(r, y);
+    unsigned out = 0;
+    bool belowNeeded = false;
+    for (std::size_t i = std::max(lastCertain, 0); i < r.size(); ++i) {
+      if (elems_[i].isPoint || r[i].state != TValueRange::Range) continue;
+      if (!(r[i].lo <= y && y <= r[i].hi)) continue;
+      if (elems_[i].solidus)
+        out |= kTrue;
+      else
+        belowNeeded = true;
+    }
+    if (belowNeeded) out |= WinnerOutcomes(r, y - 1);
+    if (lastCertain < 0) out |= WinnerOutcomes(r, y);
+    return out;
+  }
+
+  std::optional<int> Search(std::int64_t a, std::int64_t b, bool rightwards) {
+    constexpr std::int64_t kLeaf = 4;
+    const unsigned o = Outcomes(a, b);
+    if (o == kTrue) return std::nullopt;
+    if (o == kFalse) return static_cast<int>(rightwards ? a : b);
+    if (b - a + 1 <= kLeaf) return Walk(a, b, rightwards);
+    const std::int64_t mid = a + (b - a) / 2;
+    if (rightwards) {
+      if (auto r = Search(a, mid, true)) return r;
+      return Search(mid + 1, b, true);
+    }
+    if (auto r = Search(mid + 1, b, false)) return r;
+    return Search(a, mid, false);
+  }
+
+  // The walk itself over [a, b].
+  std::optional<int> Walk(std::int64_t a, std::int64_t b, bool rightwards) const {
+    AnsiString text;
+    for (std::int64_t k = 0; k <= b - a; ++k) {
+      const int x = static_cast<int>(rightwards ? a + k : b - k);
+      int level;
+      bool two = true;
+      diagram_.GetRegionInfo({x, y_}, text, level, two);
+      if (!two) return x;
+    }
+    return std::nullopt;
+  }
+
+  const TDiagram& diagram_;
+  const int y_;
+  bool ok_ = false;
+  std::vector<TSearchElem> elems_;
+  std::vector<TValueRange> ranges_;
+};
+
+// ---------------------------------------------------------------------------------------
+// Cooling-curve arcs.
+
+// The straight-line value at x of the segment from e to s, as the arc falls back to it.
+bool StraightValue(TPoint s, TPoint e, int x, int& y) {
+  const float len = static_cast<float>(static_cast<std::int64_t>(s.X) - e.X);
+  if (len == 0) return false;
+  // The products are 32-bit integers.
+  const auto p1 = static_cast<std::int32_t>(static_cast<std::uint32_t>(e.Y) *
+                                            (static_cast<std::uint32_t>(s.X) - static_cast<std::uint32_t>(x)));
+  const auto p2 = static_cast<std::int32_t>((static_cast<std::uint32_t>(x) - static_cast<std::uint32_t>(e.X)) *
+                                            static_cast<std::uint32_t>(s.Y));
+  const float q1 = static_cast<float>(static_cast<double>(p1) / len);
+  const float q = static_cast<float>(static_cast<double>(p2) / len + static_cast<double>(q1));
+  if (!std::isfinite(q) || q <= -2147483649.0f || q >= 2147483648.0f) return false;
+  y = static_cast<int>(std::trunc(q));
+  return true;
+}
+
+bool RoundQuotient(double num, double den, int& out) {
+  if (den == 0) return false;
+  return RoundToInt(num / den, out);
+}
+
+}  // namespace
+
+bool CoolingArcPoints(TPoint s, TPoint e, bool convex, int segmentCount, std::vector<TPoint>& points) {
+  points.clear();
+  float k, c;
+  if (!PerpendicularBisector(e, s, k, c)) return false;
+  // A = (xa, ya): the bisector at the height of e (convex, towards the upper right) or of s
+  // (concave, towards the lower left); M the centroid of s, e and A.
+  int xa;
+  if (convex) {
+    if (!RoundQuotient(e.Y - static_cast<double>(c), k, xa)) return false;
+    if (xa > s.X) xa = s.X;
+  } else {
+    if (!RoundQuotient(s.Y - static_cast<double>(c), k, xa)) return false;
+    if (xa < e.X) xa = e.X;
+  }
+  int ya;
+  if (!RoundToInt(static_cast<double>(xa) * k + c, ya)) return false;
+  TPoint m;
+  if (!RoundToInt((static_cast<double>(s.X) + e.X + xa) * (1.0 / 3.0), m.X) ||
+      !RoundToInt((static_cast<double>(s.Y) + e.Y + ya) * (1.0 / 3.0), m.Y))
+    return false;
+  float k1, c1, k2, c2;
+  if (convex) {
+    if (!PerpendicularBisector(e, m, k1, c1) || !PerpendicularBisector(m, s, k2, c2)) return false;
+  } else {
+    if (!PerpendicularBisector(s, m, k1, c1) || !PerpendicularBisector(m, e, k2, c2)) return false;
+  }
+  int xo, yo;
+  if (!RoundQuotient(static_cast<double>(c2) - c1, static_cast<double>(k1) - k2, xo)) return false;
+  if (!RoundToInt(static_cast<double>(xo) * k1 + c1, yo)) return false;
+  // 32-bit integer arithmetic that wraps, then a float.
+  const std::uint32_t dx = static_cast<std::uint32_t>(xo) - static_cast<std::uint32_t>(s.X);
+  const std::uint32_t dy = static_cast<std::uint32_t>(yo) - static_cast<std::uint32_t>(s.Y);
+  const float r2 = static_cast<float>(static_cast<std::int32_t>(dx * dx + dy * dy));
+  if (segmentCount == 0) return false;
+  std::int64_t stepX = (static_cast<std::int64_t>(s.X) - e.X) / segmentCount;
+  if (stepX < 1) stepX = 1;
+
+  std::int64_t x = e.X;
+  do {
+    x += stepX;
+    if (x > kIntMax) return false;
+    const double dxo = static_cast<double>(x) - xo;
+    const double under = static_cast<double>(r2) - dxo * dxo;
+    if (!(under >= 0)) return false;
+    int d;
+    if (!RoundToInt(std::sqrt(under), d)) return false;
+    const std::int64_t yy = convex ? static_cast<std::int64_t>(yo) - d : static_cast<std::int64_t>(yo) + d;
+    int y;
+    // Never above the start (convex) or below the end (concave).
+    if ((convex && yy < e.Y) || (!convex && yy > s.Y)) {
+      if (!StraightValue(s, e, static_cast<int>(x), y)) return false;
+    } else {
+      if (yy < kIntMin || yy > kIntMax) return false;
+      y = static_cast<int>(yy);
+    }
+    points.push_back({static_cast<int>(x), y});
+  } while (x < static_cast<std::int64_t>(s.X) - stepX);
+  points.push_back(s);
+  return true;
+}
+
+TCoolingCurveScan ScanCoolingCurve(const TDiagram& diagram, int x, int width, int height) {
+  TCoolingCurveScan scan;
+  scan.V.push_back({width, height});
+  // Each query starts at the level the previous one reported.
+  int level = DiagramUnits + 1;
+  do {
+    AnsiString text;
+    bool twoPhase = false;
+    const TCoolingCurveKind kind = diagram.GetRegionInfo({x, level}, text, level, twoPhase);
+    const int i = static_cast<int>(scan.Kinds.size());
+    scan.Kinds.push_back(kind);
+    scan.Texts.push_back(std::move(text));
+    scan.V.push_back({0, Clamp32(RoundDivEven(static_cast<std::int64_t>(level) * height, DiagramUnits))});
+    if (kind == cckHorizontal) {
+      // The plateau is exactly flat.
+      const int mid = Clamp32(FloorDiv(static_cast<std::int64_t>(scan.V[i].Y) + scan.V[i + 1].Y, 2));
+      scan.V[i].Y = scan.V[i + 1].Y = mid;
+    }
+  } while (level > 0 && scan.Kinds.size() < MaxCoolingCurveSegments);
+
+  // Every segment takes the same width; the first may start a little left of the picture.
+  const auto n = static_cast<std::int64_t>(scan.Kinds.size());
+  const std::int64_t step = RoundDivEven(width, n);
+  for (std::int64_t k = 0; k <= n; ++k) scan.V[k].X = Clamp32(width - k * step);
+  return scan;
+}
+
+// ---------------------------------------------------------------------------------------
+
+TDiagrElem* TDiagram::ElementAbove(TPoint P, int& Level) const {
+  Level = -1;
+  TDiagrElem* result = nullptr;
+  for (const auto& e : Elements) {
+    if (e->IsMarkLine()) continue;
+    const int c = e->YAtX(P.X);
+    if (c > Level && c <= P.Y) {
+      Level = c;
+      result = e.get();
+    }
+  }
+  return result;
+}
+
+TDiagrElem* TDiagram::ElementAtLevel(TPoint P, int& Level) const {
+  Level = -1;
+  if (Elements.empty()) return nullptr;
+  TDiagrElem* result = nullptr;
+  for (const auto& e : Elements) {
+    if (e->IsMarkLine()) continue;
+    if (e->YAtX(P.X) != P.Y) continue;
+    result = e.get();
+    Level = P.Y;
+    if (const TDiagrPoint* p = AsPoint(result)) {
+      Level = Clamp32(static_cast<std::int64_t>(P.Y) - p->HeightInUnits());
+      return result;
+    }
+  }
+  if (result) Level = Clamp32(static_cast<std::int64_t>(P.Y) - 1);
+  return result;
+}
+
+AnsiString TDiagram::PhaseNameAbove(TPoint P) const {
+  int level;
+  const TDiagrElem* e = ElementAbove(P, level);
+  if (const TDiagrLine* l = AsLine(e)) return l->GetMatterUnder();
+  if (const TDiagrPoint* p = AsPoint(e)) return p->GetMatterUnder();
+  return "L";
+}
+
+TCoolingCurveKind TDiagram::GetRegionInfo(TPoint P, AnsiString& Text, int& Level, bool& TwoPhase) const {
+  Text.clear();
+  if (const TDiagrElem* e = ElementAtLevel(P, Level)) {
+    P.Y = Level;
+    const TDiagrLine* l = AsLine(e);
+    const TDiagrPoint* p = AsPoint(e);
+    if ((p && p->GetSolidus()) || (l && l->GetSolidus())) {
+      Text = PhaseNameAbove(P) + "  ->  " + (p ? p->GetMatterUnder() : l->GetMatterUnder());
+      TwoPhase = true;
+      return cckHorizontal;
+    }
+  }
+  const TDiagrElem* e = ElementAbove(P, Level);
+  if (!e) {
+    Text = "L";
+    TwoPhase = false;
+    return cckConcave;
+  }
+  if (const TDiagrLine* l = AsLine(e)) {
+    Text = l->GetMatterUnder();
+    TwoPhase = l->GetTwoPhases();
+    return l->GetCoolingCurve();
+  }
+  if (const TDiagrPoint* p = AsPoint(e)) {
+    Text = p->GetMatterUnder();
+    TwoPhase = p->GetTwoPhases();
+    return p->GetCoolingCurve();
+  }
+  return cckNone;
+}
+
+void TDiagram::GetPhaseComposition(TPoint P, AnsiString& Text) const {
+  Text = "???";
+  AnsiString t0;
+  int level;
+  bool twoPhase = false;
+  GetRegionInfo(P, t0, level, twoPhase);
+  if (!twoPhase) {
+    Text = "100% " + t0;
+    return;
+  }
+  const std::int64_t x0 = P.X;
+  // The walk cannot take a step beyond the 32-bit range.
+  if (x0 == kIntMax || x0 == kIntMin) return;
+  TLevelSearch search(*this, P.Y);
+
+  const std::int64_t ra = x0 + 1;
+  const std::optional<int> xr = search.FirstNotTwoPhase(ra, std::max<std::int64_t>(ra, DiagramUnits), true);
+  if (!xr) return;
+  AnsiString tr;
+  bool two = true;
+  GetRegionInfo({*xr, P.Y}, tr, level, two);
+
+  const std::int64_t lb = x0 - 1;
+  const std::optional<int> xl = search.FirstNotTwoPhase(std::min<std::int64_t>(lb, 0), lb, false);
+  if (!xl) return;
+  AnsiString tl;
+  two = true;
+  GetRegionInfo({*xl, P.Y}, tl, level, two);
+
+  // The ends are held as single-precision floats.
+  const float fr = static_cast<float>(*xr), fl = static_cast<float>(*xl);
+  const float hundred = 100.0f;
+  const double den = static_cast<double>(fr) - fl;
+  int n;
+  if (den == 0 || !RoundToInt((static_cast<double>(fr) - static_cast<double>(x0)) * hundred / den, n)) return;
+  if (tl == tr) {
+    tl += "1";
+    tr += "2";
+  }
+  Text = std::to_string(n) + "% " + tl + " / " + std::to_string(100LL - n) + "% " + tr;
+}
+
+void TDiagram::DrawCoolingCurve(TPicture* Picture, TPoint Q) {
+  if (!Picture || ImageMissing()) return;
+  const int w = Picture->Width(), h = Picture->Height();
+  const TCoolingCurveScan scan = ScanCoolingCurve(*this, PixelToDiagram(Image, Q).X, w, h);
+
+  TPicture& pic = *Picture;
+  pic.Pen().Color = clWhite;
+  pic.Pen().Mode = TPenMode::Copy;
+  pic.Pen().Style = TPenStyle::Solid;
+  pic.Brush().Color = clWhite;
+  pic.Brush().Style = TBrushStyle::Solid;
+  pic.FillRect({0, 0, w, h});
+  pic.Pen().Width = LineThick;
+
+  const int fontHeight = CanvasHint->Font().Height();
+  std::vector<TPoint> arc;
+  for (std::size_t i = 0; i < scan.Kinds.size(); ++i) {
+    const TCoolingCurveKind kind = scan.Kinds[i];
+    const TPoint s = scan.V[i], e = scan.V[i + 1];
+    switch (kind) {
+      case cckStraight:
+      case cckHorizontal:
+        pic.Pen().Color = kind == cckStraight ? StraightColor : HorizontalColor;
+        pic.MoveTo(s.X, s.Y);
+        pic.LineTo(e.X, e.Y);
+        break;
+      case cckConvex:
+      case cckConcave: {
+        pic.Pen().Color = kind == cckConvex ? ConvexColor : ConcaveColor;
+        const bool ok = CoolingArcPoints(s, e, kind == cckConvex, SegmentCount, arc);
+        pic.MoveTo(e.X, e.Y);
+        for (const TPoint& a : arc) pic.LineTo(a.X, a.Y);
+        if (!ok) {
+          // A fault anywhere in the arc: the segment is drawn straight over what was drawn.
+          pic.MoveTo(s.X, s.Y);
+          pic.LineTo(e.X, e.Y);
+        }
+        break;
+      }
+      default:
+        break;
+    }
+    int lx, ly;
+    if (kind == cckHorizontal) {
+      // From the left end of the plateau, just under it.
+      lx = e.X;
+      ly = Clamp32(FloorDiv(static_cast<std::int64_t>(s.Y) + e.Y, 2));
+    } else {
+      lx = Clamp32(FloorDiv(static_cast<std::int64_t>(s.X) + e.X + 1, 2));
+      ly = Clamp32(FloorDiv(static_cast<std::int64_t>(s.Y) + e.Y + fontHeight, 2));
+    }
+    CanvasHint->Show(Picture, lx, ly, FromWin1251(scan.Texts[i]));
+  }
+}
+
+}  // namespace eg

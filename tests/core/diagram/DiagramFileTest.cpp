@@ -1,0 +1,455 @@
+#include <QDir>
+#include <QFileInfo>
+#include <csignal>
+#include <functional>
+
+#include "DiagramFixture.h"
+#ifdef __unix__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+namespace eg::test {
+namespace {
+
+using Event = HookLog::Event;
+
+const QString kDamaged = QStringLiteral("Файл диаграммы повреждён или другой версии");
+const QString kCannotSave = QStringLiteral("Не удаётся сохранить файл диаграммы");
+
+class DiagramFileTest : public DiagramTest {
+ protected:
+  // A diagram of every element kind, with texts that need Windows-1251.
+  void Fill(TDiagram& d) {
+    d.SetMinT(-100);
+    d.SetMaxT(1200);
+    d.SetMinX(10);
+    d.SetMaxX(90);
+    d.SetLeftSubstance("\xD1\xE2\xE8\xED\xE5\xF6");  // Свинец
+    d.SetRightSubstance("Sn");
+    d.AddLine("liquidus", {0, 20000}, {100000, 30000}, cckConvex, "L+\xC0", true, false, "C:\\alloy.bmp");
+    d.AddPoint("eutectic", {61900, 70000}, cckStraight, "\xC0+\xC2", true, true, "");
+    d.AddMarkLine("mark", {50000, 0}, {50000, 100000});
+    auto* bent = d.AddLine("solidus", {0, 70000}, {100000, 70000}, cckStraight, "\xC0+\xC2", true, true, "");
+    bent->AddBend({40000, 65000});
+  }
+
+  void ExpectBox(const QString& text, int context) {
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].Kind, TBoxKind::Error);
+    EXPECT_EQ(boxes.boxes[0].Text, text);
+    EXPECT_EQ(boxes.boxes[0].HelpContext, context);
+  }
+};
+
+// ---- save and load
+
+TEST_F(DiagramFileTest, SaveWritesTheHeaderAndOneRecordPerElementInListOrder) {
+  TDiagram d("  Pb-Sn  ");
+  Fill(d);
+  const QString path = dir.file("pbsn.kri");
+  ASSERT_TRUE(d.SaveToFile("  " + path + " \t"));
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_EQ(d.GetFileName(), path);
+  EXPECT_FALSE(d.IsModified());
+
+  const QByteArray bytes = ReadAll(path);
+  ASSERT_EQ(bytes.size(), 166 + 4 * 688);
+  EXPECT_EQ(bytes.left(51), QByteArray("\x32Phase diagram file. Created by Eutectographics 1.0"));
+  TDiagramFileHeader h;
+  std::memcpy(&h, bytes.constData(), sizeof h);
+  EXPECT_EQ(h.Name.View(), "Pb-Sn");
+  EXPECT_EQ(h.MinT, -100);
+  EXPECT_EQ(h.MaxT, 1200);
+  EXPECT_EQ(h.MinX, 10);
+  EXPECT_EQ(h.MaxX, 90);
+  EXPECT_EQ(h.SubstanceA.View(), "\xD1\xE2\xE8\xED\xE5\xF6");
+  EXPECT_EQ(h.SubstanceB.View(), "Sn");
+  // A line is written as a line although it derives from the marking line.
+  const std::uint8_t kinds[] = {ekLine, ekPoint, ekMarkLine, ekLine};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(static_cast<std::uint8_t>(bytes[166 + 688 * i]), kinds[i]) << i;
+}
+
+TEST_F(DiagramFileTest, SaveAndLoadRoundTripByteForByte) {
+  TDiagram d("Pb-Sn");
+  Fill(d);
+  const QString first = dir.file("first.kri");
+  ASSERT_TRUE(d.SaveToFile(first));
+
+  HookLog log;
+  TDiagram loaded("other");
+  AddLineTo(loaded);
+  log.Bind(loaded);
+  ASSERT_TRUE(loaded.LoadFromFile(first));
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_EQ(loaded.GetName(), "Pb-Sn");
+  EXPECT_EQ(loaded.GetMinT(), -100);
+  EXPECT_EQ(loaded.GetMaxX(), 90);
+  EXPECT_EQ(loaded.GetSubstanceA(), d.GetSubstanceA());
+  EXPECT_EQ(loaded.GetFileName(), first);
+  ASSERT_EQ(loaded.GetElementCount(), 4);
+  EXPECT_NE(dynamic_cast<TDiagrLine*>(loaded.GetElement(0)), nullptr);
+  EXPECT_NE(dynamic_cast<TDiagrPoint*>(loaded.GetElement(1)), nullptr);
+  auto* mark = dynamic_cast<TDiagrMarkLine*>(loaded.GetElement(2));
+  ASSERT_NE(mark, nullptr);
+  EXPECT_TRUE(mark->IsMarkLine());
+  auto* solidus = dynamic_cast<TDiagrLine*>(loaded.GetElement(3));
+  ASSERT_NE(solidus, nullptr);
+  EXPECT_EQ(solidus->GetName(), "solidus");
+  EXPECT_EQ(solidus->GetVertexCount(), 3);
+  EXPECT_EQ(std::memcmp(&solidus->GetData(), &static_cast<TDiagrLine*>(d.GetElement(3))->GetData(), sizeof(TLineData)),
+            0);
+  // The last record's element is the active one, and the loaded diagram is unmodified.
+  EXPECT_EQ(loaded.GetActiveElement(), solidus);
+  EXPECT_EQ(loaded.GetActiveIndex(), 3);
+  EXPECT_FALSE(loaded.IsModified());
+  // A load ends in one change notification of the diagram.
+  EXPECT_EQ(log.events.back(), (Event{"change", &loaded}));
+  EXPECT_EQ(log.Count("change"), 1);
+  EXPECT_EQ(log.Count("query"), 1);
+
+  const QString second = dir.file("second.kri");
+  ASSERT_TRUE(loaded.SaveToFile(second));
+  EXPECT_EQ(ReadAll(second), ReadAll(first));
+}
+
+TEST_F(DiagramFileTest, LoadedElementsGetTheHooksAndBecomeActiveInTurn) {
+  TDiagram d("");
+  Fill(d);
+  const QString path = dir.file("d.kri");
+  ASSERT_TRUE(d.SaveToFile(path));
+
+  HookLog log;
+  TDiagram loaded("");
+  log.Bind(loaded);
+  ASSERT_TRUE(loaded.LoadFromFile(path));
+  // Each record's element takes over the activation from the one before, with its hooks already
+  // there. Points and marking lines come from their records inactive and fire OnActivate;
+  // lines come active.
+  std::vector<Event> activations;
+  for (auto& e : log.events)
+    if (e.sender != &loaded && (e.hook == "activate" || e.hook == "deactivate")) activations.push_back(e);
+  const std::vector<Event> expected = {{"deactivate", loaded.GetElement(0)},
+                                       {"activate", loaded.GetElement(1)},
+                                       {"deactivate", loaded.GetElement(1)},
+                                       {"activate", loaded.GetElement(2)},
+                                       {"deactivate", loaded.GetElement(2)}};
+  EXPECT_EQ(activations, expected);
+
+  log.events.clear();
+  static_cast<TDiagrLine*>(loaded.GetActiveElement())->AddBend({70000, 69000});
+  EXPECT_EQ(log.events, (std::vector<Event>{{"query", loaded.GetElement(3)}, {"change", loaded.GetElement(3)}}));
+  EXPECT_TRUE(loaded.IsModified());
+}
+
+TEST_F(DiagramFileTest, AnEmptyDiagramIsA166ByteFile) {
+  TDiagram d("empty");
+  const QString path = dir.file("empty.kri");
+  ASSERT_TRUE(d.SaveToFile(path));
+  EXPECT_EQ(QFileInfo(path).size(), 166);
+  TDiagram loaded("");
+  AddLineTo(loaded);
+  ASSERT_TRUE(loaded.LoadFromFile(path));
+  EXPECT_EQ(loaded.GetElementCount(), 0);
+  EXPECT_EQ(loaded.GetActiveElement(), nullptr);
+  EXPECT_EQ(loaded.GetName(), "empty");
+}
+
+TEST_F(DiagramFileTest, NamesOnLoadingElementsAreTrimmedTheDiagramsIsNot) {
+  QByteArray bytes = HeaderBytes("  spaced  ", 0, 2000, 0, 100);
+  bytes += RecordBytes(LineRecord("  line one \t", ekLine, {0, 0}, {100000, 100000}));
+  const QString path = dir.file("names.kri");
+  ASSERT_TRUE(WriteAll(path, bytes));
+  TDiagram d("");
+  ASSERT_TRUE(d.LoadFromFile(path));
+  EXPECT_EQ(d.GetName(), "  spaced  ");
+  EXPECT_EQ(d.GetElement(0)->GetName(), "line one");
+}
+
+TEST_F(DiagramFileTest, ARecordOfUnknownKindIsSkippedSilently) {
+  QByteArray bytes = HeaderBytes("d", 0, 2000, 0, 100);
+  bytes += RecordBytes(PointRecord("p", {10000, 10000}));
+  TElemInternalData odd = LineRecord("odd", ekLine, {0, 0}, {1, 1});
+  odd.Kind = 3;
+  bytes += RecordBytes(odd);
+  odd.Kind = 255;
+  bytes += RecordBytes(odd);
+  bytes += RecordBytes(LineRecord("m", ekMarkLine, {0, 0}, {100000, 0}));
+  const QString path = dir.file("kinds.kri");
+  ASSERT_TRUE(WriteAll(path, bytes));
+  TDiagram d("");
+  ASSERT_TRUE(d.LoadFromFile(path));
+  EXPECT_TRUE(boxes.boxes.empty());
+  ASSERT_EQ(d.GetElementCount(), 2);
+  EXPECT_EQ(d.GetElement(0)->GetName(), "p");
+  EXPECT_EQ(d.GetElement(1)->GetName(), "m");
+  EXPECT_EQ(d.GetActiveIndex(), 1);
+}
+
+TEST_F(DiagramFileTest, AVertexCountAboveSevenLoadsWithoutReachingPastTheVertices) {
+  TElemInternalData r = LineRecord("many", ekLine, {0, 0}, {100000, 100000});
+  r.Line.VertexCount = 200;
+  const QString path = dir.file("many.kri");
+  ASSERT_TRUE(WriteAll(path, HeaderBytes("d", 0, 2000, 0, 100) + RecordBytes(r)));
+  TDiagram d("");
+  ASSERT_TRUE(d.LoadFromFile(path));
+  auto* line = static_cast<TDiagrLine*>(d.GetElement(0));
+  EXPECT_LE(line->GetVertexCount(), 7);
+  TPicture pic(100, 100);
+  d.Draw(&pic);  // must neither crash nor read beyond the block
+}
+
+// ---- files that are no diagram: nothing changes
+
+TEST_F(DiagramFileTest, AFileThatIsNoDiagramLeavesTheDiagramUntouched) {
+  QByteArray wrongLength = HeaderBytes("d", 0, 2000, 0, 100);
+  wrongLength[0] = 49;
+  QByteArray wrongChar = HeaderBytes("d", 0, 2000, 0, 100);
+  wrongChar[10] = 'X';
+  const struct Case {
+    const char* what;
+    QByteArray bytes;  // empty name: no file at all
+    bool isDir;
+  } cases[] = {
+      {"missing file", {}, false},
+      {"a folder", {}, true},
+      {"empty file", QByteArray(""), false},
+      {"shorter than the signature", HeaderBytes("d", 0, 2000, 0, 100).left(50), false},
+      {"wrong length byte", wrongLength, false},
+      {"wrong character", wrongChar, false},
+      {"another program's file", QByteArray("\x89PNG\r\n\x1a\n").repeated(40), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.boxes.clear();
+    const QString path = dir.file(QString("case-%1").arg(&c - cases));
+    if (c.isDir) {
+      ASSERT_TRUE(QDir().mkdir(path));
+    } else if (!c.bytes.isNull()) {
+      ASSERT_TRUE(WriteAll(path, c.bytes));
+    }
+
+    HookLog log;
+    TDiagram d("current");
+    Fill(d);
+    const QString old = dir.file("old.kri");
+    ASSERT_TRUE(d.SaveToFile(old));
+    d.GetElement(1)->SetName("renamed");  // unsaved change
+    log.Bind(d);
+    EXPECT_FALSE(d.LoadFromFile(path));
+    ExpectBox(kDamaged, hc::DamagedFile);
+    EXPECT_EQ(d.GetElementCount(), 4);
+    EXPECT_EQ(d.GetName(), "current");
+    EXPECT_EQ(d.GetMinT(), -100);
+    EXPECT_EQ(d.GetFileName(), old);
+    EXPECT_TRUE(d.IsModified());
+    EXPECT_EQ(log.Count("change"), 0);
+  }
+}
+
+TEST_F(DiagramFileTest, BlankNamesAndAVetoDoNothing) {
+  TDiagram d("d");
+  Fill(d);
+  for (const QString& blank : {QString(), QString("   "), QString(" \t\r\n")}) {
+    EXPECT_FALSE(d.SaveToFile(blank));
+    EXPECT_FALSE(d.LoadFromFile(blank));
+  }
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_TRUE(d.GetFileName().isEmpty());
+  EXPECT_TRUE(d.IsModified());
+
+  const QString path = dir.file("d.kri");
+  ASSERT_TRUE(d.SaveToFile(path));
+  HookLog log;
+  TDiagram other("other");
+  log.Bind(other);
+  log.allow = false;
+  EXPECT_FALSE(other.LoadFromFile(path));
+  EXPECT_EQ(other.GetElementCount(), 0);
+  EXPECT_EQ(other.GetName(), "other");
+  EXPECT_TRUE(other.GetFileName().isEmpty());
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// ---- damaged after the signature: what was read stays, the diagram counts as unmodified
+
+TEST_F(DiagramFileTest, ADamagedFileKeepsWhatWasReadBeforeTheDamage) {
+  const QByteArray header = HeaderBytes("damaged", 100, 900, 5, 95, "Cu", "Ni");
+  const QByteArray line = RecordBytes(LineRecord("l", ekLine, {0, 50000}, {100000, 40000}, "A"));
+  const QByteArray point = RecordBytes(PointRecord("p", {30000, 30000}, "B"));
+  TElemInternalData one = LineRecord("one vertex", ekMarkLine, {0, 0}, {1, 1});
+  one.Line.VertexCount = 1;
+  TElemInternalData none = LineRecord("no vertex", ekLine, {0, 0}, {1, 1});
+  none.Line.VertexCount = 0;
+
+  const struct Case {
+    const char* what;
+    QByteArray bytes;
+    std::vector<std::string> names;  // the elements that stay
+    std::string name;                // the diagram's name afterwards
+    std::int32_t minT;
+  } cases[] = {
+      {"ends inside the name", header.left(80), {}, "old", -100},
+      {"ends inside the limits", header.left(122), {}, "damaged", 100},
+      {"ends inside a substance", header.left(140), {}, "damaged", 100},
+      {"ends inside the first record", header + line.left(300), {}, "damaged", 100},
+      {"bytes after the last record", header + line + point + QByteArray(10, 'x'), {"l", "p"}, "damaged", 100},
+      {"marking line with one vertex", header + line + RecordBytes(one) + point, {"l"}, "damaged", 100},
+      {"line without vertices", header + point + RecordBytes(none) + line, {"p"}, "damaged", 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.boxes.clear();
+    const QString path = dir.file("damaged.kri");
+    ASSERT_TRUE(WriteAll(path, c.bytes));
+
+    HookLog log;
+    TDiagram d("old");
+    Fill(d);
+    log.Bind(d);
+    EXPECT_FALSE(d.LoadFromFile(path));
+    ExpectBox(kDamaged, hc::DamagedFile);
+    EXPECT_EQ(d.GetFileName(), path);
+    EXPECT_EQ(d.GetName(), c.name);
+    EXPECT_EQ(d.GetMinT(), c.minT);
+    std::vector<std::string> names;
+    for (int i = 0; i < d.GetElementCount(); ++i) names.push_back(d.GetElement(i)->GetName());
+    EXPECT_EQ(names, c.names);
+    // The last element read is active, and the diagram counts as unmodified.
+    EXPECT_EQ(d.GetActiveIndex(), static_cast<int>(c.names.size()) - 1);
+    EXPECT_FALSE(d.IsModified());
+    EXPECT_EQ(log.events.back(), (Event{"change", &d}));
+  }
+}
+
+// ---- failed saves never harm the file that was there
+
+class FailedSaveTest : public DiagramFileTest {
+ protected:
+  // Saves a first diagram to kept (where possible), then lets save() of a larger, changed
+  // diagram fail on target: the message, the modified diagram, the kept file unchanged and
+  // no temporary file left beside the target.
+  void ExpectFailedSave(const QString& kept, const QString& target, const std::function<bool(TDiagram&)>& save) {
+    TDiagram first("first");
+    Fill(first);
+    const bool hadFile = first.SaveToFile(kept);
+    const QByteArray before = ReadAll(kept);
+    boxes.boxes.clear();
+
+    TDiagram d("second");
+    Fill(d);
+    for (int i = 0; i < 30; ++i) d.AddMarkLine("more", {0, i * 1000}, {100000, i * 1000});
+    EXPECT_FALSE(save(d));
+    ExpectBox(kCannotSave, hc::CannotSave);
+    EXPECT_TRUE(d.IsModified());
+    EXPECT_EQ(d.GetFileName(), target);
+    if (hadFile) {
+      EXPECT_EQ(ReadAll(kept), before);
+    }
+    const QFileInfo info(target);
+    if (info.dir().exists()) {
+      const QStringList left = info.dir().entryList({info.fileName() + ".*"}, QDir::Files | QDir::Hidden);
+      EXPECT_TRUE(left.isEmpty()) << left.join(", ").toStdString();
+    }
+  }
+  void ExpectFailedSave(const QString& target) {
+    ExpectFailedSave(target, target, [&](TDiagram& d) { return d.SaveToFile(target); });
+  }
+};
+
+TEST_F(FailedSaveTest, IntoAFolderThatDoesNotExist) { ExpectFailedSave(dir.file("missing/d.kri")); }
+
+TEST_F(FailedSaveTest, OverAFolder) {
+  const QString target = dir.file("folder.kri");
+  ASSERT_TRUE(QDir().mkdir(target));
+  ASSERT_TRUE(WriteAll(target + "/inside", "kept"));
+  ExpectFailedSave(target);
+  EXPECT_TRUE(QFileInfo(target).isDir());
+  EXPECT_EQ(ReadAll(target + "/inside"), "kept");
+}
+
+TEST_F(FailedSaveTest, BelowAFileInsteadOfAFolder) {
+  const QString notAFolder = dir.file("plain.kri");
+  ExpectFailedSave(notAFolder, notAFolder + "/d.kri", [&](TDiagram& d) { return d.SaveToFile(notAFolder + "/d.kri"); });
+}
+
+#ifdef __unix__
+TEST_F(FailedSaveTest, IntoAReadOnlyFolder) {
+  const QString folder = dir.file("ro");
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const QString path = folder + "/d.kri";
+  const auto writable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+  ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  if (WriteAll(folder + "/probe", "x")) {
+    QFile::remove(folder + "/probe");
+    QFile::setPermissions(folder, writable);
+    GTEST_SKIP() << "folder permissions do not bind this user";
+  }
+  QFile::setPermissions(folder, writable);
+  ExpectFailedSave(path, path, [&](TDiagram& d) {
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool saved = d.SaveToFile(path);
+    QFile::setPermissions(folder, writable);
+    return saved;
+  });
+}
+
+// A full disk, imitated with a file-size limit: the writes or the final flush fail part-way.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit l = previous_;
+    l.rlim_cur = bytes;
+    ok_ = setrlimit(RLIMIT_FSIZE, &l) == 0;
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int) = nullptr;
+  bool ok_ = false;
+};
+
+TEST_F(FailedSaveTest, OnAFullDiskWhenTheDataStillFitsTheWriteBuffer) {
+  const QString path = dir.file("full.kri");
+  ExpectFailedSave(path, path, [&](TDiagram& d) {
+    // 1542 bytes, far below the device buffer: only the flush meets the full disk.
+    while (d.GetElementCount() > 2) d.DeleteElement(d.GetElement(d.GetElementCount() - 1));
+    FileSizeLimit full(200);
+    EXPECT_TRUE(full.ok());
+    return d.SaveToFile(path);
+  });
+}
+
+TEST_F(FailedSaveTest, OnAFullDiskInTheMiddleOfTheWrites) {
+  const QString path = dir.file("full.kri");
+  ExpectFailedSave(path, path, [&](TDiagram& d) {
+    // 23558 bytes, more than the device buffer, cut off at 20000.
+    FileSizeLimit full(20000);
+    EXPECT_TRUE(full.ok());
+    return d.SaveToFile(path);
+  });
+}
+#endif
+
+TEST_F(FailedSaveTest, ASaveAfterAFailureWorksAndClearsModified) {
+  TDiagram d("d");
+  Fill(d);
+  EXPECT_FALSE(d.SaveToFile(dir.file("missing/d.kri")));
+  EXPECT_EQ(d.GetFileName(), dir.file("missing/d.kri"));
+  EXPECT_TRUE(d.IsModified());
+  EXPECT_TRUE(d.SaveToFile(dir.file("d.kri")));
+  EXPECT_FALSE(d.IsModified());
+  EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+}  // namespace
+}  // namespace eg::test

@@ -1,0 +1,63 @@
+#include <QDir>
+#include <cstdlib>
+
+#include "DiagramFixture.h"
+
+namespace eg::test {
+namespace {
+
+// A eutectic diagram drawn on a picture: solid phase lines, a dashed marking line, point dots
+// and the vertex markers of the active element. The picture is also written as a PNG (into
+// EG_PICTURE_DIR when set) so that it can be looked at.
+TEST_F(DiagramTest, ADrawnDiagramShowsEveryKindOfElement) {
+  TDiagram d("Pb-Sn");
+  d.AddLine("liquidus left", {0, 20000}, {61900, 70000}, cckConvex, "L+A", true, false, "");
+  auto* liquidusRight = d.AddLine("liquidus right", {61900, 70000}, {100000, 35000}, cckConvex, "L+B", true, false, "");
+  auto* solidus = d.AddLine("solidus", {10000, 70000}, {95000, 70000}, cckStraight, "A+B", true, true, "");
+  d.AddMarkLine("mark", {30000, 0}, {30000, 100000});
+  d.AddPoint("eutectic", {61900, 70000}, cckStraight, "A+B", true, true, "");
+  auto* dot = d.AddPoint("dot", {80000, 85000}, cckStraight, "B", false, false, "");
+  d.ActivateElement(liquidusRight);
+  liquidusRight->AddBend({80000, 45000});
+
+  TPicture pic(500, 400);
+  d.Draw(&pic);
+
+  const char* out = std::getenv("EG_PICTURE_DIR");
+  const QString png = out ? QDir(QString::fromLocal8Bit(out)).filePath("diagram.png") : dir.file("diagram.png");
+  ASSERT_TRUE(pic.Image().save(png));
+
+  // The solidus is solid and green (inactive) along its length, but for where the marking
+  // line crosses it and the eutectic lies under the active line's first marker.
+  for (int x = 52; x < 472; ++x) {
+    if (std::abs(x - 150) > 2 && std::abs(x - 310) > 6) {
+      ASSERT_EQ(pic.Pixel(x, 280), clGreen) << x;
+    }
+  }
+  // The marking line at x 150 is dashed: green strokes with white gaps.
+  int ink = 0, gaps = 0;
+  for (int y = 2; y < 270; ++y) (pic.Pixel(150, y) == clGreen ? ink : gaps) += 1;
+  EXPECT_GT(ink, 100);
+  EXPECT_GT(gaps, 20);
+  // An inactive point is a dot without a marker.
+  const TPoint dp = DiagramToPixel(pic, dot->GetPosition());
+  EXPECT_EQ(pic.Pixel(dp.X, dp.Y), clGreen);
+  EXPECT_EQ(pic.Pixel(dp.X - 4, dp.Y - 4), clWhite);
+  // The active line is red and carries black-outlined markers at its three vertices.
+  for (int i = 1; i <= liquidusRight->GetVertexCount(); ++i) {
+    int l, t, r, b;
+    liquidusRight->VertexMarkerRect(i, l, t, r, b);
+    bool outline = false;
+    for (int x = l; x < r; ++x) outline |= pic.Pixel(x, t) == clBlack;
+    EXPECT_TRUE(outline) << "vertex " << i;
+  }
+  const TPoint bend = DiagramToPixel(pic, liquidusRight->GetVertex(2));
+  EXPECT_EQ(pic.Pixel(bend.X, bend.Y), clRed);
+  // Nothing else is active: the solidus has no markers at its ends.
+  int l, t, r, b;
+  solidus->VertexMarkerRect(1, l, t, r, b);
+  EXPECT_NE(pic.Pixel(l, t + (b - t) / 2), clBlack);
+}
+
+}  // namespace
+}  // namespace eg::test
