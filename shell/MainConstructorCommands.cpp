@@ -22,7 +22,7 @@ namespace {
 
 // Texts of the dialogs go to the element as they stand, at most 255 characters; the element
 // keeps what its own field holds.
-AnsiString FieldText(const QString& text) { return ToWin1251(text.left(255)); }
+AnsiString FieldText(const AnsiString& text) { return text.substr(0, 255); }
 
 TCoolingCurveKind CurveKind(int index) {
   return index >= cckStraight && index <= cckConcave ? static_cast<TCoolingCurveKind>(index) : cckConcave;

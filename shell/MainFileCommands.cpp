@@ -30,9 +30,7 @@ void RememberDiagramFile(const QString& name) {
   WriteIniString(QString::fromLatin1(LastDiagramKey), name);
 }
 
-// Diagram texts are Windows-1251 and cut to what the field holds; the dialogs refuse
-// anything the code page cannot store.
-AnsiString DiagramText(const QString& text, int capacity) { return ToWin1251(text.left(capacity)); }
+AnsiString Cut(const AnsiString& text, std::size_t capacity) { return text.substr(0, capacity); }
 
 }  // namespace
 
@@ -47,7 +45,7 @@ void TMainForm::NewBtnClick() {
   if (FDialogs.AskNewDiagram && FDialogs.AskNewDiagram(this, f)) {
     // Made before the old one goes, so that a failure here (a setting that does not read)
     // leaves the window with its diagram.
-    auto diagram = std::make_unique<TDiagram>(DiagramText(f.Name, 64));
+    auto diagram = std::make_unique<TDiagram>(Cut(f.Name, 64));
     std::int32_t minX = f.MinX, maxX = f.MaxX, minT = f.MinT, maxT = f.MaxT;
     OrderPair(minX, maxX);
     OrderPair(minT, maxT);
@@ -55,8 +53,8 @@ void TMainForm::NewBtnClick() {
     diagram->SetMaxX(maxX);
     diagram->SetMinT(minT);
     diagram->SetMaxT(maxT);
-    diagram->SetLeftSubstance(DiagramText(f.LeftSubstance, 16));
-    diagram->SetRightSubstance(DiagramText(f.RightSubstance, 16));
+    diagram->SetLeftSubstance(Cut(f.LeftSubstance, 16));
+    diagram->SetRightSubstance(Cut(f.RightSubstance, 16));
 
     FDraggedElement = nullptr;
     FDragging = false;
@@ -127,9 +125,9 @@ void TMainForm::mmSaveAsClick() {
 }
 
 void TMainForm::pmRenameDiagramClick() {
-  QString name = FromWin1251(Diagram().GetName());
+  AnsiString name = Diagram().GetName();
   if (!FDialogs.AskDiagramName || !FDialogs.AskDiagramName(this, Diagram(), name)) return;
-  Diagram().SetName(DiagramText(name, 64));
+  Diagram().SetName(Cut(name, 64));
 }
 
 void TMainForm::InstallDiagramDialogs() {}

@@ -13,6 +13,7 @@
 #include "canvas/Picture.h"
 #include "model/DiagrmsFormat.h"
 #include "shell/AppStat.h"
+#include "text/Win1251.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -53,28 +54,29 @@ struct TExamRegion {
   TExamMark PhaseMark = emNone;
 };
 
-// What the new-diagram dialog hands back: texts as typed, limits as integers in either order.
+// What the new-diagram dialog hands back: texts as the diagram keeps them (Windows-1251),
+// limits as typed (a pair may stand in either order).
 struct TNewDiagramFields {
-  QString Name;
-  QString LeftSubstance;
-  QString RightSubstance;
+  AnsiString Name;
+  AnsiString LeftSubstance;
+  AnsiString RightSubstance;
   std::int32_t MinX = 0;
   std::int32_t MaxX = 0;
   std::int32_t MinT = 0;
   std::int32_t MaxT = 0;
 };
 
-// What an element dialog hands back; coordinates in user values (X, T). A point's position
-// is First.
+// What an element dialog hands back: texts as the diagram keeps them, coordinates in user
+// values (X, T). A point's position is First.
 struct TElementFields {
-  QString Name;
+  AnsiString Name;
   TPoint First{0, 0};
   TPoint Last{0, 0};
   int CoolingCurve = cckConcave;
-  QString MatterUnder;
+  AnsiString MatterUnder;
   bool TwoPhases = false;
   bool Solidus = false;
-  QString AlloyFile;
+  AnsiString AlloyFile;
 };
 
 // The modal dialogs of the main window, replaceable so that tests never block.
@@ -89,7 +91,7 @@ struct TMainFormDialogs {
   // The new-diagram dialog; true when it ended with OK.
   std::function<bool(QWidget* parent, TNewDiagramFields& fields)> AskNewDiagram;
   // The rename dialog, preset with the diagram's name; true unless it was cancelled.
-  std::function<bool(QWidget* parent, const TDiagram& diagram, QString& name)> AskDiagramName;
+  std::function<bool(QWidget* parent, const TDiagram& diagram, AnsiString& name)> AskDiagramName;
   // The dialog of an element kind (ekLine, ekPoint, ekMarkLine) with its caption, editing
   // edited (nullptr for a new element); true unless it was cancelled.
   std::function<bool(QWidget* parent, TDiagram& diagram, TElemKind kind, const QString& caption,
