@@ -175,6 +175,8 @@ void TPicture::WideDot(int x, int y) {
   // A disc of the pen's diameter centred on the pixel (odd widths) or on its upper-left corner
   // (even widths); each pixel is painted once, so XOR stays exact.
   const int w = pen_.Width;
+  // A disc wholly off the picture paints nothing; returning also keeps x + dx within int.
+  if (x < -w || y < -w || x > Width() + w || y > Height() + w) return;
   const double c = (w % 2) ? 0.5 : 0.0;
   const double r2 = (w / 2.0) * (w / 2.0);
   for (int dy = -w; dy <= w; ++dy)
