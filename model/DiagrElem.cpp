@@ -1,10 +1,10 @@
 #include "model/DiagrElem.h"
 
-#include "dialogs/BoxesEx.h"
-#include "settings/IniEx.h"
-
 #include <cmath>
 #include <limits>
+
+#include "dialogs/BoxesEx.h"
+#include "settings/IniEx.h"
 
 namespace eg {
 
