@@ -67,6 +67,9 @@ struct TMainFormDialogs {
 // The MIME type of an exam drag: the text of the source's tag.
 inline constexpr const char* ExamDragMimeType = "application/x-eutectographics-exam-source";
 
+// The verdict on the final mark of an exam and the state that follows it.
+QString ExamVerdict(float mark, TAppState& nextState);
+
 class TMainForm : public QMainWindow, public TAppStateHost {
   Q_OBJECT
 
