@@ -10,7 +10,11 @@
 #include "shell/TabSet.h"
 #include "ui_MainForm.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGuiApplication>
@@ -77,17 +81,41 @@ constexpr TIconSpec IconSpecs[] = {
     {"TeachRepaintBtn", "view-refresh", "repaint"},
     {"TeachOpenBtn", "document-open", "open"},
     {"TeachCopyBtn", "edit-copy", "copy"},
-    {"TeachHelpBtn", "help-contents", "help"},
+    {"TeachHelpBtn", nullptr, "help"},
     {"ExamStartBtn", "media-playback-start", "start"},
     {"ExamStopBtn", "media-playback-stop", "stop"},
-    {"ExamHelpBtn", "help-contents", "help"},
+    {"ExamHelpBtn", nullptr, "help"},
 };
+
+// Narrows the font of a fixed-size caption until its text fits (the platform's font may be
+// wider than the one the places were designed for).
+void FitCaption(QWidget* w, const QString& text, int available) {
+  if (available <= 0) return;
+  QFont f = w->font();
+  for (int stretch = 100; stretch >= 80; stretch -= 4) {
+    f.setStretch(stretch);
+    if (QFontMetrics(f).horizontalAdvance(QString(text).remove(QLatin1Char('&'))) <= available) break;
+  }
+  if (f.stretch() != 100) w->setFont(f);
+}
+
+void FitCaptions(QWidget* root) {
+  for (QLabel* l : root->findChildren<QLabel*>())
+    if (!l->wordWrap()) FitCaption(l, l->text(), l->contentsRect().width() - 2);
+  for (QGroupBox* g : root->findChildren<QGroupBox*>()) FitCaption(g, g->title(), g->width() - 16);
+  for (QAbstractButton* b : root->findChildren<QAbstractButton*>())
+    if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) FitCaption(b, b->text(), b->width() - 22);
+}
 
 }  // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>()) {
   InitShellResources();
   ui->setupUi(this);
+  // The designed places fit the classic 8-point dialog font.
+  QFont small = font();
+  small.setPointSize(8);
+  setFont(small);
   // Every picture has the size of its designed place, white.
   for (TImageView* view : findChildren<TImageView*>()) {
     const QSize size = view->property("pictureSize").toSize();
@@ -105,6 +133,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
     move(r.topLeft());
   }
 
+  FitCaptions(centralWidget());
   for (int i = 0; i < AppItemCount; ++i) FItemFlags[i] = true;
   BuildPopupMenus();
   SetIcons();

@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -34,6 +35,12 @@ namespace eg {
 namespace {
 
 const char* const NoElementText = "(элемент не выбран)";
+
+// A read-only field shows the beginning of its text.
+void SetField(QLineEdit* edit, const QString& text) {
+  edit->setText(text);
+  edit->setCursorPosition(0);
+}
 
 QString PointText(const TDiagram& d, TPoint p) {
   const TPoint u = d.DiagramToUser(p);
@@ -82,7 +89,7 @@ void TMainForm::FormCreate() {
     ShowException(e);
   }
   if (loaded) {
-    ui->DefaultFileEdit->setText(Diagram().GetFileName());
+    SetField(ui->DefaultFileEdit, Diagram().GetFileName());
     SetAppState(asTeaching);
   } else {
     ui->DefaultFileEdit->clear();
@@ -233,12 +240,12 @@ void TMainForm::ApplyStateActions(TAppState state) {
       ClearImage(ui->TeachPercentsImage->Picture());
       if (FDiagram) {
         const TDiagram& d = *FDiagram;
-        ui->TeachMaxTEdit1->setText(QString::number(d.GetMaxT()));
-        ui->TeachMaxTEdit2->setText(QString::number(d.GetMaxT()));
-        ui->TeachMinTEdit1->setText(QString::number(d.GetMinT()));
-        ui->TeachMinTEdit2->setText(QString::number(d.GetMinT()));
-        ui->TeachAEdit->setText(QString::number(d.GetMaxX()) + QStringLiteral("% ") + FromWin1251(d.GetSubstanceA()));
-        ui->TeachBEdit->setText(QString::number(static_cast<std::int64_t>(100) - d.GetMinX()) + QStringLiteral("% ") +
+        SetField(ui->TeachMaxTEdit1, QString::number(d.GetMaxT()));
+        SetField(ui->TeachMaxTEdit2, QString::number(d.GetMaxT()));
+        SetField(ui->TeachMinTEdit1, QString::number(d.GetMinT()));
+        SetField(ui->TeachMinTEdit2, QString::number(d.GetMinT()));
+        SetField(ui->TeachAEdit, QString::number(d.GetMaxX()) + QStringLiteral("% ") + FromWin1251(d.GetSubstanceA()));
+        SetField(ui->TeachBEdit, QString::number(static_cast<std::int64_t>(100) - d.GetMinX()) + QStringLiteral("% ") +
                                 FromWin1251(d.GetSubstanceB()));
       }
       break;
@@ -279,22 +286,22 @@ void TMainForm::DiagramChanged(TDiagrElem* /*sender*/) {
 void TMainForm::UpdateDiagramInfo() {
   if (!FDiagram) return;
   TDiagram& d = *FDiagram;
-  ui->DiagramNameEdit->setText(FromWin1251(d.GetName()));
+  SetField(ui->DiagramNameEdit, FromWin1251(d.GetName()));
   setWindowTitle(d.GetFileName().isEmpty() ? QStringLiteral("Eutectographics: (диаграмма не была сохранена в файл)")
                                            : QStringLiteral("Eutectographics: ") + d.GetFileName());
-  ui->MattersEdit->setText(FromWin1251(d.GetSubstanceA()) + QStringLiteral(" / ") + FromWin1251(d.GetSubstanceB()));
-  ui->MinMaxCEdit->setText(QString::number(d.GetMinX()) + QStringLiteral(" / ") + QString::number(d.GetMaxX()));
-  ui->MinMaxTEdit->setText(QString::number(d.GetMinT()) + QStringLiteral(" / ") + QString::number(d.GetMaxT()));
+  SetField(ui->MattersEdit, FromWin1251(d.GetSubstanceA()) + QStringLiteral(" / ") + FromWin1251(d.GetSubstanceB()));
+  SetField(ui->MinMaxCEdit, QString::number(d.GetMinX()) + QStringLiteral(" / ") + QString::number(d.GetMaxX()));
+  SetField(ui->MinMaxTEdit, QString::number(d.GetMinT()) + QStringLiteral(" / ") + QString::number(d.GetMaxT()));
   const QString none = QString::fromUtf8(NoElementText);
   if (GetAppState() != asTest) {
     if (TDiagrElem* e = d.GetActiveElement()) {
       ShowElementInfo(e);
     } else {
       ui->CoolingCurveRadioGroup->setEnabled(true);
-      ui->ElementNameEdit->setText(none);
-      ui->FirstPointEdit->setText(none);
-      ui->LastPointEdit->setText(none);
-      ui->MatterUnderEdit->setText(none);
+      SetField(ui->ElementNameEdit, none);
+      SetField(ui->FirstPointEdit, none);
+      SetField(ui->LastPointEdit, none);
+      SetField(ui->MatterUnderEdit, none);
     }
     return;
   }
@@ -304,40 +311,44 @@ void TMainForm::UpdateDiagramInfo() {
   } else {
     ui->CoolingCurveRadioGroup->setEnabled(true);
     SelectCoolingCurve(2);
-    ui->ElementNameEdit->setText(none);
-    ui->FirstPointEdit->setText(none);
-    ui->LastPointEdit->setText(none);
-    ui->MatterUnderEdit->setText(QStringLiteral("L"));
+    SetField(ui->ElementNameEdit, none);
+    SetField(ui->FirstPointEdit, none);
+    SetField(ui->LastPointEdit, none);
+    SetField(ui->MatterUnderEdit, QStringLiteral("L"));
     SetPhasesCheck(false);
   }
 }
 
-TDiagrElem* TMainForm::ElementAboveMouse() const { return nullptr; }
+TDiagrElem* TMainForm::ElementAboveMouse() const {
+  if (!FDiagram) return nullptr;
+  int level = -1;
+  return FDiagram->ElementAbove(PixelToDiagram(&ui->DiagramConstructorImage->Picture(), FMousePoint), level);
+}
 
 void TMainForm::ShowElementInfo(TDiagrElem* e) {
   if (!e || !FDiagram) return;
   const TDiagram& d = *FDiagram;
-  ui->ElementNameEdit->setText(FromWin1251(e->GetName()));
+  SetField(ui->ElementNameEdit, FromWin1251(e->GetName()));
   if (auto* line = dynamic_cast<TDiagrMarkLine*>(e)) {
-    ui->FirstPointEdit->setText(PointText(d, line->GetFirstVertex()));
-    ui->LastPointEdit->setText(PointText(d, line->GetLastVertex()));
+    SetField(ui->FirstPointEdit, PointText(d, line->GetFirstVertex()));
+    SetField(ui->LastPointEdit, PointText(d, line->GetLastVertex()));
     if (line->IsMarkLine()) {
-      ui->MatterUnderEdit->setText(QStringLiteral("(выбрана линия разметки)"));
+      SetField(ui->MatterUnderEdit, QStringLiteral("(выбрана линия разметки)"));
       ui->CoolingCurveRadioGroup->setEnabled(false);
       ui->TwoPhasesCheckBox->setEnabled(false);
     } else {
       ui->CoolingCurveRadioGroup->setEnabled(true);
       ui->TwoPhasesCheckBox->setEnabled(true);
-      ui->MatterUnderEdit->setText(FromWin1251(line->GetMatterUnder()));
+      SetField(ui->MatterUnderEdit, FromWin1251(line->GetMatterUnder()));
       SelectCoolingCurve(static_cast<int>(line->GetCoolingCurve()));
       SetPhasesCheck(line->GetTwoPhases());
     }
   } else if (auto* point = dynamic_cast<TDiagrPoint*>(e)) {
     ui->CoolingCurveRadioGroup->setEnabled(true);
     ui->TwoPhasesCheckBox->setEnabled(true);
-    ui->FirstPointEdit->setText(PointText(d, point->GetPosition()));
-    ui->LastPointEdit->setText(QStringLiteral("(выбрана точка)"));
-    ui->MatterUnderEdit->setText(FromWin1251(point->GetMatterUnder()));
+    SetField(ui->FirstPointEdit, PointText(d, point->GetPosition()));
+    SetField(ui->LastPointEdit, QStringLiteral("(выбрана точка)"));
+    SetField(ui->MatterUnderEdit, FromWin1251(point->GetMatterUnder()));
     SelectCoolingCurve(static_cast<int>(point->GetCoolingCurve()));
     SetPhasesCheck(point->GetTwoPhases());
   }
