@@ -217,6 +217,10 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   void SelectCoolingCurve(int index);
   void SetPhasesCheck(bool checked);
 
+  // --- teaching (MainTeach.cpp)
+  // Ends a teaching drag whose analysis failed, before the failure is reported.
+  void AbortTeachDrag();
+
   // --- exam (MainExam.cpp)
   void UpdateExamResult(bool finishing);
 
