@@ -12,6 +12,10 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -145,6 +149,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
 }
 
 TMainForm::~TMainForm() {
+  FDestroying = true;
   if (AppStateHost() == this) SetAppStateHost(nullptr);
   if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
   FCanvasHint.reset();
@@ -337,13 +342,19 @@ void TMainForm::ConnectHandlers() {
 
   // Exam: the drop target and the fourteen drag sources.
   ui->ExamImage->setAcceptDrops(true);
-  auto dragOver = [this](QDropEvent* e, int x, int y) {
+  // Only the exam's own sources can be dragged here; where they may drop is asked at every move.
+  connect(ui->ExamImage, &TImageView::DragEnter, this, [](QDragEnterEvent* e, int, int) {
+    if (e->mimeData()->hasFormat(QLatin1String(ExamDragMimeType))) e->acceptProposedAction();
+  });
+  connect(ui->ExamImage, &TImageView::DragOver, this, [this](QDragMoveEvent* e, int x, int y) {
     bool accept = false;
     ExamImageDragOver(ExamDragSource(e->mimeData()), x, y, accept);
-    if (accept) e->acceptProposedAction(); else e->ignore();
-  };
-  connect(ui->ExamImage, &TImageView::DragEnter, this, [dragOver](QDragEnterEvent* e, int x, int y) { dragOver(e, x, y); });
-  connect(ui->ExamImage, &TImageView::DragOver, this, [dragOver](QDragMoveEvent* e, int x, int y) { dragOver(e, x, y); });
+    if (accept) {
+      e->acceptProposedAction();
+    } else {
+      e->ignore();
+    }
+  });
   connect(ui->ExamImage, &TImageView::DragDrop, this, [this](QDropEvent* e, int x, int y) {
     e->acceptProposedAction();
     ExamImageDragDrop(ExamDragSource(e->mimeData()), x, y);
@@ -357,12 +368,16 @@ void TMainForm::ConnectHandlers() {
                        ui->Edit9, ui->Edit10})
     e->installEventFilter(this);
 
-  // The notebook outside the pictures.
+  // The notebook outside the pictures: its pages, and a pointer that leaves a picture.
   ui->Notebook->setMouseTracking(true);
   for (int i = 0; i < ui->Notebook->count(); ++i) {
     ui->Notebook->widget(i)->setMouseTracking(true);
     ui->Notebook->widget(i)->installEventFilter(this);
   }
+  for (TImageView* view : ui->Notebook->findChildren<TImageView*>()) view->installEventFilter(this);
+
+  // The menus' hints, for the status bar.
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->menuAction()->setStatusTip(menu->statusTip());
 
   // The display-only property fields of the constructor ignore the mouse.
   for (QWidget* w : {static_cast<QWidget*>(ui->CoolingCurveRadioGroup), static_cast<QWidget*>(ui->TwoPhasesCheckBox)})
@@ -370,7 +385,9 @@ void TMainForm::ConnectHandlers() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseMove) {
+  if (event->type() == QEvent::Leave && qobject_cast<TImageView*>(watched)) {
+    NotebookMouseMove();
+  } else if (event->type() == QEvent::MouseMove) {
     for (int i = 0; i < ui->Notebook->count(); ++i)
       if (watched == ui->Notebook->widget(i)) NotebookMouseMove();
   } else if (event->type() == QEvent::MouseButtonPress) {

@@ -67,6 +67,9 @@ struct TMainFormDialogs {
 // The MIME type of an exam drag: the text of the source's tag.
 inline constexpr const char* ExamDragMimeType = "application/x-eutectographics-exam-source";
 
+// The verdict on the final mark of an exam and the state that follows it.
+QString ExamVerdict(float mark, TAppState& nextState);
+
 class TMainForm : public QMainWindow, public TAppStateHost {
   Q_OBJECT
 
@@ -211,6 +214,10 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   void SelectCoolingCurve(int index);
   void SetPhasesCheck(bool checked);
 
+  // --- teaching (MainTeach.cpp)
+  // Ends a teaching drag whose analysis failed, before the failure is reported.
+  void AbortTeachDrag();
+
   // --- exam (MainExam.cpp)
   void UpdateExamResult(bool finishing);
 
@@ -235,11 +242,12 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   TMainFormDialogs FDialogs;
   std::array<bool, AppItemCount> FItemFlags{};
   bool FHintHandlerInstalled = false;
-  bool FClosingAgreed = false;
+  bool FDestroying = false;
   QPointer<TImageView> FCapturedPicture;
   // Last colour the colour dialog returned; it opens with it.
   TColor FLastDialogColor = clBlack;
-  // Last name of the open dialog; it proposes it.
+  // The name the open dialog holds (shared by the default-diagram button and the Open
+  // command); it proposes it when not preset.
   QString FOpenDialogFileName;
   // Font of FontRichEdit.
   TFont FSampleFont;

@@ -20,6 +20,8 @@
 #include "text/Win1251.h"
 #include "ui_MainForm.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -277,7 +279,7 @@ void TMainForm::mmTuningClick() { SetAppState(asSettings); }
 // Caption and information fields
 
 void TMainForm::DiagramChanged(TDiagrElem* /*sender*/) {
-  if (!FDiagram) return;
+  if (!FDiagram || FDestroying) return;
   FDiagram->Draw(&ui->DiagramConstructorImage->Picture());
   UpdateDiagramInfo();
   RefreshAppState();
@@ -488,7 +490,12 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
   }
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    if (ui->HelpBtn->isEnabled()) ui->HelpBtn->click();
+    // Enter in a number field only ends the typing there; elsewhere it presses the
+    // default button.
+    QWidget* focus = focusWidget();
+    const bool inNumberField = focus && (qobject_cast<QAbstractSpinBox*>(focus) ||
+                                         qobject_cast<QAbstractSpinBox*>(focus->parentWidget()));
+    if (!inNumberField && ui->HelpBtn->isEnabled()) ui->HelpBtn->click();
     return;
   }
   QMainWindow::keyPressEvent(event);

@@ -7,7 +7,10 @@
 #include "shell/SpinEdit.h"
 
 #include <QLineEdit>
+#include <QDragEnterEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -528,6 +531,76 @@ TEST_F(ShellTest, HiddenCursorComesBackOverTheNotebook) {
   QApplication::sendEvent(Find<QWidget>("TuningPage"), &move);
   EXPECT_EQ(f.ScreenCursor(), Qt::CrossCursor);
   f.SetScreenCursor(Qt::ArrowCursor);
+}
+
+}  // namespace
+}  // namespace eg::test
+
+namespace eg::test {
+namespace {
+
+// ---------------------------------------------------------------------------------------
+// Keys, hints and the exam's drag data
+
+TEST_F(ShellTest, EnterPressesTheHelpButtonExceptInANumberField) {
+  TMainForm& f = Start();
+  QSignalSpy help(Find<QPushButton>("HelpBtn"), &QPushButton::clicked);
+  TSpinEdit* spin = Find<TSpinEdit>("LineThickSpinEdit");
+  spin->setFocus();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(spin, &enter);
+  EXPECT_EQ(help.count(), 0);
+  // Outside a number field it is the default button.
+  Find<QLineEdit>("DefaultFileEdit")->setFocus();
+  QApplication::sendEvent(Find<QLineEdit>("DefaultFileEdit"), &enter);
+  EXPECT_EQ(help.count(), 1);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != &f && w->isVisible()) w->close();
+}
+
+TEST_F(ShellTest, MenuTitlesCarryTheirHintForTheStatusBar) {
+  Start();
+  EXPECT_EQ(Menu("mFile")->menuAction()->statusTip(), QStringLiteral("операции с файлами и завершение приложения"));
+  EXPECT_EQ(Menu("mHelp")->menuAction()->statusTip(), QStringLiteral("вызывает встроенную подсказку"));
+}
+
+TEST_F(ShellTest, ExamDragDataNamesEachOfTheFourteenSources) {
+  TMainForm& f = Start();
+  std::vector<QWidget*> sources = {Find<QWidget>("StraightImage"), Find<QWidget>("ConvexityImage"),
+                                   Find<QWidget>("Image4"), Find<QWidget>("ConcaveImage")};
+  for (int k = 1; k <= 10; ++k) sources.push_back(Find<QWidget>(QStringLiteral("Edit%1").arg(k).toLatin1().constData()));
+  for (QWidget* source : sources) {
+    std::unique_ptr<QMimeData> data(f.MakeExamDragData(source));
+    EXPECT_EQ(f.ExamDragSource(data.get()), source) << source->objectName().toStdString();
+  }
+  QMimeData foreign;
+  foreign.setText(QStringLiteral("0"));
+  EXPECT_EQ(f.ExamDragSource(&foreign), nullptr);
+  QMimeData unknownTag;
+  unknownTag.setData(QLatin1String(ExamDragMimeType), "55");
+  EXPECT_EQ(f.ExamDragSource(&unknownTag), nullptr);
+}
+
+TEST_F(ShellTest, ExamPictureTakesOnlyTheExamsOwnDrags) {
+  Start();
+  QWidget* target = Find<QWidget>("ExamImage");
+  QMimeData foreign;
+  foreign.setText(QStringLiteral("x"));
+  QDragEnterEvent enterForeign(QPoint(10, 10), Qt::CopyAction, &foreign, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enterForeign);
+  EXPECT_FALSE(enterForeign.isAccepted());
+  std::unique_ptr<QMimeData> ours(form->MakeExamDragData(Find<QWidget>("Image4")));
+  QDragEnterEvent enterOurs(QPoint(10, 10), Qt::CopyAction, ours.get(), Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enterOurs);
+  EXPECT_TRUE(enterOurs.isAccepted());
+}
+
+TEST_F(ShellTest, HiddenCursorComesBackWhenThePointerLeavesAPicture) {
+  TMainForm& f = Start();
+  f.SetScreenCursor(Qt::BlankCursor);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(Find<QWidget>("TeachImage"), &leave);
+  EXPECT_EQ(f.ScreenCursor(), Qt::ArrowCursor);
 }
 
 }  // namespace
