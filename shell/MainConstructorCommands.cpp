@@ -1,6 +1,8 @@
 // The constructor's commands: new elements, properties, undo, delete, test mode, copy.
 
-#include "shell/MainForm.h"
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
 
 #include "canvas/widgets/ImageView.h"
 #include "dialogs/BoxesEx.h"
@@ -9,12 +11,9 @@
 #include "model/DiagrMarkLine.h"
 #include "model/DiagrPoint.h"
 #include "model/Diagram.h"
+#include "shell/MainForm.h"
 #include "text/Win1251.h"
 #include "ui_MainForm.h"
-
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QPlainTextEdit>
 
 namespace eg {
 
@@ -36,7 +35,8 @@ void CopyToClipboard(const TPicture& picture) {
 
 void TMainForm::NewLineBtnClick() {
   TElementFields f;
-  if (!FDialogs.AskElement || !FDialogs.AskElement(this, Diagram(), ekLine, QStringLiteral("Добавить линию"), nullptr, f))
+  if (!FDialogs.AskElement ||
+      !FDialogs.AskElement(this, Diagram(), ekLine, QStringLiteral("Добавить линию"), nullptr, f))
     return;
   Diagram().AddLine(FieldText(f.Name), Diagram().UserToDiagram(f.First), Diagram().UserToDiagram(f.Last),
                     CurveKind(f.CoolingCurve), FieldText(f.MatterUnder), f.TwoPhases, f.Solidus,
@@ -108,8 +108,7 @@ void TMainForm::UndoBtnClick() { Diagram().Undo(); }
 void TMainForm::UndoAllBtnClick() { Diagram().UndoAll(); }
 
 void TMainForm::DeleteBtnClick() {
-  if (!YesNoHelpBox(QStringLiteral("Удаление элемента отменить нельзя. Действительно удалить?"),
-                    hc::DeleteCannotUndo))
+  if (!YesNoHelpBox(QStringLiteral("Удаление элемента отменить нельзя. Действительно удалить?"), hc::DeleteCannotUndo))
     return;
   TDiagrElem* e = Diagram().GetActiveElement();
   if (!e) return;

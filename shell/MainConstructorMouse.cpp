@@ -1,6 +1,10 @@
 // Mouse editing on the constructor picture and its two popup menus.
 
-#include "shell/MainForm.h"
+#include <QAction>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QToolTip>
+#include <vector>
 
 #include "canvas/Globals.h"
 #include "canvas/Sights.h"
@@ -8,15 +12,9 @@
 #include "model/DiagrMarkLine.h"
 #include "model/DiagrPoint.h"
 #include "model/Diagram.h"
+#include "shell/MainForm.h"
 #include "text/Win1251.h"
 #include "ui_MainForm.h"
-
-#include <QAction>
-#include <QMenu>
-#include <QPlainTextEdit>
-#include <QToolTip>
-
-#include <vector>
 
 namespace eg {
 
@@ -147,8 +145,7 @@ void TMainForm::DiagramConstructorImageMouseMove(Qt::KeyboardModifiers /*shift*/
   } else if (state == asConstructor) {
     if (TDiagrElem* e = Diagram().ElementAtPixel(FMousePoint)) {
       SetConstructorCursor(Qt::PointingHandCursor);
-      SetHintText(ui->ConstructorHintMemo,
-                  e == Diagram().GetActiveElement() ? ActiveElementHint : InactiveElementHint);
+      SetHintText(ui->ConstructorHintMemo, e == Diagram().GetActiveElement() ? ActiveElementHint : InactiveElementHint);
     } else {
       SetConstructorCursor(Qt::ArrowCursor);
       SetHintText(ui->ConstructorHintMemo, EmptySpaceHint);

@@ -1,12 +1,11 @@
 // The commands on the diagram as a whole: new, open, save, save as, rename.
 
-#include "shell/MainForm.h"
-
 #include "canvas/Globals.h"
 #include "canvas/widgets/ImageView.h"
 #include "dialogs/BoxesEx.h"
 #include "model/Diagram.h"
 #include "settings/IniEx.h"
+#include "shell/MainForm.h"
 #include "text/Win1251.h"
 #include "ui_MainForm.h"
 

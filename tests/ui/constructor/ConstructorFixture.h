@@ -3,6 +3,14 @@
 // dialog answered from a queue through the window's dialog seams, and mouse events sent to
 // the constructor picture as the view receives them.
 
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <deque>
+#include <optional>
+
 #include "canvas/Globals.h"
 #include "canvas/widgets/ImageView.h"
 #include "model/DiagrLine.h"
@@ -12,15 +20,6 @@
 #include "settings/IniEx.h"
 #include "support/WindowFixture.h"
 #include "text/Win1251.h"
-
-#include <QAction>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
-
-#include <deque>
-#include <optional>
 
 namespace eg::test {
 
@@ -112,8 +111,8 @@ class ConstructorTest : public WindowTest {
     QString Proposed;
   };
 
-  static bool Answer(std::deque<std::optional<QString>>& answers, std::vector<TFileCall>& calls,
-                     const QString& filter, QString& name) {
+  static bool Answer(std::deque<std::optional<QString>>& answers, std::vector<TFileCall>& calls, const QString& filter,
+                     QString& name) {
     calls.push_back({filter, name});
     if (answers.empty()) {
       ADD_FAILURE() << "unexpected file dialog";

@@ -1,12 +1,12 @@
 // New, Open, Save, Save as and Rename on the real window: both guards of unsaved changes
 // answered each way, cancelled dialogs, failing saves and the remembered file name.
 
-#include "ConstructorFixture.h"
-
 #include <QAbstractButton>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include "ConstructorFixture.h"
 
 namespace eg::test {
 namespace {
