@@ -42,6 +42,7 @@ struct TNewCase {
   TElemKind Kind;
   const char* Caption;
 };
+void PrintTo(const TNewCase& c, std::ostream* os) { *os << c.Name; }
 
 class NewElementTest : public CommandsTest, public ::testing::WithParamInterface<TNewCase> {};
 
@@ -113,6 +114,7 @@ struct TPropertiesCase {
   TElemKind Kind;
   const char* Caption;
 };
+void PrintTo(const TPropertiesCase& c, std::ostream* os) { *os << c.Element; }
 
 class PropertiesCaptionTest : public CommandsTest, public ::testing::WithParamInterface<TPropertiesCase> {};
 
@@ -235,6 +237,7 @@ struct TDeleteCase {
   int Answer;
   bool Deleted;
 };
+void PrintTo(const TDeleteCase& c, std::ostream* os) { *os << c.Name; }
 
 class DeleteTest : public CommandsTest, public ::testing::WithParamInterface<TDeleteCase> {};
 
@@ -334,6 +337,7 @@ struct TCopyCase {
   int Answer;
   const char* Picture;  // nullptr: nothing copied
 };
+void PrintTo(const TCopyCase& c, std::ostream* os) { *os << c.Name; }
 
 class CopyChoiceTest : public CopyTest, public ::testing::WithParamInterface<TCopyCase> {};
 

@@ -217,6 +217,7 @@ struct TOpenGuardCase {
   bool DialogOpens;
   int CannotSaveBoxes;
 };
+void PrintTo(const TOpenGuardCase& c, std::ostream* os) { *os << c.Name; }
 
 class OpenGuardTest : public FileCommandsTest, public ::testing::WithParamInterface<TOpenGuardCase> {};
 
@@ -298,6 +299,7 @@ struct TSaveAsCase {
   const char* Typed;
   const char* Written;
 };
+void PrintTo(const TSaveAsCase& c, std::ostream* os) { *os << c.Typed; }
 
 class SaveAsTest : public FileCommandsTest, public ::testing::WithParamInterface<TSaveAsCase> {};
 
