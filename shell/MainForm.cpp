@@ -138,6 +138,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
   }
 
   FitCaptions(centralWidget());
+  ui->HelpBtn->setDefault(true);
   for (int i = 0; i < AppItemCount; ++i) FItemFlags[i] = true;
   BuildPopupMenus();
   SetIcons();

@@ -202,6 +202,9 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Window tests reach the private helpers through it.
+  friend struct TMainFormTestAccess;
+
   // --- start-up, states and shut-down (MainStartup.cpp)
   void DiagramChanged(TDiagrElem* sender);
   void UpdateDiagramInfo();
