@@ -5,6 +5,7 @@
 #include "canvas/Picture.h"
 #include "model/Diagram.h"
 #include "model/DiagramAnalysis.h"
+#include "model/DiagrLine.h"
 
 #include <QDir>
 #include <QFile>
@@ -199,6 +200,20 @@ TEST_F(Egtool, FilesThatDoNotLoad) {
     EXPECT_TRUE(r.out.isEmpty()) << c.name;
   }
   EXPECT_EQ(Run({"info", dir_.file("absent.kri")}).status, 2);
+}
+
+TEST_F(Egtool, ALineThatCannotBeEvaluatedIsReported) {
+  TDiagram d("Broken");
+  // Two bends share an abscissa off a vertical segment: the interpolation divides by zero.
+  TDiagrLine* l = d.AddLine("l", {0, 50000}, {100000, 50000}, cckConvex, "A", true, false, "");
+  l->AddBend({50000, 40000});
+  l->AddBend({50000, 45000});
+  const QString path = dir_.file("broken.kri");
+  ASSERT_TRUE(d.SaveToFile(path));
+  const TRun r = Run({"probe", path, "25000", "60000"});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_TRUE(r.err.contains("cannot be evaluated")) << r.err.constData();
+  EXPECT_TRUE(r.out.isEmpty());
 }
 
 TEST_F(Egtool, WrongUsage) {
