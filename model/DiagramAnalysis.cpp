@@ -11,15 +11,7 @@
 // asked of GetRegionInfo unit by unit, in walk order, so texts, stops and exceptions are those
 // of the walk itself.
 
-#include "model/Diagram.h"
 #include "model/DiagramAnalysis.h"
-
-#include "canvas/Globals.h"
-#include "canvas/Picture.h"
-#include "canvas/Sights.h"
-#include "model/DiagrLine.h"
-#include "model/DiagrMarkLine.h"
-#include "model/DiagrPoint.h"
 
 #include <algorithm>
 #include <array>
@@ -29,6 +21,14 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "canvas/Globals.h"
+#include "canvas/Picture.h"
+#include "canvas/Sights.h"
+#include "model/DiagrLine.h"
+#include "model/DiagrMarkLine.h"
+#include "model/DiagrPoint.h"
+#include "model/Diagram.h"
 
 namespace eg {
 
@@ -83,7 +83,7 @@ struct TSearchElem {
   bool isPoint = false;
   bool solidus = false;
   bool twoPhases = false;
-  int height = 0;  // HeightInUnits of a point
+  int height = 0;              // HeightInUnits of a point
   std::vector<TPiece> pieces;  // sorted by start; before the first one: absent
   TPolyLine poly;
 };
@@ -296,10 +296,14 @@ class TLevelSearch {
     const TPiece* p = PieceAt(e, a);
     if (!p) return {TValueRange::Absent};
     switch (p->mode) {
-      case TPieceMode::Absent: return {TValueRange::Absent};
-      case TPieceMode::Constant: return {TValueRange::Range, p->value, p->value};
-      case TPieceMode::Unsafe: return {TValueRange::Unknown};
-      case TPieceMode::Lagrange: return PolyRange(e.poly, a, b);
+      case TPieceMode::Absent:
+        return {TValueRange::Absent};
+      case TPieceMode::Constant:
+        return {TValueRange::Range, p->value, p->value};
+      case TPieceMode::Unsafe:
+        return {TValueRange::Unknown};
+      case TPieceMode::Lagrange:
+        return PolyRange(e.poly, a, b);
     }
     return {TValueRange::Unknown};
   }

@@ -1,12 +1,5 @@
 // The command-line tool, run as a separate process on files the model saved.
 
-#include "AnalysisFixture.h"
-#include "bench/SampleDiagrams.h"
-#include "canvas/Picture.h"
-#include "model/Diagram.h"
-#include "model/DiagramAnalysis.h"
-#include "model/DiagrLine.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +8,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+
+#include "AnalysisFixture.h"
+#include "bench/SampleDiagrams.h"
+#include "canvas/Picture.h"
+#include "model/DiagrLine.h"
+#include "model/Diagram.h"
+#include "model/DiagramAnalysis.h"
 
 #ifndef EG_TOOL_PATH
 #error "EG_TOOL_PATH names the egtool binary"
@@ -36,8 +36,8 @@ class Egtool : public AnalysisTest {
     auto d = samples::MakeTypicalDiagram();
     // Cyrillic texts travel as UTF-8.
     d->SetName(ToWin1251(QStringLiteral("Диаграмма Pb–Sn").replace(QChar(0x2013), QLatin1Char('-'))));
-    d->AddLine("line-ru", {0, 90000}, {1000, 90000}, cckConcave, ToWin1251(QStringLiteral("Жидкость")), false,
-               false, "");
+    d->AddLine("line-ru", {0, 90000}, {1000, 90000}, cckConcave, ToWin1251(QStringLiteral("Жидкость")), false, false,
+               "");
     file_ = dir_.file(QStringLiteral("sample.kri"));
     ASSERT_TRUE(d->SaveToFile(file_));
   }
@@ -182,7 +182,8 @@ TEST_F(Egtool, FilesThatDoNotLoad) {
   const Case cases[] = {
       {"not a diagram", QByteArray("hello, world")},
       {"cut in a record", bytes.left(166 + 688 * 2 + 100)},
-      {"line of one vertex", [&] {
+      {"line of one vertex",
+       [&] {
          QByteArray b = bytes;
          b[166 + 352] = 1;  // the vertex count of the first record, a line
          return b;
