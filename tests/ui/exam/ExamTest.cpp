@@ -428,6 +428,27 @@ TEST_F(ExamTest, DragOverRefusesLinesAndForeignData) {
   }
 }
 
+TEST_F(ExamTest, ADragThatEntersOverALineCanStillDropOnARegion) {
+  Open(BuildEutectic);
+  StartExam();
+  std::unique_ptr<QMimeData> data(form->MakeExamDragData(Source("ConvexityImage")));
+  const QPoint line = Pixel(OnEutectic);
+  const QPoint region = Pixel(InLA);
+  // The picture is entered across a line: that place refuses, the moves after it still ask.
+  QDragEnterEvent enter(line, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(exam, &enter);
+  QDragMoveEvent overLine(line, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(exam, &overLine);
+  EXPECT_FALSE(overLine.isAccepted());
+  QDragMoveEvent overRegion(region, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(exam, &overRegion);
+  EXPECT_TRUE(overRegion.isAccepted());
+  QDropEvent drop(QPointF(region), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(exam, &drop);
+  EXPECT_TRUE(MarkAt(region, "CurveOkImage"));
+  EXPECT_EQ(Text("CurvesResultLabel"), QStringLiteral("Кривых: 1 верно 1 мимо 0"));
+}
+
 TEST_F(ExamTest, DropsOutsideARunningExamOrFromElsewhereChangeNothing) {
   Open(BuildEutectic);
   const TPicture atRest = exam->Picture();
