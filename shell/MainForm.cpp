@@ -3,33 +3,33 @@
 
 #include "shell/MainForm.h"
 
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+
 #include "canvas/Sights.h"
 #include "canvas/widgets/ImageView.h"
 #include "model/Diagram.h"
 #include "shell/SpinEdit.h"
 #include "shell/TabSet.h"
 #include "ui_MainForm.h"
-
-#include <QCheckBox>
-#include <QColorDialog>
-#include <QDragEnterEvent>
-#include <QDragMoveEvent>
-#include <QDropEvent>
-#include <QMimeData>
-#include <QGroupBox>
-#include <QLabel>
-#include <QRadioButton>
-#include <QFileDialog>
-#include <QFontDialog>
-#include <QGuiApplication>
-#include <QIcon>
-#include <QKeyEvent>
-#include <QLayout>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QScreen>
-#include <QStatusBar>
 
 // The resources of a static library are registered by hand.
 static void InitShellResources() {
@@ -45,7 +45,8 @@ namespace {
 QString QtFilter(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList out;
-  for (int i = 0; i + 1 < parts.size(); i += 2) out << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+  for (int i = 0; i + 1 < parts.size(); i += 2)
+    out << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
   return out.join(QStringLiteral(";;"));
 }
 
@@ -146,7 +147,15 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
   InstallDefaultDialogs();
   ConnectHandlers();
   SetAppStateHost(this);
-  FormCreate();
+  try {
+    FormCreate();
+  } catch (...) {
+    // No window without its diagram (its settings cannot be read): leave nothing behind
+    // that points here, and let the caller report it.
+    SetAppStateHost(nullptr);
+    FDestroying = true;
+    throw;
+  }
 }
 
 TMainForm::~TMainForm() {
@@ -201,9 +210,9 @@ void TMainForm::SetIcons() {
 
 void TMainForm::LoadExamPictures() {
   const std::pair<TImageView*, const char*> pictures[] = {
-      {ui->StraightImage, "straight"},  {ui->ConvexityImage, "convex"},       {ui->Image4, "horizontal"},
-      {ui->ConcaveImage, "concave"},    {ui->CurveOkImage, "curve_ok"},       {ui->CurveFailedImage, "curve_failed"},
-      {ui->PhaseOkImage, "phase_ok"},   {ui->PhaseFailedImage, "phase_failed"},
+      {ui->StraightImage, "straight"}, {ui->ConvexityImage, "convex"},         {ui->Image4, "horizontal"},
+      {ui->ConcaveImage, "concave"},   {ui->CurveOkImage, "curve_ok"},         {ui->CurveFailedImage, "curve_failed"},
+      {ui->PhaseOkImage, "phase_ok"},  {ui->PhaseFailedImage, "phase_failed"},
   };
   for (const auto& [view, name] : pictures) {
     const QImage image(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name)));
@@ -333,8 +342,9 @@ void TMainForm::ConnectHandlers() {
 
   // Pictures.
   connect(ui->DiagramConstructorImage, &TImageView::MouseDown, this, &TMainForm::DiagramConstructorImageMouseDown);
-  connect(ui->DiagramConstructorImage, &TImageView::MouseMove, this,
-          [this](Qt::MouseButtons, Qt::KeyboardModifiers m, int x, int y) { DiagramConstructorImageMouseMove(m, x, y); });
+  connect(
+      ui->DiagramConstructorImage, &TImageView::MouseMove, this,
+      [this](Qt::MouseButtons, Qt::KeyboardModifiers m, int x, int y) { DiagramConstructorImageMouseMove(m, x, y); });
   connect(ui->DiagramConstructorImage, &TImageView::MouseUp, this, &TMainForm::DiagramConstructorImageMouseUp);
   connect(ui->TeachImage, &TImageView::MouseDown, this, &TMainForm::TeachImageMouseDown);
   connect(ui->TeachImage, &TImageView::MouseMove, this,
@@ -365,8 +375,8 @@ void TMainForm::ConnectHandlers() {
       if (b == Qt::LeftButton) ExamSourceMouseDown(v);
     });
   }
-  for (QLineEdit* e : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8,
-                       ui->Edit9, ui->Edit10})
+  for (QLineEdit* e :
+       {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit9, ui->Edit10})
     e->installEventFilter(this);
 
   // The notebook outside the pictures: its pages, and a pointer that leaves a picture.

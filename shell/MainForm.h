@@ -10,19 +10,18 @@
 //   MainExam.cpp               exam page
 //   MainSettings.cpp           settings page
 
-#include "canvas/Picture.h"
-#include "model/DiagrmsFormat.h"
-#include "shell/AppStat.h"
-
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QString>
-
 #include <array>
 #include <functional>
 #include <memory>
+
+#include "canvas/Picture.h"
+#include "model/DiagrmsFormat.h"
+#include "shell/AppStat.h"
 
 class QAction;
 class QDragMoveEvent;

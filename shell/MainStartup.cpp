@@ -1,7 +1,17 @@
 // Start-up, the application states, the caption and the constructor's information fields,
 // the cursor confinement and shut-down.
 
-#include "shell/MainForm.h"
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 
 #include "canvas/Globals.h"
 #include "canvas/Sights.h"
@@ -15,22 +25,11 @@
 #include "model/Diagram.h"
 #include "settings/IniEx.h"
 #include "shell/Application.h"
+#include "shell/MainForm.h"
 #include "shell/SpinEdit.h"
 #include "shell/TabSet.h"
 #include "text/Win1251.h"
 #include "ui_MainForm.h"
-
-#include <QAbstractSpinBox>
-#include <QApplication>
-#include <QCloseEvent>
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPlainTextEdit>
-#include <QStatusBar>
-#include <QStatusTipEvent>
 
 namespace eg {
 
@@ -248,7 +247,7 @@ void TMainForm::ApplyStateActions(TAppState state) {
         SetField(ui->TeachMinTEdit2, QString::number(d.GetMinT()));
         SetField(ui->TeachAEdit, QString::number(d.GetMaxX()) + QStringLiteral("% ") + FromWin1251(d.GetSubstanceA()));
         SetField(ui->TeachBEdit, QString::number(static_cast<std::int64_t>(100) - d.GetMinX()) + QStringLiteral("% ") +
-                                FromWin1251(d.GetSubstanceB()));
+                                     FromWin1251(d.GetSubstanceB()));
       }
       break;
     case asLoading:
@@ -479,7 +478,10 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   } catch (const std::exception& e) {
     ShowException(e);
   }
-  if (agreed) event->accept(); else event->ignore();
+  if (agreed)
+    event->accept();
+  else
+    event->ignore();
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
@@ -493,8 +495,8 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
     // Enter in a number field only ends the typing there; elsewhere it presses the
     // default button.
     QWidget* focus = focusWidget();
-    const bool inNumberField = focus && (qobject_cast<QAbstractSpinBox*>(focus) ||
-                                         qobject_cast<QAbstractSpinBox*>(focus->parentWidget()));
+    const bool inNumberField =
+        focus && (qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QAbstractSpinBox*>(focus->parentWidget()));
     if (!inNumberField && ui->HelpBtn->isEnabled()) ui->HelpBtn->click();
     return;
   }

@@ -1,16 +1,15 @@
 // The constructor's information fields, the caption and the cursor confinement.
 
-#include "ShellFixture.h"
-
-#include "canvas/widgets/ImageView.h"
-#include "model/DiagrLine.h"
-#include "model/DiagrMarkLine.h"
-#include "model/DiagrPoint.h"
-
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include "ShellFixture.h"
+#include "canvas/widgets/ImageView.h"
+#include "model/DiagrLine.h"
+#include "model/DiagrMarkLine.h"
+#include "model/DiagrPoint.h"
 
 namespace eg {
 
