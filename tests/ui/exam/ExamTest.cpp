@@ -432,6 +432,18 @@ TEST_F(ExamTest, DragOverRefusesLinesAndForeignData) {
   }
 }
 
+TEST_F(ExamTest, DragOverRefusesPoints) {
+  constexpr TPoint point{30000, 65000};
+  Open([&](TDiagram& d) {
+    BuildThreeRegions(d);
+    d.AddPoint("dot", point, cckConvex, "P2", false, false, "");
+  });
+  std::unique_ptr<QMimeData> data(form->MakeExamDragData(Source("Edit2")));
+  const QPoint on = Pixel(point);
+  EXPECT_FALSE(Over(data.get(), on));
+  EXPECT_TRUE(Over(data.get(), on + QPoint(30, 0)));
+}
+
 TEST_F(ExamTest, ADragThatEntersOverALineCanStillDropOnARegion) {
   Open(BuildEutectic);
   StartExam();
