@@ -1,15 +1,35 @@
-#include "dialogs/BoxExForm.h"
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
-#include <QApplication>
-#include <QMainWindow>
+#include "dialogs/BoxExForm.h"
+#include "dialogs/BoxesEx.h"
+#include "settings/IniEx.h"
+#include "shell/Application.h"
+#include "shell/MainForm.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  eg::TApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Eutectographics"));
+  // The standard dialogs speak Russian where the translations are installed.
+  QTranslator qtTranslator;
+  if (qtTranslator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtTranslator);
   // The message window exists before the main window, so start-up errors can be shown.
   eg::InstallBoxExForm();
-  QMainWindow w;
-  w.setWindowTitle(QStringLiteral("Eutectographics"));
-  w.resize(786, 504);
-  w.show();
-  return app.exec();
+  try {
+    eg::TMainForm form;
+    form.show();
+    return app.exec();
+  } catch (const eg::EConvertError& e) {
+    // The window cannot be built without its settings: say which file to mend.
+    eg::ErrorBox(QStringLiteral("Неверное значение в файле настроек %1: %2")
+                     .arg(eg::IniFileName(), QString::fromLocal8Bit(e.what())),
+                 0);
+    return 1;
+  } catch (const std::exception& e) {
+    eg::ShowException(e);
+    return 1;
+  }
 }

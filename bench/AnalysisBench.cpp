@@ -89,12 +89,16 @@ BENCHMARK(BM_DrawDiagram)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // The teaching page: the diagram picture with the cross and the region text, the curve with
 // its level line, the composition strip with its vertical line.
 struct TTeachingPage {
-  explicit TTeachingPage(TSample& sample) : s(sample) {}
+  explicit TTeachingPage(TSample& sample) : s(sample) {
+    hint.SetOffsetX(10);
+    hint.SetOffsetY(10);
+  }
   TSample& s;
   TPicture curve{201, 417};
   TPicture strip{377, 25};
   THintSight cross;
   TSight level, column;
+  TCanvasHint hint;
 
   void Press(TPoint q) {
     s.diagram->Draw(&s.picture);
@@ -119,11 +123,14 @@ struct TTeachingPage {
     column.Move(q.X, 0);
   }
   void Release(TPoint q) {
+    column.Hide();
+    s.diagram->Draw(&s.picture);
+    DrawCross(s.picture, 25, clBlack, q.X, q.Y);
+    DrawCross(strip, strip.Height(), clBlack, q.X, strip.Height() / 2);
     AnsiString text;
     s.diagram->GetPhaseComposition(PixelToDiagram(s.picture, q), text);
-    column.Hide();
-    ClearImage(strip);
-    strip.TextOut(2, 2, FromWin1251(text));
+    const QString t = FromWin1251(text);
+    hint.Show(&strip, q.X - strip.TextWidth(t) / 2 - 10, (strip.Height() - strip.TextHeight(t)) / 2 - 10, t);
   }
 };
 

@@ -7,6 +7,8 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
+#include <vector>
 
 namespace eg {
 
@@ -175,6 +177,7 @@ void TPicture::WideDot(int x, int y) {
   // A disc of the pen's diameter centred on the pixel (odd widths) or on its upper-left corner
   // (even widths); each pixel is painted once, so XOR stays exact.
   const int w = pen_.Width;
+  if (x < -w || y < -w || x > image_.width() + w || y > image_.height() + w) return;
   const double c = (w % 2) ? 0.5 : 0.0;
   const double r2 = (w / 2.0) * (w / 2.0);
   for (int dy = -w; dy <= w; ++dy)
@@ -184,9 +187,67 @@ void TPicture::WideDot(int x, int y) {
     }
 }
 
+namespace {
+
+// The pixels a short solid wide stroke covers, relative to its start. Aliased strokes
+// between integer points rasterise the same wherever they lie (the XOR path relies on it
+// too), so the curves, drawn as thousands of strokes of a pixel or two, reuse them instead
+// of stroking each anew.
+struct TStrokeKey {
+  int dx, dy, width;
+  bool operator==(const TStrokeKey&) const = default;
+};
+struct TStrokeKeyHash {
+  std::size_t operator()(const TStrokeKey& k) const {
+    return std::hash<long long>()((static_cast<long long>(k.dx) << 40) ^ (static_cast<long long>(k.dy) << 16) ^
+                                  static_cast<long long>(k.width));
+  }
+};
+constexpr int kStampReach = 64;  // |dx| and |dy| up to this use stamps
+constexpr int kStampMaxWidth = 16;
+constexpr std::size_t kStampCacheLimit = 4096;
+
+const std::vector<QPoint>& StrokeStamp(const TStrokeKey& key) {
+  thread_local std::unordered_map<TStrokeKey, std::vector<QPoint>, TStrokeKeyHash> cache;
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (cache.size() >= kStampCacheLimit) cache.clear();
+  const int pad = key.width + 2;
+  const QPoint origin(pad + std::max(0, -key.dx), pad + std::max(0, -key.dy));
+  QImage mask(std::abs(key.dx) + 2 * pad + 1, std::abs(key.dy) + 2 * pad + 1, QImage::Format_Grayscale8);
+  mask.fill(0);
+  {
+    QPainter p(&mask);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(Qt::white, key.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(origin.x(), origin.y(), origin.x() + key.dx, origin.y() + key.dy);
+  }
+  std::vector<QPoint> pixels;
+  for (int y = 0; y < mask.height(); ++y) {
+    const uchar* row = mask.constScanLine(y);
+    for (int x = 0; x < mask.width(); ++x)
+      if (row[x]) pixels.emplace_back(x - origin.x(), y - origin.y());
+  }
+  return cache.emplace(key, std::move(pixels)).first->second;
+}
+
+}  // namespace
+
 void TPicture::WideLine(int x0, int y0, int x1, int y1) {
   if (x0 == x1 && y0 == y1) {
     WideDot(x0, y0);
+    return;
+  }
+  const long long ldx = static_cast<long long>(x1) - x0, ldy = static_cast<long long>(y1) - y0;
+  if (pen_.Mode == TPenMode::Copy && pen_.Style == TPenStyle::Solid && std::llabs(ldx) <= kStampReach &&
+      std::llabs(ldy) <= kStampReach && pen_.Width <= kStampMaxWidth) {
+    const QRgb c = ToQRgb(pen_.Color);
+    const long long w = image_.width(), h = image_.height();
+    for (const QPoint& d :
+         StrokeStamp({static_cast<int>(ldx), static_cast<int>(ldy), pen_.Width})) {
+      const long long x = static_cast<long long>(x0) + d.x(), y = static_cast<long long>(y0) + d.y();
+      if (x >= 0 && y >= 0 && x < w && y < h)
+        reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)))[x] = c;
+    }
     return;
   }
   QPen qpen(ToQColor(pen_.Color), pen_.Width, pen_.Style == TPenStyle::Dash ? Qt::DashLine : Qt::SolidLine,
@@ -194,8 +255,8 @@ void TPicture::WideLine(int x0, int y0, int x1, int y1) {
   if (pen_.Style == TPenStyle::Dash) {
     qpen.setDashOffset(wideDashLength_ / pen_.Width);
     // Qt's dash pattern is 4 widths on, 2 off.
-    wideDashLength_ = std::fmod(wideDashLength_ + std::hypot(static_cast<double>(x1) - x0, static_cast<double>(y1) - y0),
-                                6.0 * pen_.Width);
+    wideDashLength_ = std::fmod(
+        wideDashLength_ + std::hypot(static_cast<double>(x1) - x0, static_cast<double>(y1) - y0), 6.0 * pen_.Width);
   }
   if (pen_.Mode == TPenMode::Copy) {
     QPainter p(&image_);

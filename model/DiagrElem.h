@@ -2,17 +2,17 @@
 // The abstract base of everything drawn on a diagram (marking lines, lines, points and the
 // diagram itself), the change protocol they share, and the pixel <-> diagram-unit conversions.
 
-#include "canvas/Picture.h"
-#include "model/DiagrmsCodec.h"
-#include "model/DiagrmsFormat.h"
-#include "model/stacks.h"
-#include "text/Win1251.h"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+
+#include "canvas/Picture.h"
+#include "model/DiagrmsCodec.h"
+#include "model/DiagrmsFormat.h"
+#include "model/stacks.h"
+#include "text/Win1251.h"
 
 namespace eg {
 

@@ -1,15 +1,22 @@
 #include "model/DiagrLine.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 namespace eg {
 
 namespace {
 
-TPoint FirstOf(const TLineData& d) { return d.Vertices[0]; }
-TPoint LastOf(const TLineData& d) {
-  return d.Vertices[std::clamp<int>(d.VertexCount, 1, MaxVertexCount) - 1];
+// A record may lie anywhere in memory (its blocks are packed): copy the vertex out bytewise.
+TPoint VertexOf(const TLineData& d, int index) {
+  TPoint p;
+  std::memcpy(&p, reinterpret_cast<const unsigned char*>(&d) + offsetof(TLineData, Vertices) + sizeof(TPoint) * index,
+              sizeof p);
+  return p;
 }
+TPoint FirstOf(const TLineData& d) { return VertexOf(d, 0); }
+TPoint LastOf(const TLineData& d) { return VertexOf(d, std::clamp<int>(d.VertexCount, 1, MaxVertexCount) - 1); }
 
 }  // namespace
 
@@ -24,9 +31,8 @@ TDiagrLine::TDiagrLine(std::string_view name, TPoint first, TPoint last, TCoolin
 }
 
 TDiagrLine::TDiagrLine(const TElemInternalData& data)
-    : TDiagrMarkLine(
-          CheckedRecord(data, ekLine, LineInternalDataFailedMessage).Name.View(),
-          FirstOf(data.Line), LastOf(data.Line)) {
+    : TDiagrMarkLine(CheckedRecord(data, ekLine, LineInternalDataFailedMessage).Name.View(), FirstOf(data.Line),
+                     LastOf(data.Line)) {
   TakeBlock(data);
   ReadSettings();
 }

@@ -1,11 +1,11 @@
 #include "model/DiagrMarkLine.h"
 
-#include "settings/IniEx.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+
+#include "settings/IniEx.h"
 
 namespace eg {
 
@@ -58,8 +58,7 @@ TDiagrMarkLine::TDiagrMarkLine(std::string_view name, TPoint first, TPoint last)
 }
 
 TDiagrMarkLine::TDiagrMarkLine(const TElemInternalData& data)
-    : TDiagrElem(
-          CheckedRecord(data, ekMarkLine, MarkLineInternalDataFailedMessage).Name.View()) {
+    : TDiagrElem(CheckedRecord(data, ekMarkLine, MarkLineInternalDataFailedMessage).Name.View()) {
   TakeBlock(data);
   ReadSettings();
 }
@@ -118,8 +117,8 @@ bool TDiagrMarkLine::HitTest(TPoint p) const {
   if (s < 0) return false;
   const TPoint a = Data.Vertices[s - 1], b = Data.Vertices[s];
   const std::int64_t tolX = TolX(), tolY = TolY();
-  if (a.X == b.X && a.X - tolX <= d.X && d.X <= a.X + tolX &&
-      std::min<std::int64_t>(a.Y, b.Y) - tolY <= d.Y && d.Y <= std::max<std::int64_t>(a.Y, b.Y) + tolY)
+  if (a.X == b.X && a.X - tolX <= d.X && d.X <= a.X + tolX && std::min<std::int64_t>(a.Y, b.Y) - tolY <= d.Y &&
+      d.Y <= std::max<std::int64_t>(a.Y, b.Y) + tolY)
     return true;
   int yy;
   const std::int64_t y = TryYAtX(d.X, yy) ? yy : kIntMax - 2 * tolY;

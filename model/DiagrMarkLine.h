@@ -71,12 +71,11 @@ class TDiagrMarkLine : public TDiagrElem {
   void SortVertices();
   bool QueryAndPush() { return TDiagrElem::QueryAndPush(&Data, sizeof Data); }
   // Checks a record for the given kind; message names the reading class.
-  static const TElemInternalData& CheckedRecord(const TElemInternalData& data, TElemKind kind,
-                                                const char* message);
+  static const TElemInternalData& CheckedRecord(const TElemInternalData& data, TElemKind kind, const char* message);
   // Copies the block of a checked record, made safe to hold (at most seven vertices).
   void TakeBlock(const TElemInternalData& data);
 
-  TLineData Data{};
+  alignas(4) TLineData Data{};  // the block is packed; its vertices are read as TPoint
   std::uint8_t LineThick = 3;
   int InterpolationStep = 1;
 };

@@ -1,18 +1,18 @@
 #include "model/DiagrPoint.h"
 
-#include "settings/IniEx.h"
-
 #include <algorithm>
 #include <cstring>
 #include <limits>
+
+#include "settings/IniEx.h"
 
 namespace eg {
 
 namespace {
 
 int Clamp32(std::int64_t v) {
-  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                   std::numeric_limits<std::int32_t>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 const TElemInternalData& CheckedPointRecord(const TElemInternalData& data) {

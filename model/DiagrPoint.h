@@ -9,8 +9,8 @@ namespace eg {
 class TDiagrPoint : public TDiagrElem {
  public:
   // From the dialog: active; MatterUnder cut to 16 and AlloyFile to 255 characters.
-  TDiagrPoint(std::string_view name, TPoint position, TCoolingCurveKind coolingCurve,
-              std::string_view matterUnder, bool twoPhases, bool solidus, std::string_view alloyFile);
+  TDiagrPoint(std::string_view name, TPoint position, TCoolingCurveKind coolingCurve, std::string_view matterUnder,
+              bool twoPhases, bool solidus, std::string_view alloyFile);
   // From a file record of kind 1; inactive. Throws EInternalDataFailed.
   explicit TDiagrPoint(const TElemInternalData& data);
   ~TDiagrPoint() override;
@@ -65,7 +65,7 @@ class TDiagrPoint : public TDiagrElem {
  protected:
   bool QueryAndPush() { return TDiagrElem::QueryAndPush(&Data, sizeof Data); }
 
-  TPointData Data{};
+  alignas(4) TPointData Data{};  // the block is packed; its position is read as TPoint
   std::uint16_t PointVisibleSize = 3;
   int PointSizeInPercents = 5;
 };

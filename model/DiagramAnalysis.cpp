@@ -325,9 +325,15 @@ class TLevelSearch {
   unsigned Outcomes(std::int64_t a, std::int64_t b) {
     std::vector<TValueRange>& r = ranges_;
     r.clear();
+    hopeless_ = false;
     for (const auto& e : elems_) {
       r.push_back(RangeOf(e, a, b));
-      if (r.back().state == TValueRange::Unknown) return 0;
+      if (r.back().state == TValueRange::Unknown) {
+        // A line that cannot be evaluated anywhere in the interval: halving will not help.
+        const TPiece* p = PieceAt(e, a);
+        hopeless_ = p && p->mode == TPieceMode::Unsafe;
+        return 0;
+      }
     }
     const std::int64_t y = y_;
     // ElementAtLevel: the first point exactly at the level wins at once.
@@ -365,7 +371,7 @@ class TLevelSearch {
     const unsigned o = Outcomes(a, b);
     if (o == kTrue) return std::nullopt;
     if (o == kFalse) return static_cast<int>(rightwards ? a : b);
-    if (b - a + 1 <= kLeaf) return Walk(a, b, rightwards);
+    if (b - a + 1 <= kLeaf || hopeless_) return Walk(a, b, rightwards);
     const std::int64_t mid = a + (b - a) / 2;
     if (rightwards) {
       if (auto r = Search(a, mid, true)) return r;
@@ -393,6 +399,7 @@ class TLevelSearch {
   bool ok_ = false;
   std::vector<TSearchElem> elems_;
   std::vector<TValueRange> ranges_;
+  bool hopeless_ = false;
 };
 
 // ---------------------------------------------------------------------------------------

@@ -56,7 +56,10 @@ struct TStr {
 };
 static_assert(sizeof(TStr<16>) == 17 && sizeof(TStr<64>) == 65 && sizeof(TStr<255>) == 256);
 
-struct TPointData {
+// The blocks and the record are 4-aligned (their sizes allow it, and every int32 and TPoint
+// inside lies at a multiple of 4), so a reference to a field is never misaligned. The header
+// (166 bytes) cannot be; take its numbers by value.
+struct alignas(4) TPointData {
   TPoint Position;               // 0
   TStr<16> MatterUnder;          // 8
   std::uint8_t CoolingCurve;     // 25, TCoolingCurveKind
@@ -64,7 +67,7 @@ struct TPointData {
   std::uint8_t TwoPhases;        // 27, Boolean byte
   TStr<255> AlloyFile;           // 28
 };
-static_assert(sizeof(TPointData) == 284);
+static_assert(sizeof(TPointData) == 284 && alignof(TPointData) == 4);
 static_assert(offsetof(TPointData, MatterUnder) == 8);
 static_assert(offsetof(TPointData, CoolingCurve) == 25);
 static_assert(offsetof(TPointData, Solidus) == 26);
@@ -73,7 +76,7 @@ static_assert(offsetof(TPointData, AlloyFile) == 28);
 
 constexpr int MaxVertexCount = 7;
 
-struct TLineData {
+struct alignas(4) TLineData {
   std::uint8_t VertexCount;              // 0, 2..7
   std::uint8_t Unused[3];                // 1
   TPoint Vertices[MaxVertexCount];       // 4; Vertices[0] is vertex 1
@@ -83,7 +86,7 @@ struct TLineData {
   std::uint8_t TwoPhases;                // 79
   TStr<255> AlloyFile;                   // 80
 };
-static_assert(sizeof(TLineData) == 336);
+static_assert(sizeof(TLineData) == 336 && alignof(TLineData) == 4);
 static_assert(offsetof(TLineData, Vertices) == 4);
 static_assert(offsetof(TLineData, MatterUnder) == 60);
 static_assert(offsetof(TLineData, CoolingCurve) == 77);
@@ -91,14 +94,14 @@ static_assert(offsetof(TLineData, Solidus) == 78);
 static_assert(offsetof(TLineData, TwoPhases) == 79);
 static_assert(offsetof(TLineData, AlloyFile) == 80);
 
-struct TElemInternalData {
+struct alignas(4) TElemInternalData {
   std::uint8_t Kind;          // 0, TElemKind
   TStr<64> Name;              // 1
   std::uint8_t Unused[2];     // 66
   TPointData Point;           // 68
   TLineData Line;             // 352
 };
-static_assert(sizeof(TElemInternalData) == 688);
+static_assert(sizeof(TElemInternalData) == 688 && alignof(TElemInternalData) == 4);
 static_assert(offsetof(TElemInternalData, Name) == 1);
 static_assert(offsetof(TElemInternalData, Point) == 68);
 static_assert(offsetof(TElemInternalData, Line) == 352);

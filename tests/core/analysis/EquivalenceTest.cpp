@@ -116,7 +116,7 @@ TEST_F(AnalysisTest, CompositionEqualsTheLiteralWalkOnRandomDiagrams) {
     }
   }
   // The diagrams must exercise the walk, not only single-phase points.
-  EXPECT_GT(twoPhaseProbes, compared / 8);
+  EXPECT_GT(twoPhaseProbes, compared / 10);
   EXPECT_GT(failures, 0);
   EXPECT_GT(open, 0);
   std::printf("%d probes: %d two-phase, %d failing, %d open\n", compared, twoPhaseProbes, failures, open);

@@ -119,13 +119,28 @@ TEST_P(LineChange, FollowsTheProtocol) { CheckChange<TDiagrLine>(&MakeLine, GetP
 
 INSTANTIATE_TEST_SUITE_P(
     Ops, LineChange,
-    ::testing::Values(LineOp{"AddBend", [](TDiagrLine& l) { l.AddBend({70000, 1}); }},
+    ::testing::Values(LineOp{"AddBend",
+                             [](TDiagrLine& l) {
+                               l.AddBend({70000, 1});
+                             }},
                       LineOp{"DeleteBend", [](TDiagrLine& l) { l.DeleteBend(2); }},
                       LineOp{"DeleteEndVertex", [](TDiagrLine& l) { l.DeleteBend(1); }},
-                      LineOp{"SetFirstVertex", [](TDiagrLine& l) { l.SetFirstVertex({1, 2}); }},
-                      LineOp{"SetLastVertex", [](TDiagrLine& l) { l.SetLastVertex({99999, 2}); }},
-                      LineOp{"MoveVertex", [](TDiagrLine& l) { l.MoveVertex(2, {60000, 5}); }},
-                      LineOp{"MoveLastVertex", [](TDiagrLine& l) { l.MoveVertex(3, {100000, 0}); }},
+                      LineOp{"SetFirstVertex",
+                             [](TDiagrLine& l) {
+                               l.SetFirstVertex({1, 2});
+                             }},
+                      LineOp{"SetLastVertex",
+                             [](TDiagrLine& l) {
+                               l.SetLastVertex({99999, 2});
+                             }},
+                      LineOp{"MoveVertex",
+                             [](TDiagrLine& l) {
+                               l.MoveVertex(2, {60000, 5});
+                             }},
+                      LineOp{"MoveLastVertex",
+                             [](TDiagrLine& l) {
+                               l.MoveVertex(3, {100000, 0});
+                             }},
                       LineOp{"SetMatterUnder", [](TDiagrLine& l) { l.SetMatterUnder("Gamma"); }},
                       LineOp{"SetCoolingCurve", [](TDiagrLine& l) { l.SetCoolingCurve(cckConcave); }},
                       LineOp{"SetSolidus", [](TDiagrLine& l) { l.SetSolidus(true); }},
@@ -140,20 +155,34 @@ TEST_P(LineNoChange, AsksNothingAndRecordsNothing) { CheckNoChange<TDiagrLine>(&
 
 INSTANTIATE_TEST_SUITE_P(
     Ops, LineNoChange,
-    ::testing::Values(
-        LineOp{"SameFirstVertex", [](TDiagrLine& l) { l.SetFirstVertex({0, 10000}); }},
-        LineOp{"SameLastVertex", [](TDiagrLine& l) { l.SetLastVertex({100000, 90000}); }},
-        LineOp{"SameMatterUnder", [](TDiagrLine& l) { l.SetMatterUnder("Alpha"); }},
-        LineOp{"SameCoolingCurve", [](TDiagrLine& l) { l.SetCoolingCurve(cckConvex); }},
-        LineOp{"SameSolidus", [](TDiagrLine& l) { l.SetSolidus(false); }},
-        LineOp{"SameTwoPhases", [](TDiagrLine& l) { l.SetTwoPhases(false); }},
-        LineOp{"AlloyFileInOtherCase", [](TDiagrLine& l) { l.SetAlloyFile("ALLOY.BMP"); }},
-        LineOp{"AlloyFileWithBlanks", [](TDiagrLine& l) { l.SetAlloyFile("  alloy.bmp \r\n"); }},
-        LineOp{"DeleteBendZero", [](TDiagrLine& l) { l.DeleteBend(0); }},
-        LineOp{"DeleteBendBeyondCount", [](TDiagrLine& l) { l.DeleteBend(4); }},
-        LineOp{"MoveVertexZero", [](TDiagrLine& l) { l.MoveVertex(0, {1, 1}); }},
-        LineOp{"MoveVertexBeyondCount", [](TDiagrLine& l) { l.MoveVertex(4, {1, 1}); }},
-        LineOp{"MoveVertexNegative", [](TDiagrLine& l) { l.MoveVertex(-1, {1, 1}); }}),
+    ::testing::Values(LineOp{"SameFirstVertex",
+                             [](TDiagrLine& l) {
+                               l.SetFirstVertex({0, 10000});
+                             }},
+                      LineOp{"SameLastVertex",
+                             [](TDiagrLine& l) {
+                               l.SetLastVertex({100000, 90000});
+                             }},
+                      LineOp{"SameMatterUnder", [](TDiagrLine& l) { l.SetMatterUnder("Alpha"); }},
+                      LineOp{"SameCoolingCurve", [](TDiagrLine& l) { l.SetCoolingCurve(cckConvex); }},
+                      LineOp{"SameSolidus", [](TDiagrLine& l) { l.SetSolidus(false); }},
+                      LineOp{"SameTwoPhases", [](TDiagrLine& l) { l.SetTwoPhases(false); }},
+                      LineOp{"AlloyFileInOtherCase", [](TDiagrLine& l) { l.SetAlloyFile("ALLOY.BMP"); }},
+                      LineOp{"AlloyFileWithBlanks", [](TDiagrLine& l) { l.SetAlloyFile("  alloy.bmp \r\n"); }},
+                      LineOp{"DeleteBendZero", [](TDiagrLine& l) { l.DeleteBend(0); }},
+                      LineOp{"DeleteBendBeyondCount", [](TDiagrLine& l) { l.DeleteBend(4); }},
+                      LineOp{"MoveVertexZero",
+                             [](TDiagrLine& l) {
+                               l.MoveVertex(0, {1, 1});
+                             }},
+                      LineOp{"MoveVertexBeyondCount",
+                             [](TDiagrLine& l) {
+                               l.MoveVertex(4, {1, 1});
+                             }},
+                      LineOp{"MoveVertexNegative",
+                             [](TDiagrLine& l) {
+                               l.MoveVertex(-1, {1, 1});
+                             }}),
     CaseName);
 
 TEST_F(ElemTest, MoveVertexOntoItselfIsStillAChange) {
@@ -172,16 +201,22 @@ class PointChange : public ElemTest, public ::testing::WithParamInterface<PointO
 
 TEST_P(PointChange, FollowsTheProtocol) { CheckChange<TDiagrPoint>(&MakePoint, GetParam().op); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ops, PointChange,
-    ::testing::Values(PointOp{"MoveTo", [](TDiagrPoint& p) { p.MoveTo({1, 2}); }},
-                      PointOp{"SetPosition", [](TDiagrPoint& p) { p.SetPosition({1, 2}); }},
-                      PointOp{"SetMatterUnder", [](TDiagrPoint& p) { p.SetMatterUnder("beta"); }},
-                      PointOp{"SetCoolingCurve", [](TDiagrPoint& p) { p.SetCoolingCurve(cckConvex); }},
-                      PointOp{"SetSolidus", [](TDiagrPoint& p) { p.SetSolidus(true); }},
-                      PointOp{"SetTwoPhases", [](TDiagrPoint& p) { p.SetTwoPhases(true); }},
-                      PointOp{"SetAlloyFile", [](TDiagrPoint& p) { p.SetAlloyFile("q.bmp"); }}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Ops, PointChange,
+                         ::testing::Values(PointOp{"MoveTo",
+                                                   [](TDiagrPoint& p) {
+                                                     p.MoveTo({1, 2});
+                                                   }},
+                                           PointOp{"SetPosition",
+                                                   [](TDiagrPoint& p) {
+                                                     p.SetPosition({1, 2});
+                                                   }},
+                                           PointOp{"SetMatterUnder", [](TDiagrPoint& p) { p.SetMatterUnder("beta"); }},
+                                           PointOp{"SetCoolingCurve",
+                                                   [](TDiagrPoint& p) { p.SetCoolingCurve(cckConvex); }},
+                                           PointOp{"SetSolidus", [](TDiagrPoint& p) { p.SetSolidus(true); }},
+                                           PointOp{"SetTwoPhases", [](TDiagrPoint& p) { p.SetTwoPhases(true); }},
+                                           PointOp{"SetAlloyFile", [](TDiagrPoint& p) { p.SetAlloyFile("q.bmp"); }}),
+                         CaseName);
 
 class PointNoChange : public ElemTest, public ::testing::WithParamInterface<PointOp> {};
 
@@ -189,7 +224,10 @@ TEST_P(PointNoChange, AsksNothingAndRecordsNothing) { CheckNoChange<TDiagrPoint>
 
 INSTANTIATE_TEST_SUITE_P(
     Ops, PointNoChange,
-    ::testing::Values(PointOp{"SamePosition", [](TDiagrPoint& p) { p.SetPosition({40000, 60000}); }},
+    ::testing::Values(PointOp{"SamePosition",
+                              [](TDiagrPoint& p) {
+                                p.SetPosition({40000, 60000});
+                              }},
                       PointOp{"SameMatterUnder", [](TDiagrPoint& p) { p.SetMatterUnder("Beta"); }},
                       PointOp{"SameCoolingCurve", [](TDiagrPoint& p) { p.SetCoolingCurve(cckStraight); }},
                       PointOp{"SameSolidus", [](TDiagrPoint& p) { p.SetSolidus(false); }},

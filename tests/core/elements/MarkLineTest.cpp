@@ -244,28 +244,27 @@ const std::vector<TPoint> kDiagonal = {{0, 0}, {100000, 100000}};
 const std::vector<TPoint> kVertical = {{30000, 20000}, {30000, 80000}};
 const std::vector<TPoint> kStep = {{0, 0}, {50000, 0}, {50000, 100000}, {100000, 100000}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MarkLineHitTest,
-    ::testing::Values(HitCase{"on_the_curve", kDiagonal, {200, 200}, true},
-                      HitCase{"four_pixels_below", kDiagonal, {200, 204}, true},
-                      HitCase{"five_pixels_below", kDiagonal, {200, 205}, false},
-                      HitCase{"four_pixels_above", kDiagonal, {200, 196}, true},
-                      HitCase{"beyond_the_end", kDiagonal, {506, 506}, false},
-                      HitCase{"end_marker_off_the_curve_range", kDiagonal, {497, 503}, true},
-                      HitCase{"vertical_stroke", kVertical, {150, 250}, true},
-                      HitCase{"vertical_within_marker_size", kVertical, {154, 250}, true},
-                      HitCase{"vertical_left_within_marker_size", kVertical, {146, 300}, true},
-                      HitCase{"vertical_too_far", kVertical, {155, 250}, false},
-                      HitCase{"vertical_beyond_its_end", kVertical, {150, 405}, false},
-                      // Where the interpolation fails the test is a miss, not an error.
-                      HitCase{"step_on_failing_segment", kStep, {100, 0}, false},
-                      // X = 50000 belongs to the first segment, whose evaluation fails; just right
-                      // of it the vertical segment's band takes over.
-                      HitCase{"step_at_the_shared_abscissa", kStep, {250, 250}, false},
-                      HitCase{"step_vertical_band", kStep, {251, 250}, true},
-                      HitCase{"step_vertical_band_beyond_tolerance", kStep, {255, 250}, false},
-                      HitCase{"step_at_the_bend_marker", kStep, {250, 2}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MarkLineHitTest,
+                         ::testing::Values(HitCase{"on_the_curve", kDiagonal, {200, 200}, true},
+                                           HitCase{"four_pixels_below", kDiagonal, {200, 204}, true},
+                                           HitCase{"five_pixels_below", kDiagonal, {200, 205}, false},
+                                           HitCase{"four_pixels_above", kDiagonal, {200, 196}, true},
+                                           HitCase{"beyond_the_end", kDiagonal, {506, 506}, false},
+                                           HitCase{"end_marker_off_the_curve_range", kDiagonal, {497, 503}, true},
+                                           HitCase{"vertical_stroke", kVertical, {150, 250}, true},
+                                           HitCase{"vertical_within_marker_size", kVertical, {154, 250}, true},
+                                           HitCase{"vertical_left_within_marker_size", kVertical, {146, 300}, true},
+                                           HitCase{"vertical_too_far", kVertical, {155, 250}, false},
+                                           HitCase{"vertical_beyond_its_end", kVertical, {150, 405}, false},
+                                           // Where the interpolation fails the test is a miss, not an error.
+                                           HitCase{"step_on_failing_segment", kStep, {100, 0}, false},
+                                           // X = 50000 belongs to the first segment, whose evaluation fails; just right
+                                           // of it the vertical segment's band takes over.
+                                           HitCase{"step_at_the_shared_abscissa", kStep, {250, 250}, false},
+                                           HitCase{"step_vertical_band", kStep, {251, 250}, true},
+                                           HitCase{"step_vertical_band_beyond_tolerance", kStep, {255, 250}, false},
+                                           HitCase{"step_at_the_bend_marker", kStep, {250, 2}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Drawing on a 200 x 100 picture: a horizontal line along row 50 with a bend in the middle.
 
@@ -273,7 +272,8 @@ class MarkLineDrawing : public ElemTest {
  protected:
   static std::unique_ptr<TDiagrMarkLine> Horizontal() { return Through({{0, 50000}, {50000, 50000}, {100000, 50000}}); }
   static std::unique_ptr<TDiagrLine> HorizontalLine() {
-    auto l = std::make_unique<TDiagrLine>("l", TPoint{0, 50000}, TPoint{100000, 50000}, cckConcave, "", false, false, "");
+    auto l =
+        std::make_unique<TDiagrLine>("l", TPoint{0, 50000}, TPoint{100000, 50000}, cckConcave, "", false, false, "");
     l->AddBend({50000, 50000});
     return l;
   }
@@ -352,8 +352,8 @@ TEST_F(MarkLineDrawing, EraseLeavesWhiteAndRedrawingStartsClean) {
 }
 
 TEST_F(MarkLineDrawing, VerticalLineIsOneStroke) {
-  auto l = std::make_unique<TDiagrLine>("v", TPoint{30000, 20000}, TPoint{30000, 80000}, cckConcave, "", false, false,
-                                        "");
+  auto l =
+      std::make_unique<TDiagrLine>("v", TPoint{30000, 20000}, TPoint{30000, 80000}, cckConcave, "", false, false, "");
   l->SetActive(false);
   l->Draw(&pic_);
   EXPECT_EQ(Count(pic_, clGreen, 59, 22, 62, 79), 3 * 57);
@@ -518,8 +518,10 @@ TEST_P(DamagedLineRecord, MarkLineRefusesIt) {
 
 TEST_P(DamagedLineRecord, LineRefusesIt) {
   TElemInternalData rec = Record();
-  if (rec.Kind == ekMarkLine) rec.Kind = ekLine;
-  else if (rec.Kind == ekLine) rec.Kind = ekMarkLine;  // the kinds swap roles for the line
+  if (rec.Kind == ekMarkLine)
+    rec.Kind = ekLine;
+  else if (rec.Kind == ekLine)
+    rec.Kind = ekMarkLine;  // the kinds swap roles for the line
   try {
     TDiagrLine l(rec);
     FAIL() << "accepted";

@@ -1,0 +1,414 @@
+// Construction of the main window: controls, popup menus, icons, the wiring of every
+// control to its handler, and the default modal dialogs.
+
+#include "shell/MainForm.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+
+#include "canvas/Sights.h"
+#include "canvas/widgets/ImageView.h"
+#include "model/Diagram.h"
+#include "shell/SpinEdit.h"
+#include "shell/TabSet.h"
+#include "ui_MainForm.h"
+
+// The resources of a static library are registered by hand.
+static void InitShellResources() {
+  Q_INIT_RESOURCE(icons);
+  Q_INIT_RESOURCE(pictures);
+}
+
+namespace eg {
+
+namespace {
+
+// "description|pattern|description|pattern" -> "description (pattern);;..."
+QString QtFilter(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2)
+    out << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+  return out.join(QStringLiteral(";;"));
+}
+
+bool RunFileDialog(QWidget* parent, const QString& caption, const QString& filter, QString& fileName, bool save) {
+  QFileDialog dialog(parent, caption);
+  dialog.setNameFilter(QtFilter(filter));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  // Neither dialog checks the name: a missing file is the loader's to report, and saving
+  // over a file asks nothing.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  if (!fileName.isEmpty()) dialog.selectFile(fileName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  fileName = dialog.selectedFiles().first();
+  return true;
+}
+
+struct TIconSpec {
+  const char* Button;
+  const char* Theme;  // icon of the desktop's theme, when it has one
+  const char* File;   // ours
+};
+
+constexpr TIconSpec IconSpecs[] = {
+    {"NewBtn", "document-new", "new"},
+    {"NewLineBtn", nullptr, "newline"},
+    {"NewPointBtn", nullptr, "newpoint"},
+    {"NewMarkLineBtn", nullptr, "newmarkline"},
+    {"PropertiesBtn", "document-properties", "properties"},
+    {"TestModeBtn", nullptr, "testmode"},
+    {"UndoBtn", "edit-undo", "undo"},
+    {"UndoAllBtn", nullptr, "undoall"},
+    {"DeleteBtn", "edit-delete", "delete"},
+    {"OpenBtn", "document-open", "open"},
+    {"SaveBtn2", "document-save", "save"},
+    {"ConstructorCopyBtn", "edit-copy", "copy"},
+    {"TeachRepaintBtn", "view-refresh", "repaint"},
+    {"TeachOpenBtn", "document-open", "open"},
+    {"TeachCopyBtn", "edit-copy", "copy"},
+    {"TeachHelpBtn", nullptr, "help"},
+    {"ExamStartBtn", "media-playback-start", "start"},
+    {"ExamStopBtn", "media-playback-stop", "stop"},
+    {"ExamHelpBtn", nullptr, "help"},
+};
+
+// Narrows the font of a fixed-size caption until its text fits (the platform's font may be
+// wider than the one the places were designed for).
+void FitCaption(QWidget* w, const QString& text, int available) {
+  if (available <= 0) return;
+  QFont f = w->font();
+  for (int stretch = 100; stretch >= 80; stretch -= 4) {
+    f.setStretch(stretch);
+    if (QFontMetrics(f).horizontalAdvance(QString(text).remove(QLatin1Char('&'))) <= available) break;
+  }
+  if (f.stretch() != 100) w->setFont(f);
+}
+
+void FitCaptions(QWidget* root) {
+  for (QLabel* l : root->findChildren<QLabel*>())
+    if (!l->wordWrap()) FitCaption(l, l->text(), l->contentsRect().width() - 2);
+  for (QGroupBox* g : root->findChildren<QGroupBox*>()) FitCaption(g, g->title(), g->width() - 16);
+  for (QAbstractButton* b : root->findChildren<QAbstractButton*>())
+    if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) FitCaption(b, b->text(), b->width() - 22);
+}
+
+}  // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>()) {
+  InitShellResources();
+  ui->setupUi(this);
+  // The designed places fit the classic 8-point dialog font.
+  QFont small = font();
+  small.setPointSize(8);
+  setFont(small);
+  // Every picture has the size of its designed place, white.
+  for (TImageView* view : findChildren<TImageView*>()) {
+    const QSize size = view->property("pictureSize").toSize();
+    view->SetPictureSize(size.width(), size.height());
+  }
+  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+  statusBar()->setSizeGripEnabled(false);
+  // Client area 786 x 504 below the menu.
+  centralWidget()->setFixedSize(786, 504 - statusBar()->sizeHint().height());
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  adjustSize();
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect r = frameGeometry();
+    r.moveCenter(screen->availableGeometry().center());
+    move(r.topLeft());
+  }
+
+  FitCaptions(centralWidget());
+  ui->HelpBtn->setDefault(true);
+  for (int i = 0; i < AppItemCount; ++i) FItemFlags[i] = true;
+  BuildPopupMenus();
+  SetIcons();
+  LoadExamPictures();
+  InstallDefaultDialogs();
+  ConnectHandlers();
+  SetAppStateHost(this);
+  try {
+    FormCreate();
+  } catch (...) {
+    // No window without its diagram (its settings cannot be read): leave nothing behind
+    // that points here, and let the caller report it.
+    SetAppStateHost(nullptr);
+    FDestroying = true;
+    throw;
+  }
+}
+
+TMainForm::~TMainForm() {
+  FDestroying = true;
+  if (AppStateHost() == this) SetAppStateHost(nullptr);
+  if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+  FCanvasHint.reset();
+  FDiagramSight.reset();
+  FCurveSight.reset();
+  FPercentsSight.reset();
+  FDiagram.reset();
+}
+
+void TMainForm::SetDiagram(std::unique_ptr<TDiagram> diagram) {
+  FDiagram = std::move(diagram);
+  if (!FDiagram) return;
+  FDiagram->OnChange = [this](TDiagrElem* sender) { DiagramChanged(sender); };
+  FDiagram->OnDeactivate = [this](TDiagrElem* sender) { DiagramChanged(sender); };
+}
+
+void TMainForm::BuildPopupMenus() {
+  FAddBreakPopupMenu = new QMenu(this);
+  FAddBreakPopupMenu->setObjectName(QStringLiteral("AddBreakPopupMenu"));
+  FAddBreakPopupMenu->addAction(ui->pmAddBreak);
+  FAddBreakPopupMenu->addAction(ui->pmDeleteBreak);
+  FAddBreakPopupMenu->addAction(ui->pmDelete);
+  FAddBreakPopupMenu->addSeparator();
+  FAddBreakPopupMenu->addAction(ui->pmUndo);
+  FAddBreakPopupMenu->addAction(ui->pmUndoAll);
+  FAddBreakPopupMenu->addSeparator();
+  FAddBreakPopupMenu->addAction(ui->pmProperties);
+
+  FNewElementPopupMenu = new QMenu(this);
+  FNewElementPopupMenu->setObjectName(QStringLiteral("NewElementPopupMenu"));
+  FNewElementPopupMenu->addAction(ui->pmAddLine);
+  FNewElementPopupMenu->addAction(ui->pmAddPoint);
+  FNewElementPopupMenu->addAction(ui->pmAddMarkLine);
+  FNewElementPopupMenu->addSeparator();
+  FNewElementPopupMenu->addAction(ui->pmCopy);
+  FNewElementPopupMenu->addSeparator();
+  FNewElementPopupMenu->addAction(ui->pmRenameDiagram);
+}
+
+void TMainForm::SetIcons() {
+  for (const TIconSpec& spec : IconSpecs) {
+    auto* button = findChild<QAbstractButton*>(QLatin1String(spec.Button));
+    if (!button) continue;
+    const QIcon ours(QStringLiteral(":/icons/%1.png").arg(QLatin1String(spec.File)));
+    button->setIcon(spec.Theme ? QIcon::fromTheme(QLatin1String(spec.Theme), ours) : ours);
+  }
+}
+
+void TMainForm::LoadExamPictures() {
+  const std::pair<TImageView*, const char*> pictures[] = {
+      {ui->StraightImage, "straight"}, {ui->ConvexityImage, "convex"},         {ui->Image4, "horizontal"},
+      {ui->ConcaveImage, "concave"},   {ui->CurveOkImage, "curve_ok"},         {ui->CurveFailedImage, "curve_failed"},
+      {ui->PhaseOkImage, "phase_ok"},  {ui->PhaseFailedImage, "phase_failed"},
+  };
+  for (const auto& [view, name] : pictures) {
+    const QImage image(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name)));
+    if (!image.isNull()) view->Picture().SetImage(image.scaled(view->width(), view->height()));
+  }
+}
+
+void TMainForm::InstallDefaultDialogs() {
+  FDialogs.AskColor = [](QWidget* parent, TColor& color) {
+    const QColor c = QColorDialog::getColor(ToQColor(color), parent, QStringLiteral("Цвет"));
+    if (!c.isValid()) return false;
+    color = FromQColor(c);
+    return true;
+  };
+  FDialogs.AskFont = [](QWidget* parent, TFont& font) {
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, font.ToQFont(), parent, QStringLiteral("Шрифт"));
+    if (!ok) return false;
+    // The colour and the character set are not the dialog's: they stay.
+    font.Name = f.family();
+    font.Size = f.pointSize() > 0 ? f.pointSize() : font.Size;
+    font.Style = (f.bold() ? fsBold : 0u) | (f.italic() ? fsItalic : 0u) | (f.underline() ? fsUnderline : 0u) |
+                 (f.strikeOut() ? fsStrikeOut : 0u);
+    return true;
+  };
+  FDialogs.AskOpenFileName = [](QWidget* parent, const QString& filter, QString& fileName) {
+    return RunFileDialog(parent, QStringLiteral("Открыть"), filter, fileName, false);
+  };
+  FDialogs.AskSaveFileName = [](QWidget* parent, const QString& filter, QString& fileName) {
+    return RunFileDialog(parent, QStringLiteral("Сохранить как"), filter, fileName, true);
+  };
+}
+
+void TMainForm::ConnectHandlers() {
+  auto on = [this](QAction* a, void (TMainForm::*handler)()) {
+    connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+  };
+  auto click = [this](QAbstractButton* b, void (TMainForm::*handler)()) {
+    connect(b, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
+  };
+
+  // Menu items.
+  on(ui->mmNew, &TMainForm::NewBtnClick);
+  on(ui->mmOpen, &TMainForm::OpenBtnClick);
+  on(ui->mmSave, &TMainForm::SaveBtn2Click);
+  on(ui->mmSaveAs, &TMainForm::mmSaveAsClick);
+  on(ui->mmExit, &TMainForm::CloseBtnClick);
+  on(ui->mmProperties, &TMainForm::mmPropertiesClick);
+  on(ui->mmUndo, &TMainForm::UndoBtnClick);
+  on(ui->mmUndoAll, &TMainForm::UndoAllBtnClick);
+  on(ui->mmDelete, &TMainForm::DeleteBtnClick);
+  on(ui->mmCopy, &TMainForm::ConstructorCopyBtnClick);
+  on(ui->mmNewLine, &TMainForm::NewLineBtnClick);
+  on(ui->mmNewPoint, &TMainForm::NewPointBtnClick);
+  on(ui->mmNewMarkLine, &TMainForm::NewMarkLineBtnClick);
+  on(ui->mmSettings, &TMainForm::mmTuningClick);
+  on(ui->mmTeaching, &TMainForm::mmTeachingClick);
+  on(ui->mmExam, &TMainForm::mmExamClick);
+  on(ui->mmConstructor, &TMainForm::mmConstructorClick);
+  on(ui->mmTuning, &TMainForm::mmTuningClick);
+  on(ui->mmHelp, &TMainForm::HelpBtnClick);
+  on(ui->mmFindHelp, &TMainForm::mmFindHelpClick);
+  on(ui->mmAbout, &TMainForm::mmAboutClick);
+
+  // Popup items.
+  on(ui->pmAddBreak, &TMainForm::pmAddBreakClick);
+  on(ui->pmDeleteBreak, &TMainForm::pmDeleteBreakClick);
+  on(ui->pmDelete, &TMainForm::DeleteBtnClick);
+  on(ui->pmUndo, &TMainForm::UndoBtnClick);
+  on(ui->pmUndoAll, &TMainForm::UndoAllBtnClick);
+  on(ui->pmProperties, &TMainForm::PropertiesBtnClick);
+  on(ui->pmAddLine, &TMainForm::NewLineBtnClick);
+  on(ui->pmAddPoint, &TMainForm::NewPointBtnClick);
+  on(ui->pmAddMarkLine, &TMainForm::NewMarkLineBtnClick);
+  on(ui->pmCopy, &TMainForm::ConstructorCopyBtnClick);
+  on(ui->pmRenameDiagram, &TMainForm::pmRenameDiagramClick);
+  connect(FAddBreakPopupMenu, &QMenu::aboutToShow, this, [this] { AddBreakPopupMenuPopup(); });
+  connect(FNewElementPopupMenu, &QMenu::aboutToShow, this, [this] { NewElementPopupMenuPopup(); });
+
+  // Buttons of the right-hand column and of the pages.
+  click(ui->HelpBtn, &TMainForm::HelpBtnClick);
+  click(ui->SaveBtn, &TMainForm::SaveBtn2Click);
+  click(ui->CloseBtn, &TMainForm::CloseBtnClick);
+  click(ui->NewBtn, &TMainForm::NewBtnClick);
+  click(ui->NewLineBtn, &TMainForm::NewLineBtnClick);
+  click(ui->NewPointBtn, &TMainForm::NewPointBtnClick);
+  click(ui->NewMarkLineBtn, &TMainForm::NewMarkLineBtnClick);
+  click(ui->PropertiesBtn, &TMainForm::PropertiesBtnClick);
+  click(ui->TestModeBtn, &TMainForm::TestModeBtnClick);
+  click(ui->UndoBtn, &TMainForm::UndoBtnClick);
+  click(ui->UndoAllBtn, &TMainForm::UndoAllBtnClick);
+  click(ui->DeleteBtn, &TMainForm::DeleteBtnClick);
+  click(ui->OpenBtn, &TMainForm::OpenBtnClick);
+  click(ui->SaveBtn2, &TMainForm::SaveBtn2Click);
+  click(ui->ConstructorCopyBtn, &TMainForm::ConstructorCopyBtnClick);
+  click(ui->TeachRepaintBtn, &TMainForm::TeachRepaintBtnClick);
+  click(ui->TeachOpenBtn, &TMainForm::OpenBtnClick);
+  click(ui->TeachCopyBtn, &TMainForm::TeachCopyBtnClick);
+  click(ui->TeachHelpBtn, &TMainForm::TeachHelpBtnClick);
+  click(ui->ExamStartBtn, &TMainForm::ExamStartBtnClick);
+  click(ui->ExamStopBtn, &TMainForm::ExamStopBtnClick);
+  click(ui->ExamHelpBtn, &TMainForm::ExamHelpBtnClick);
+
+  // Settings page.
+  click(ui->ActiveElementColorBtn, &TMainForm::ActiveElementColorBtnClick);
+  click(ui->InactiveElementColorBtn, &TMainForm::InactiveElementColorBtnClick);
+  click(ui->MarkerColorBtn, &TMainForm::MarkerColorBtnClick);
+  click(ui->ConvexityColorBtn, &TMainForm::ConvexityColorBtnClick);
+  click(ui->ConcaveColorBtn, &TMainForm::ConcaveColorBtnClick);
+  click(ui->StraightColorBtn, &TMainForm::StraightColorBtnClick);
+  click(ui->HorizontalColorBtn, &TMainForm::HorizontalColorBtnClick);
+  click(ui->CoordFontBtn, &TMainForm::CoordFontBtnClick);
+  click(ui->DefaultFileBtn, &TMainForm::DefaultFileBtnClick);
+  auto changed = [this](TSpinEdit* e, void (TMainForm::*handler)()) {
+    connect(e, &TSpinEdit::TextChanged, this, [this, handler] { (this->*handler)(); });
+  };
+  changed(ui->LineThickSpinEdit, &TMainForm::LineThickSpinEditChange);
+  changed(ui->PointVisibleSizeSpinEdit, &TMainForm::PointVisibleSizeSpinEditChange);
+  changed(ui->MarkerSizeSpinEdit, &TMainForm::MarkerSizeSpinEditChange);
+  changed(ui->InterpolationStepSpinEdit, &TMainForm::InterpolationStepSpinEditChange);
+  changed(ui->PointSizeSpinEdit, &TMainForm::PointSizeSpinEditChange);
+  changed(ui->SegmentsCountSpinEdit, &TMainForm::SegmentsCountSpinEditChange);
+  changed(ui->MaxUndoCountSpinEdit, &TMainForm::MaxUndoCountSpinEditChange);
+
+  // Tab set: a tab chosen by the user (the program's own selection is display only).
+  connect(ui->TabSet, &QTabBar::currentChanged, this, [this](int index) { TabSetClick(index); });
+
+  // Pictures.
+  connect(ui->DiagramConstructorImage, &TImageView::MouseDown, this, &TMainForm::DiagramConstructorImageMouseDown);
+  connect(
+      ui->DiagramConstructorImage, &TImageView::MouseMove, this,
+      [this](Qt::MouseButtons, Qt::KeyboardModifiers m, int x, int y) { DiagramConstructorImageMouseMove(m, x, y); });
+  connect(ui->DiagramConstructorImage, &TImageView::MouseUp, this, &TMainForm::DiagramConstructorImageMouseUp);
+  connect(ui->TeachImage, &TImageView::MouseDown, this, &TMainForm::TeachImageMouseDown);
+  connect(ui->TeachImage, &TImageView::MouseMove, this,
+          [this](Qt::MouseButtons, Qt::KeyboardModifiers m, int x, int y) { TeachImageMouseMove(m, x, y); });
+  connect(ui->TeachImage, &TImageView::MouseUp, this, &TMainForm::TeachImageMouseUp);
+
+  // Exam: the drop target and the fourteen drag sources.
+  ui->ExamImage->setAcceptDrops(true);
+  // Only the exam's own sources can be dragged here; where they may drop is asked at every move.
+  connect(ui->ExamImage, &TImageView::DragEnter, this, [](QDragEnterEvent* e, int, int) {
+    if (e->mimeData()->hasFormat(QLatin1String(ExamDragMimeType))) e->acceptProposedAction();
+  });
+  connect(ui->ExamImage, &TImageView::DragOver, this, [this](QDragMoveEvent* e, int x, int y) {
+    bool accept = false;
+    ExamImageDragOver(ExamDragSource(e->mimeData()), x, y, accept);
+    if (accept) {
+      e->acceptProposedAction();
+    } else {
+      e->ignore();
+    }
+  });
+  connect(ui->ExamImage, &TImageView::DragDrop, this, [this](QDropEvent* e, int x, int y) {
+    e->acceptProposedAction();
+    ExamImageDragDrop(ExamDragSource(e->mimeData()), x, y);
+  });
+  for (TImageView* v : {ui->StraightImage, ui->ConvexityImage, ui->Image4, ui->ConcaveImage}) {
+    connect(v, &TImageView::MouseDown, this, [this, v](Qt::MouseButton b, Qt::KeyboardModifiers, int, int) {
+      if (b == Qt::LeftButton) ExamSourceMouseDown(v);
+    });
+  }
+  for (QLineEdit* e :
+       {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit9, ui->Edit10})
+    e->installEventFilter(this);
+
+  // The notebook outside the pictures: its pages, and a pointer that leaves a picture.
+  ui->Notebook->setMouseTracking(true);
+  for (int i = 0; i < ui->Notebook->count(); ++i) {
+    ui->Notebook->widget(i)->setMouseTracking(true);
+    ui->Notebook->widget(i)->installEventFilter(this);
+  }
+  for (TImageView* view : ui->Notebook->findChildren<TImageView*>()) view->installEventFilter(this);
+
+  // The menus' hints, for the status bar.
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->menuAction()->setStatusTip(menu->statusTip());
+
+  // The display-only property fields of the constructor ignore the mouse.
+  for (QWidget* w : {static_cast<QWidget*>(ui->CoolingCurveRadioGroup), static_cast<QWidget*>(ui->TwoPhasesCheckBox)})
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Leave && qobject_cast<TImageView*>(watched)) {
+    NotebookMouseMove();
+  } else if (event->type() == QEvent::MouseMove) {
+    for (int i = 0; i < ui->Notebook->count(); ++i)
+      if (watched == ui->Notebook->widget(i)) NotebookMouseMove();
+  } else if (event->type() == QEvent::MouseButtonPress) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit && edit->property("tag").toInt() > 100 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+      ExamSourceMouseDown(edit);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace eg

@@ -1,0 +1,278 @@
+#pragma once
+// The main window: a notebook of four pages (teaching, exam, constructor, settings) with the
+// tab set under it, the menu, the right-hand buttons and the status bar. Its event handlers
+// are the commands; their implementation is split into one file per concern:
+//   MainStartup.cpp            start-up, application states, shut-down, shared helpers
+//   MainFileCommands.cpp       new, open, save, save as, rename
+//   MainConstructorMouse.cpp   mouse editing on the constructor picture, its popup menus
+//   MainConstructorCommands.cpp element commands, test mode, copy
+//   MainTeach.cpp              teaching page
+//   MainExam.cpp               exam page
+//   MainSettings.cpp           settings page
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "canvas/Picture.h"
+#include "model/DiagrmsFormat.h"
+#include "shell/AppStat.h"
+
+class QAction;
+class QDragMoveEvent;
+class QDropEvent;
+class QMenu;
+class QMimeData;
+
+namespace Ui {
+class TMainForm;
+}
+
+namespace eg {
+
+class TCanvasHint;
+class TDiagram;
+class TDiagrElem;
+class THintSight;
+class TImageView;
+class TSight;
+class TSpinEdit;
+
+// Judgement of the drops of one sort on one exam region; only ever worsens.
+enum TExamMark : std::uint8_t { emNone = 0, emRight = 1, emWrong = 2 };
+
+struct TExamRegion {
+  TExamMark CurveMark = emNone;
+  QString PhaseName;
+  TExamMark PhaseMark = emNone;
+};
+
+// The modal dialogs of the main window, replaceable so that tests never block.
+struct TMainFormDialogs {
+  // Colour choice starting from color; false when cancelled.
+  std::function<bool(QWidget* parent, TColor& color)> AskColor;
+  // Font choice starting from font (name, size, style, colour, character set); false when cancelled.
+  std::function<bool(QWidget* parent, TFont& font)> AskFont;
+  // File dialogs given a filter ("файлы диаграмм|*.kri") and the proposed name; false when cancelled.
+  std::function<bool(QWidget* parent, const QString& filter, QString& fileName)> AskOpenFileName;
+  std::function<bool(QWidget* parent, const QString& filter, QString& fileName)> AskSaveFileName;
+};
+
+// The MIME type of an exam drag: the text of the source's tag.
+inline constexpr const char* ExamDragMimeType = "application/x-eutectographics-exam-source";
+
+// The verdict on the final mark of an exam and the state that follows it.
+QString ExamVerdict(float mark, TAppState& nextState);
+
+class TMainForm : public QMainWindow, public TAppStateHost {
+  Q_OBJECT
+
+ public:
+  explicit TMainForm(QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  // The one diagram of the window. SetDiagram replaces it (the New command) and binds its
+  // OnChange and OnDeactivate hooks to DiagramChanged.
+  TDiagram& Diagram() const { return *FDiagram; }
+  void SetDiagram(std::unique_ptr<TDiagram> diagram);
+
+  TMainFormDialogs& Dialogs() { return FDialogs; }
+
+  // TAppStateHost
+  bool DiagramIsModified() override;
+  bool DiagramActiveCanUndo() override;
+  bool DiagramActiveCanUndoAll() override;
+  bool DiagramHasActiveElement() override;
+  bool ItemEnabled(TAppItem item) const override;
+  void SetItemEnabled(TAppItem item, bool enabled) override;
+  int NotebookPage() const override;
+  void ShowStatePage(TAppState state) override;
+  void SelectTab(int index) override;
+  void ApplyStateActions(TAppState state) override;
+
+  // --- window events and commands of start-up, states and shut-down
+  void FormCreate();
+  void FormActivate();
+  // True when the window may close.
+  bool FormCloseQuery();
+  void CloseBtnClick();
+  void TabSetClick(int index);
+  void mmTeachingClick();
+  void mmExamClick();
+  void mmConstructorClick();
+  void mmTuningClick();
+  void HelpBtnClick();
+  void mmFindHelpClick();
+  void mmAboutClick();
+  void NotebookMouseMove();
+
+  // --- file commands
+  void NewBtnClick();
+  void OpenBtnClick();
+  void SaveBtn2Click();
+  void mmSaveAsClick();
+  void pmRenameDiagramClick();
+
+  // --- constructor mouse editing
+  void DiagramConstructorImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void DiagramConstructorImageMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void DiagramConstructorImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void AddBreakPopupMenuPopup();
+  void NewElementPopupMenuPopup();
+  void pmAddBreakClick();
+  void pmDeleteBreakClick();
+  void ElementMenuItemClick(QAction* item);
+
+  // --- constructor commands
+  void NewLineBtnClick();
+  void NewPointBtnClick();
+  void NewMarkLineBtnClick();
+  void PropertiesBtnClick();
+  void mmPropertiesClick();
+  void UndoBtnClick();
+  void UndoAllBtnClick();
+  void DeleteBtnClick();
+  void TestModeBtnClick();
+  void ConstructorCopyBtnClick();
+
+  // --- teaching page
+  void TeachImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void TeachImageMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void TeachImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void TeachRepaintBtnClick();
+  void TeachCopyBtnClick();
+  void TeachHelpBtnClick();
+
+  // --- exam page
+  void ExamStartBtnClick();
+  void ExamStopBtnClick();
+  void ExamHelpBtnClick();
+  // source: the dragged picture or phase-name field (nullptr for anything else).
+  void ExamImageDragOver(QWidget* source, int x, int y, bool& accept);
+  void ExamImageDragDrop(QWidget* source, int x, int y);
+  // A left press on one of the fourteen drag sources.
+  void ExamSourceMouseDown(QWidget* source);
+  // The drag source named by an exam drag's data (nullptr when it names none).
+  QWidget* ExamDragSource(const QMimeData* data) const;
+  QMimeData* MakeExamDragData(QWidget* source) const;
+
+  // --- settings page
+  void ActiveElementColorBtnClick();
+  void InactiveElementColorBtnClick();
+  void MarkerColorBtnClick();
+  void ConvexityColorBtnClick();
+  void ConcaveColorBtnClick();
+  void StraightColorBtnClick();
+  void HorizontalColorBtnClick();
+  void LineThickSpinEditChange();
+  void PointVisibleSizeSpinEditChange();
+  void MarkerSizeSpinEditChange();
+  void InterpolationStepSpinEditChange();
+  void PointSizeSpinEditChange();
+  void SegmentsCountSpinEditChange();
+  void MaxUndoCountSpinEditChange();
+  void CoordFontBtnClick();
+  void DefaultFileBtnClick();
+
+  // The designed controls, for the handlers and for tests.
+  Ui::TMainForm& Form() const { return *ui; }
+  QMenu* AddBreakPopupMenu() const { return FAddBreakPopupMenu; }
+  QMenu* NewElementPopupMenu() const { return FNewElementPopupMenu; }
+
+  // The screen cursor (an application-wide override); Qt::ArrowCursor is the default.
+  void SetScreenCursor(Qt::CursorShape shape);
+  Qt::CursorShape ScreenCursor() const;
+
+  // Text colour of a colour row's label; colour of a memo's background.
+  static TColor LabelColor(const QWidget* label);
+  static void SetLabelColor(QWidget* label, TColor color);
+  static TColor MemoColor(const QWidget* memo);
+  static void SetMemoColor(QWidget* memo, TColor color);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Window tests reach the private helpers through it.
+  friend struct TMainFormTestAccess;
+
+  // --- start-up, states and shut-down (MainStartup.cpp)
+  void DiagramChanged(TDiagrElem* sender);
+  void UpdateDiagramInfo();
+  void ShowElementInfo(TDiagrElem* e);
+  // The phase element above FMousePoint on the constructor picture.
+  TDiagrElem* ElementAboveMouse() const;
+  void ApplicationHint(const QString& hint);
+  void CaptureCursor(TImageView* picture);
+  void ReleaseCursor();
+  void SelectCoolingCurve(int index);
+  void SetPhasesCheck(bool checked);
+
+  // --- teaching (MainTeach.cpp)
+  // Ends a teaching drag whose analysis failed, before the failure is reported.
+  void AbortTeachDrag();
+
+  // --- exam (MainExam.cpp)
+  void UpdateExamResult(bool finishing);
+
+  // --- settings (MainSettings.cpp)
+  void ColorBtnClick(QWidget* label, const char* key);
+  void SpinEditChange(TSpinEdit* field, const char* section, const char* key, bool reloadDiagram);
+  void FillSettingsPage();
+  void SetSampleFont(const TFont& font);
+
+  // --- construction (MainForm.cpp)
+  void BuildPopupMenus();
+  void ConnectHandlers();
+  void SetIcons();
+  void LoadExamPictures();
+  void InstallDefaultDialogs();
+  void ApplyCommandEnabled(TAppItem item);
+
+  std::unique_ptr<Ui::TMainForm> ui;
+  QMenu* FAddBreakPopupMenu = nullptr;
+  QMenu* FNewElementPopupMenu = nullptr;
+  std::unique_ptr<TDiagram> FDiagram;
+  TMainFormDialogs FDialogs;
+  std::array<bool, AppItemCount> FItemFlags{};
+  bool FHintHandlerInstalled = false;
+  bool FDestroying = false;
+  QPointer<TImageView> FCapturedPicture;
+  // Last colour the colour dialog returned; it opens with it.
+  TColor FLastDialogColor = clBlack;
+  // The name the open dialog holds (shared by the default-diagram button and the Open
+  // command); it proposes it when not preset.
+  QString FOpenDialogFileName;
+  // Font of FontRichEdit.
+  TFont FSampleFont;
+
+  // Exam state.
+  std::int32_t FExamRegionCount = 0;
+  std::array<TExamRegion, 10> FExamRegions{};  // region i at index i - 1
+
+  std::int32_t FFixedPopupItemCount = 0;
+  bool FDragging = false;
+  std::int32_t FCursorClipCount = 0;
+  QRect FSavedClipRect;
+  TPoint FMousePoint{0, 0};
+  std::int32_t FMouseX = 0;
+  std::int32_t FMouseY = 0;
+  std::uint8_t FBendIndex = 0;
+  std::unique_ptr<TSight> FPercentsSight;
+  std::unique_ptr<TSight> FCurveSight;
+  std::unique_ptr<THintSight> FDiagramSight;
+  std::unique_ptr<TCanvasHint> FCanvasHint;
+  TDiagrElem* FDraggedElement = nullptr;
+  TColor FSavedHintColor = clWhite;
+  std::function<void(QAction*)> FElementItemClick;
+};
+
+}  // namespace eg

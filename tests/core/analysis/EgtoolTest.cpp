@@ -1,0 +1,225 @@
+// The command-line tool, run as a separate process on files the model saved.
+
+#include "AnalysisFixture.h"
+#include "bench/SampleDiagrams.h"
+#include "canvas/Picture.h"
+#include "model/Diagram.h"
+#include "model/DiagramAnalysis.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#ifndef EG_TOOL_PATH
+#error "EG_TOOL_PATH names the egtool binary"
+#endif
+
+namespace eg::test {
+namespace {
+
+struct TRun {
+  int status = -1;
+  QByteArray out, err;
+  QJsonObject Json() const { return QJsonDocument::fromJson(out).object(); }
+};
+
+class Egtool : public AnalysisTest {
+ protected:
+  void SetUp() override {
+    AnalysisTest::SetUp();
+    auto d = samples::MakeTypicalDiagram();
+    // Cyrillic texts travel as UTF-8.
+    d->SetName(ToWin1251(QStringLiteral("Диаграмма Pb–Sn").replace(QChar(0x2013), QLatin1Char('-'))));
+    d->AddLine("line-ru", {0, 90000}, {1000, 90000}, cckConcave, ToWin1251(QStringLiteral("Жидкость")), false,
+               false, "");
+    file_ = dir_.file(QStringLiteral("sample.kri"));
+    ASSERT_TRUE(d->SaveToFile(file_));
+  }
+
+  static TRun Run(const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The tool must not need a display: leave the platform to it.
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(EG_TOOL_PATH), args);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+  }
+
+  // The file as the program has it: loaded and drawn on the teaching picture.
+  std::unique_ptr<TDiagram> Loaded() {
+    auto d = std::make_unique<TDiagram>("");
+    EXPECT_TRUE(d->LoadFromFile(file_));
+    d->Draw(&picture_);
+    return d;
+  }
+
+  QString file_;
+  TPicture picture_{377, 417};
+};
+
+TEST_F(Egtool, InfoListsHeaderAndElements) {
+  const TRun r = Run({"info", file_});
+  ASSERT_EQ(r.status, 0) << r.err.constData();
+  const QJsonObject o = r.Json();
+  EXPECT_EQ(o["name"].toString(), QStringLiteral("Диаграмма Pb-Sn"));
+  EXPECT_EQ(o["minT"].toInt(), 0);
+  EXPECT_EQ(o["maxT"].toInt(), 2000);
+  EXPECT_EQ(o["substanceA"].toString(), "A");
+  const QJsonArray elements = o["elements"].toArray();
+  ASSERT_EQ(elements.size(), 11);
+  const QJsonObject first = elements[0].toObject();
+  EXPECT_EQ(first["kind"].toString(), "line");
+  EXPECT_EQ(first["matterUnder"].toString(), "L+A");
+  EXPECT_EQ(first["vertices"].toArray().size(), 3);
+  EXPECT_EQ(first["vertices"].toArray()[1].toArray()[1].toInt(), 36000);
+  EXPECT_TRUE(first["twoPhases"].toBool());
+  EXPECT_EQ(elements[7].toObject()["kind"].toString(), "point");
+  EXPECT_EQ(elements[7].toObject()["position"].toArray()[1].toInt(), 58750);
+  EXPECT_EQ(elements[8].toObject()["kind"].toString(), "markline");
+  EXPECT_FALSE(elements[8].toObject().contains("matterUnder"));
+  EXPECT_EQ(elements[10].toObject()["matterUnder"].toString(), QStringLiteral("Жидкость"));
+}
+
+TEST_F(Egtool, ProbeAnswersAsTheModel) {
+  auto d = Loaded();
+  for (const TPoint p : {samples::TypicalProbe, TPoint{25000, 60000}, TPoint{500, 95000}, TPoint{50000, 1000}}) {
+    const TRun r = Run({"probe", file_, QString::number(p.X), QString::number(p.Y)});
+    ASSERT_EQ(r.status, 0) << r.err.constData();
+    AnsiString text, composition;
+    int level;
+    bool two = false;
+    const int kind = d->GetRegionInfo(p, text, level, two);
+    d->GetPhaseComposition(p, composition);
+    const QJsonObject o = r.Json();
+    EXPECT_EQ(o["kind"].toInt(), kind);
+    EXPECT_EQ(o["text"].toString(), FromWin1251(text));
+    EXPECT_EQ(o["level"].toInt(), level);
+    EXPECT_EQ(o["twoPhase"].toBool(), two);
+    EXPECT_EQ(o["composition"].toString(), FromWin1251(composition));
+  }
+}
+
+TEST_F(Egtool, CurveListsSegmentsAndVertices) {
+  auto d = Loaded();
+  const TRun r = Run({"curve", file_, "94", "200", "--diagram", "377x417", "--curve", "350x280"});
+  ASSERT_EQ(r.status, 0) << r.err.constData();
+  const TCoolingCurveScan scan = ScanCoolingCurve(*d, PixelToDiagram(picture_, {94, 200}).X, 350, 280);
+  const QJsonArray segments = r.Json()["segments"].toArray(), vertices = r.Json()["vertices"].toArray();
+  ASSERT_EQ(segments.size(), static_cast<int>(scan.Kinds.size()));
+  ASSERT_EQ(vertices.size(), static_cast<int>(scan.V.size()));
+  for (int i = 0; i < segments.size(); ++i) {
+    EXPECT_EQ(segments[i].toObject()["kind"].toInt(), scan.Kinds[i]);
+    EXPECT_EQ(segments[i].toObject()["text"].toString(), FromWin1251(scan.Texts[i]));
+  }
+  for (int i = 0; i < vertices.size(); ++i) {
+    EXPECT_EQ(vertices[i].toArray()[0].toInt(), scan.V[i].X);
+    EXPECT_EQ(vertices[i].toArray()[1].toInt(), scan.V[i].Y);
+  }
+  EXPECT_EQ(segments[1].toObject()["text"].toString(), "L+A  ->  A+B");
+}
+
+TEST_F(Egtool, PicturesAreThoseOfTheModel) {
+  auto d = Loaded();
+  const QString diagramPng = dir_.file("d.png"), curvePng = dir_.file("c.png");
+  TRun r = Run({"render", file_, diagramPng});
+  ASSERT_EQ(r.status, 0) << r.err.constData();
+  EXPECT_EQ(QImage(diagramPng).convertToFormat(QImage::Format_RGB32), picture_.Image());
+
+  r = Run({"render-curve", file_, "94", "200", curvePng});
+  ASSERT_EQ(r.status, 0) << r.err.constData();
+  TPicture curve(201, 417);
+  d->DrawCoolingCurve(&curve, {94, 200});
+  EXPECT_EQ(QImage(curvePng).convertToFormat(QImage::Format_RGB32), curve.Image());
+
+  r = Run({"render", file_, diagramPng, "--size", "120x90"});
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(QImage(diagramPng).size(), QSize(120, 90));
+}
+
+TEST_F(Egtool, SettingsComeFromTheNamedFileOnly) {
+  const QString ini = dir_.file("curves.INI");
+  QFile f(ini);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("[Colors]\nConcaveCoolingCurveColor=16711935\n");
+  f.close();
+  const QString plain = dir_.file("plain.png"), magenta = dir_.file("magenta.png");
+  ASSERT_EQ(Run({"render-curve", file_, "94", "200", plain}).status, 0);
+  ASSERT_EQ(Run({"render-curve", file_, "94", "200", magenta, "--settings", ini}).status, 0);
+  auto count = [](const QString& png, QRgb c) {
+    const QImage img = QImage(png).convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) n += (img.pixel(x, y) & 0xFFFFFF) == (c & 0xFFFFFF);
+    return n;
+  };
+  EXPECT_EQ(count(plain, qRgb(255, 0, 255)), 0);
+  EXPECT_GT(count(plain, qRgb(0, 128, 0)), 0);
+  EXPECT_GT(count(magenta, qRgb(255, 0, 255)), 0);
+  EXPECT_EQ(count(magenta, qRgb(0, 128, 0)), 0);
+  // Without --settings nothing is read or made beside the tool.
+  const QFileInfo tool(QStringLiteral(EG_TOOL_PATH));
+  EXPECT_FALSE(QFileInfo::exists(tool.absolutePath() + "/egtool.INI"));
+  EXPECT_EQ(Run({"info", file_, "--settings", dir_.file("missing.INI")}).status, 1);
+}
+
+TEST_F(Egtool, FilesThatDoNotLoad) {
+  QFile src(file_);
+  ASSERT_TRUE(src.open(QIODevice::ReadOnly));
+  const QByteArray bytes = src.readAll();
+  struct Case {
+    const char* name;
+    QByteArray content;
+  };
+  const Case cases[] = {
+      {"not a diagram", QByteArray("hello, world")},
+      {"cut in a record", bytes.left(166 + 688 * 2 + 100)},
+      {"line of one vertex", [&] {
+         QByteArray b = bytes;
+         b[166 + 352] = 1;  // the vertex count of the first record, a line
+         return b;
+       }()},
+  };
+  for (const Case& c : cases) {
+    const QString path = dir_.file(QString::fromLatin1(c.name) + ".kri");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(c.content);
+    f.close();
+    const TRun r = Run({"probe", path, "100", "100"});
+    EXPECT_EQ(r.status, 2) << c.name;
+    EXPECT_TRUE(QString::fromUtf8(r.err).contains(QStringLiteral("Файл диаграммы повреждён"))) << c.name;
+    EXPECT_TRUE(r.out.isEmpty()) << c.name;
+  }
+  EXPECT_EQ(Run({"info", dir_.file("absent.kri")}).status, 2);
+}
+
+TEST_F(Egtool, WrongUsage) {
+  const QStringList cases[] = {
+      {},
+      {"explode", file_},
+      {"info"},
+      {"probe", file_, "12", "x"},
+      {"curve", file_, "1", "2", "--curve", "0x10"},
+      {"render", file_, "out.png", "--diagram", "10x10"},
+      {"info", file_, "--bogus"},
+  };
+  for (const QStringList& args : cases) {
+    const TRun r = Run(args);
+    EXPECT_EQ(r.status, 1) << args.join(' ').toStdString();
+    EXPECT_TRUE(r.err.contains("Usage:")) << args.join(' ').toStdString();
+  }
+  const TRun help = Run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.contains("egtool probe FILE.kri X Y"));
+}
+
+}  // namespace
+}  // namespace eg::test

@@ -1,0 +1,286 @@
+// egtool: the diagram model on the command line. Reads a diagram file and prints what the
+// program would show (its contents, the region and composition at a point, the cooling curve
+// of an alloy) as JSON, or writes the pictures the program draws as PNG files. Runs without a
+// display and, unless told otherwise, with the default settings and no settings file.
+
+#include "canvas/Globals.h"
+#include "canvas/Picture.h"
+#include "dialogs/BoxesEx.h"
+#include "model/Diagram.h"
+#include "model/DiagramAnalysis.h"
+#include "model/DiagrLine.h"
+#include "model/DiagrMarkLine.h"
+#include "model/DiagrPoint.h"
+#include "settings/IniEx.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+
+#include <cstdio>
+#include <exception>
+#include <optional>
+
+namespace eg {
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kUsage = 1;
+constexpr int kFileError = 2;
+constexpr int kAnalysisError = 3;
+
+const char kUsageText[] =
+    "Usage:\n"
+    "  egtool info FILE.kri\n"
+    "  egtool probe FILE.kri X Y [--diagram WxH]\n"
+    "  egtool curve FILE.kri QX QY [--diagram WxH] [--curve WxH]\n"
+    "  egtool render FILE.kri OUT.png [--size WxH]\n"
+    "  egtool render-curve FILE.kri QX QY OUT.png [--diagram WxH] [--curve WxH]\n"
+    "Options (every command):\n"
+    "  --settings FILE  draw with the settings of FILE (default: built-in defaults)\n"
+    "X and Y are diagram units (0..100000); QX and QY are pixels of the diagram picture.\n"
+    "Picture sizes default to 377x417 (diagram) and 201x417 (curve).\n"
+    "Exit status: 0 done, 1 wrong usage, 2 a file could not be read or written,\n"
+    "3 the diagram could not be evaluated there (a line the program cannot interpolate).\n";
+
+void PrintErr(const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
+  std::fputc('\n', stderr);
+}
+
+// Every message the model shows goes to standard error; questions are answered "no".
+class TStderrPresenter final : public TBoxPresenter {
+ public:
+  int Present(const TBoxRequest& request) override {
+    PrintErr(request.Text);
+    return request.Kind == TBoxKind::YesNoCancel ? mrCancel : mrNo;
+  }
+};
+
+struct TUsageError {
+  QString text;
+};
+
+struct TSize {
+  int W = 0, H = 0;
+};
+
+struct TArgs {
+  QString command;
+  QStringList positional;
+  std::optional<QString> settings;
+  std::optional<TSize> size, diagram, curve;
+};
+
+TSize ParseSize(const QString& option, const QString& text) {
+  const QStringList parts = text.toLower().split(QLatin1Char('x'));
+  std::int32_t w = 0, h = 0;
+  // Pictures up to 10000 pixels a side: enough for any print, small enough to allocate.
+  if (parts.size() != 2 || !TryStrToInt(parts[0], w) || !TryStrToInt(parts[1], h) || w < 1 || h < 1 ||
+      w > 10000 || h > 10000)
+    throw TUsageError{option + " expects WIDTHxHEIGHT, each 1..10000, not \"" + text + "\""};
+  return {w, h};
+}
+
+int ParseInt(const QString& what, const QString& text) {
+  std::int32_t v = 0;
+  if (!TryStrToInt(text, v)) throw TUsageError{what + " must be an integer, not \"" + text + "\""};
+  return v;
+}
+
+TArgs ParseArgs(const QStringList& args) {
+  TArgs a;
+  if (args.size() < 2) throw TUsageError{};
+  a.command = args[1];
+  for (int i = 2; i < args.size(); ++i) {
+    const QString& s = args[i];
+    auto value = [&]() -> QString {
+      if (i + 1 >= args.size()) throw TUsageError{s + " needs a value"};
+      return args[++i];
+    };
+    if (s == QLatin1String("--settings"))
+      a.settings = value();
+    else if (s == QLatin1String("--size"))
+      a.size = ParseSize(s, value());
+    else if (s == QLatin1String("--diagram"))
+      a.diagram = ParseSize(s, value());
+    else if (s == QLatin1String("--curve"))
+      a.curve = ParseSize(s, value());
+    else if (s.startsWith(QLatin1String("--")))
+      throw TUsageError{"unknown option " + s};
+    else
+      a.positional << s;
+  }
+  struct TShape {
+    const char* name;
+    int count;
+    bool size, diagram, curve;
+  };
+  static const TShape shapes[] = {{"info", 1, false, false, false},
+                                  {"probe", 3, false, true, false},
+                                  {"curve", 3, false, true, true},
+                                  {"render", 2, true, false, false},
+                                  {"render-curve", 4, false, true, true}};
+  for (const TShape& sh : shapes) {
+    if (a.command != QLatin1String(sh.name)) continue;
+    if (a.positional.size() != sh.count) throw TUsageError{"wrong number of arguments for " + a.command};
+    if ((a.size && !sh.size) || (a.diagram && !sh.diagram) || (a.curve && !sh.curve))
+      throw TUsageError{"an option that " + a.command + " does not take"};
+    return a;
+  }
+  throw TUsageError{"unknown command \"" + a.command + "\""};
+}
+
+QString Text(const AnsiString& s) { return FromWin1251(s); }
+
+QJsonArray PointJson(TPoint p) { return QJsonArray{p.X, p.Y}; }
+
+void PrintJson(const QJsonObject& o) {
+  const QByteArray bytes = QJsonDocument(o).toJson(QJsonDocument::Compact);
+  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+  std::fputc('\n', stdout);
+}
+
+QJsonObject ElementJson(const TDiagrElem& e) {
+  QJsonObject o;
+  o["name"] = Text(e.GetName());
+  auto attributes = [&o](const auto& x) {
+    o["matterUnder"] = Text(x.GetMatterUnder());
+    o["coolingCurve"] = static_cast<int>(x.GetCoolingCurve());
+    o["solidus"] = x.GetSolidus();
+    o["twoPhases"] = x.GetTwoPhases();
+    o["alloyFile"] = Text(x.GetAlloyFile());
+  };
+  if (const auto* p = dynamic_cast<const TDiagrPoint*>(&e)) {
+    o["kind"] = "point";
+    o["position"] = PointJson(p->GetPosition());
+    attributes(*p);
+  } else if (const auto* l = dynamic_cast<const TDiagrMarkLine*>(&e)) {
+    o["kind"] = l->IsMarkLine() ? "markline" : "line";
+    QJsonArray v;
+    for (int i = 1; i <= l->GetVertexCount(); ++i) v.append(PointJson(l->GetVertex(i)));
+    o["vertices"] = v;
+    if (!l->IsMarkLine()) attributes(*l);
+  }
+  return o;
+}
+
+int Info(const TDiagram& d) {
+  QJsonObject o;
+  o["name"] = Text(d.GetName());
+  o["minT"] = d.GetMinT();
+  o["maxT"] = d.GetMaxT();
+  o["minX"] = d.GetMinX();
+  o["maxX"] = d.GetMaxX();
+  o["substanceA"] = Text(d.GetSubstanceA());
+  o["substanceB"] = Text(d.GetSubstanceB());
+  QJsonArray elements;
+  for (int i = 0; i < d.GetElementCount(); ++i) elements.append(ElementJson(*d.GetElement(i)));
+  o["elements"] = elements;
+  PrintJson(o);
+  return kOk;
+}
+
+int Probe(const TDiagram& d, TPoint p) {
+  AnsiString text, composition;
+  int level = -1;
+  bool two = false;
+  const TCoolingCurveKind kind = d.GetRegionInfo(p, text, level, two);
+  d.GetPhaseComposition(p, composition);
+  QJsonObject o;
+  o["kind"] = static_cast<int>(kind);
+  o["text"] = Text(text);
+  o["level"] = level;
+  o["twoPhase"] = two;
+  o["composition"] = Text(composition);
+  PrintJson(o);
+  return kOk;
+}
+
+int Curve(const TDiagram& d, const TPicture& diagramPicture, TPoint q, TSize curve) {
+  const TCoolingCurveScan scan = ScanCoolingCurve(d, PixelToDiagram(diagramPicture, q).X, curve.W, curve.H);
+  QJsonArray segments, vertices;
+  for (std::size_t i = 0; i < scan.Kinds.size(); ++i)
+    segments.append(QJsonObject{{"kind", static_cast<int>(scan.Kinds[i])}, {"text", Text(scan.Texts[i])}});
+  for (const TPoint& v : scan.V) vertices.append(PointJson(v));
+  PrintJson(QJsonObject{{"segments", segments}, {"vertices", vertices}});
+  return kOk;
+}
+
+int Save(const TPicture& picture, const QString& path) {
+  if (!picture.Image().save(path, "PNG")) {
+    PrintErr("egtool: cannot write " + path);
+    return kFileError;
+  }
+  return kOk;
+}
+
+int Run(const TArgs& a) {
+  if (a.settings) {
+    if (!QFileInfo(*a.settings).isFile()) {
+      PrintErr("egtool: no settings file " + *a.settings);
+      return kUsage;
+    }
+    SetIniFileNameOverride(*a.settings);
+  } else {
+    SetIniFileNameOverride(QString());
+  }
+  // The values the command reads first, so that wrong usage is told before any loading.
+  std::optional<TPoint> point;
+  if (a.command == QLatin1String("probe") || a.command == QLatin1String("curve") ||
+      a.command == QLatin1String("render-curve"))
+    point = TPoint{ParseInt(QStringLiteral("X"), a.positional[1]), ParseInt(QStringLiteral("Y"), a.positional[2])};
+
+  TDiagram d("");
+  if (a.positional[0].isEmpty() || !d.LoadFromFile(a.positional[0])) {
+    if (a.positional[0].isEmpty()) PrintErr(QStringLiteral("egtool: no file name"));
+    return kFileError;
+  }
+  if (a.command == QLatin1String("info")) return Info(d);
+
+  const TSize diagramSize = a.size ? *a.size : a.diagram ? *a.diagram : TSize{377, 417};
+  const TSize curveSize = a.curve ? *a.curve : TSize{201, 417};
+  // The analysis reads positions against the picture the diagram was drawn on.
+  TPicture picture(diagramSize.W, diagramSize.H);
+  d.Draw(&picture);
+  if (a.command == QLatin1String("probe")) return Probe(d, *point);
+  if (a.command == QLatin1String("curve")) return Curve(d, picture, *point, curveSize);
+  if (a.command == QLatin1String("render")) return Save(picture, a.positional[1]);
+  TPicture curve(curveSize.W, curveSize.H);
+  d.DrawCoolingCurve(&curve, *point);
+  return Save(curve, a.positional[3]);
+}
+
+}  // namespace
+}  // namespace eg
+
+int main(int argc, char** argv) {
+  // No display is needed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  eg::TStderrPresenter presenter;
+  eg::SetBoxPresenter(&presenter);
+  const QStringList args = QCoreApplication::arguments();
+  if (args.size() == 2 && (args[1] == QLatin1String("--help") || args[1] == QLatin1String("-h"))) {
+    std::fputs(eg::kUsageText, stdout);
+    return eg::kOk;
+  }
+  int status;
+  try {
+    status = eg::Run(eg::ParseArgs(args));
+  } catch (const eg::TUsageError& e) {
+    if (!e.text.isEmpty()) eg::PrintErr("egtool: " + e.text);
+    std::fputs(eg::kUsageText, stderr);
+    status = eg::kUsage;
+  } catch (const std::exception& e) {
+    eg::PrintErr(QStringLiteral("egtool: ") + QString::fromUtf8(e.what()));
+    status = eg::kAnalysisError;
+  }
+  eg::SetBoxPresenter(nullptr);
+  std::fflush(stdout);
+  return status;
+}
