@@ -102,7 +102,8 @@ bool CheckLineEnds(QLineEdit* beginX, QLineEdit* beginT, QLineEdit* endX, QLineE
   if (!CheckCoordinate(endT, minT, maxT, EndT, hc::LineEndsTemperature)) return false;
   // Texts, not numbers: 10 and 010 are different ends.
   if (EditsEqual(beginX, endX) && EditsEqual(beginT, endT)) {
-    RejectEdit(beginX, QStringLiteral("Значения температур и/или концентраций в начале и в конце линии должны быть различны"),
+    RejectEdit(beginX,
+               QStringLiteral("Значения температур и/или концентраций в начале и в конце линии должны быть различны"),
                hc::LineEndsSame);
     return false;
   }

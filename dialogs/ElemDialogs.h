@@ -57,9 +57,8 @@ QString ElemText(const AnsiString& s);
 void ChooseAlloyFile(QWidget* parent, QLineEdit* alloyEdit);
 
 // The file dialog behind ChooseAlloyFile: the full name chosen, or empty when cancelled.
-using TAlloyFileChooser =
-    std::function<QString(QWidget* parent, const QString& proposedFile, const QString& description,
-                          const QString& pattern)>;
+using TAlloyFileChooser = std::function<QString(QWidget* parent, const QString& proposedFile,
+                                                const QString& description, const QString& pattern)>;
 
 namespace testing_only {
 // Replaces the file dialog; an empty function brings the real one back.

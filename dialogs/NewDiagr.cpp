@@ -103,10 +103,12 @@ int TNewDiagrForm::CheckFields() {
                       hc::SubstancesSame);
   // Texts, not numbers: 50 and 050 pass, as the limits may also come in either order.
   if (EditsEqual(ui->MinXEdit, ui->MaxXEdit))
-    return RejectEdit(ui->MinXEdit, QStringLiteral("Минимальное и максимальное значения концентраций должны быть различны"),
+    return RejectEdit(ui->MinXEdit,
+                      QStringLiteral("Минимальное и максимальное значения концентраций должны быть различны"),
                       hc::LimitsEqual);
   if (EditsEqual(ui->MinTEdit, ui->MaxTEdit))
-    return RejectEdit(ui->MinTEdit, QStringLiteral("Минимальное и максимальное значения температур должны быть различны"),
+    return RejectEdit(ui->MinTEdit,
+                      QStringLiteral("Минимальное и максимальное значения температур должны быть различны"),
                       hc::LimitsEqual);
   return mrOk;
 }

@@ -99,9 +99,7 @@ TPoint TNewLineForm::GetLastPoint() const {
   return p;
 }
 
-TCoolingCurveKind TNewLineForm::GetCoolingCurve() const {
-  return static_cast<TCoolingCurveKind>(CoolingCurveIndex());
-}
+TCoolingCurveKind TNewLineForm::GetCoolingCurve() const { return static_cast<TCoolingCurveKind>(CoolingCurveIndex()); }
 bool TNewLineForm::GetTwoPhases() const { return ui->TwoPhasesCheckBox->isChecked(); }
 bool TNewLineForm::GetSolidus() const { return ui->SolidusCheckBox->isChecked(); }
 AnsiString TNewLineForm::GetMatterUnder() const { return EditText(ui->MatterUnderEdit); }

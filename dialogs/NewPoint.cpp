@@ -75,8 +75,7 @@ int TNewPointForm::CheckFields() {
   if (!CheckElementName(ui->ElementNameEdit, FDiagram, EditedPoint)) return mrNone;
   if (!CheckCoordinate(ui->XCoordEdit, FDiagram.GetMinX(), FDiagram.GetMaxX(), X, hc::PointConcentration))
     return mrNone;
-  if (!CheckCoordinate(ui->TCoordEdit, FDiagram.GetMinT(), FDiagram.GetMaxT(), T, hc::PointTemperature))
-    return mrNone;
+  if (!CheckCoordinate(ui->TCoordEdit, FDiagram.GetMinT(), FDiagram.GetMaxT(), T, hc::PointTemperature)) return mrNone;
   if (IsEditEmpty(ui->MatterUnderEdit))
     return RejectEdit(ui->MatterUnderEdit, QStringLiteral("Вещество под элементом не определено"),
                       hc::MatterUnderMissing);
@@ -101,9 +100,7 @@ TPoint TNewPointForm::GetPosition() const {
   return p;
 }
 
-TCoolingCurveKind TNewPointForm::GetCoolingCurve() const {
-  return static_cast<TCoolingCurveKind>(CoolingCurveIndex());
-}
+TCoolingCurveKind TNewPointForm::GetCoolingCurve() const { return static_cast<TCoolingCurveKind>(CoolingCurveIndex()); }
 bool TNewPointForm::GetTwoPhases() const { return ui->TwoPhasesCheckBox->isChecked(); }
 bool TNewPointForm::GetSolidus() const { return ui->SolidusCheckBox->isChecked(); }
 AnsiString TNewPointForm::GetMatterUnder() const { return EditText(ui->MatterUnderEdit); }

@@ -68,8 +68,8 @@ class DialogTest : public ::testing::Test {
              << "focus on " << (dialog.focusWidget() ? dialog.focusWidget()->objectName().toStdString() : "nothing")
              << ", expected " << edit->objectName().toStdString();
     if (!edit->text().isEmpty() && edit->selectedText() != edit->text())
-      return ::testing::AssertionFailure() << "selected \"" << edit->selectedText().toStdString() << "\" of \""
-                                           << edit->text().toStdString() << "\"";
+      return ::testing::AssertionFailure()
+             << "selected \"" << edit->selectedText().toStdString() << "\" of \"" << edit->text().toStdString() << "\"";
     return ::testing::AssertionSuccess();
   }
 

@@ -40,8 +40,8 @@ class ElementDialogTest : public DialogTest {
   void SetUp() override {
     DialogTest::SetUp();
     // Diagram units: X 25 is 25000, T 850 is 50000 (y grows downwards from MaxT).
-    liquidus = diagram->AddLine("liquidus", {25000, 50000}, {75000, 0}, cckConvex, A("Ж+А"), true, false,
-                                "C:\\alloys\\a.bmp");
+    liquidus =
+        diagram->AddLine("liquidus", {25000, 50000}, {75000, 0}, cckConvex, A("Ж+А"), true, false, "C:\\alloys\\a.bmp");
     eutectic = diagram->AddPoint("eutectic", {50000, 100000}, cckStraight, A("А+В"), false, true, "e.bmp");
     grid = diagram->AddMarkLine("grid", {0, 50000}, {100000, 50000});
     ASSERT_TRUE(liquidus && eutectic && grid);
@@ -85,36 +85,113 @@ class ElementDialogTest : public DialogTest {
 
 // ---- The line dialog --------------------------------------------------------------------
 
-const Fields LineBaseline = {{"ElementNameEdit", "solidus"}, {"BeginOfLineXEdit", "10"}, {"BeginOfLineTEdit", "500"},
-                             {"EndOfLineXEdit", "20"},       {"EndOfLineTEdit", "600"},   {"MatterUnderEdit", "Ж+В"},
+const Fields LineBaseline = {{"ElementNameEdit", "solidus"},
+                             {"BeginOfLineXEdit", "10"},
+                             {"BeginOfLineTEdit", "500"},
+                             {"EndOfLineXEdit", "20"},
+                             {"EndOfLineTEdit", "600"},
+                             {"MatterUnderEdit", "Ж+В"},
                              {"AlloyEdit", ""}};
 
 // Coordinate rows shared by the line and marking-line dialogs.
 const std::vector<CheckCase> LineEndCases = {
-    {"begin X empty", {{"BeginOfLineXEdit", ""}}, "Значение концентрации в начале линии обозначено неправильно", 10, "BeginOfLineXEdit"},
-    {"begin X not a number", {{"BeginOfLineXEdit", "12a"}}, "Значение концентрации в начале линии обозначено неправильно", 10, "BeginOfLineXEdit"},
-    {"begin X above", {{"BeginOfLineXEdit", "101"}}, "Значение концентрации в начале линии слишком большое для этой диаграммы", 10, "BeginOfLineXEdit"},
-    {"begin X below", {{"BeginOfLineXEdit", "-1"}}, "Значение концентрации в начале линии слишком мало для этой диаграммы", 10, "BeginOfLineXEdit"},
+    {"begin X empty",
+     {{"BeginOfLineXEdit", ""}},
+     "Значение концентрации в начале линии обозначено неправильно",
+     10,
+     "BeginOfLineXEdit"},
+    {"begin X not a number",
+     {{"BeginOfLineXEdit", "12a"}},
+     "Значение концентрации в начале линии обозначено неправильно",
+     10,
+     "BeginOfLineXEdit"},
+    {"begin X above",
+     {{"BeginOfLineXEdit", "101"}},
+     "Значение концентрации в начале линии слишком большое для этой диаграммы",
+     10,
+     "BeginOfLineXEdit"},
+    {"begin X below",
+     {{"BeginOfLineXEdit", "-1"}},
+     "Значение концентрации в начале линии слишком мало для этой диаграммы",
+     10,
+     "BeginOfLineXEdit"},
     {"X limits included", {{"BeginOfLineXEdit", "0"}, {"EndOfLineXEdit", "100"}}, nullptr, 0, nullptr},
-    {"end X not a number", {{"EndOfLineXEdit", "2O"}}, "Значение концентрации в конце линии обозначено неправильно", 10, "EndOfLineXEdit"},
-    {"end X above", {{"EndOfLineXEdit", "1000"}}, "Значение концентрации в конце линии слишком большое для этой диаграммы", 10, "EndOfLineXEdit"},
-    {"end X below", {{"EndOfLineXEdit", "-5"}}, "Значение концентрации в конце линии слишком мало для этой диаграммы", 10, "EndOfLineXEdit"},
-    {"begin T not a number", {{"BeginOfLineTEdit", "5OO"}}, "Значение температуры в начале линии обозначено неправильно", 11, "BeginOfLineTEdit"},
-    {"begin T above", {{"BeginOfLineTEdit", "1501"}}, "Значение температуры в начале линии слишком большое для этой диаграммы", 11, "BeginOfLineTEdit"},
-    {"begin T below", {{"BeginOfLineTEdit", "199"}}, "Значение температуры в начале линии слишком мало для этой диаграммы", 11, "BeginOfLineTEdit"},
+    {"end X not a number",
+     {{"EndOfLineXEdit", "2O"}},
+     "Значение концентрации в конце линии обозначено неправильно",
+     10,
+     "EndOfLineXEdit"},
+    {"end X above",
+     {{"EndOfLineXEdit", "1000"}},
+     "Значение концентрации в конце линии слишком большое для этой диаграммы",
+     10,
+     "EndOfLineXEdit"},
+    {"end X below",
+     {{"EndOfLineXEdit", "-5"}},
+     "Значение концентрации в конце линии слишком мало для этой диаграммы",
+     10,
+     "EndOfLineXEdit"},
+    {"begin T not a number",
+     {{"BeginOfLineTEdit", "5OO"}},
+     "Значение температуры в начале линии обозначено неправильно",
+     11,
+     "BeginOfLineTEdit"},
+    {"begin T above",
+     {{"BeginOfLineTEdit", "1501"}},
+     "Значение температуры в начале линии слишком большое для этой диаграммы",
+     11,
+     "BeginOfLineTEdit"},
+    {"begin T below",
+     {{"BeginOfLineTEdit", "199"}},
+     "Значение температуры в начале линии слишком мало для этой диаграммы",
+     11,
+     "BeginOfLineTEdit"},
     {"T limits included", {{"BeginOfLineTEdit", "200"}, {"EndOfLineTEdit", "1500"}}, nullptr, 0, nullptr},
-    {"end T empty", {{"EndOfLineTEdit", ""}}, "Значение температуры в конце линии обозначено неправильно", 11, "EndOfLineTEdit"},
-    {"end T beyond 32 bits", {{"EndOfLineTEdit", "99999999999"}}, "Значение температуры в конце линии обозначено неправильно", 11, "EndOfLineTEdit"},
-    {"end T above", {{"EndOfLineTEdit", "2000"}}, "Значение температуры в конце линии слишком большое для этой диаграммы", 11, "EndOfLineTEdit"},
-    {"end T below", {{"EndOfLineTEdit", "-273"}}, "Значение температуры в конце линии слишком мало для этой диаграммы", 11, "EndOfLineTEdit"},
-    {"X fields before T fields", {{"BeginOfLineTEdit", "x"}, {"EndOfLineXEdit", "x"}}, "Значение концентрации в конце линии обозначено неправильно", 10, "EndOfLineXEdit"},
-    {"name before coordinates", {{"ElementNameEdit", " "}, {"BeginOfLineXEdit", "x"}}, "Необходимо ввести имя элемента", 8, "ElementNameEdit"},
-    {"same ends", {{"BeginOfLineXEdit", "10"}, {"EndOfLineXEdit", "10"}, {"BeginOfLineTEdit", "500"}, {"EndOfLineTEdit", "500"}},
-     "Значения температур и/или концентраций в начале и в конце линии должны быть различны", 12, "BeginOfLineXEdit"},
-    {"same ends, blanks around", {{"BeginOfLineXEdit", " 10"}, {"EndOfLineXEdit", "10 "}, {"BeginOfLineTEdit", "500"}, {"EndOfLineTEdit", "\t500"}},
-     "Значения температур и/или концентраций в начале и в конце линии должны быть различны", 12, "BeginOfLineXEdit"},
-    {"ends written differently", {{"BeginOfLineXEdit", "10"}, {"EndOfLineXEdit", "010"}, {"BeginOfLineTEdit", "500"}, {"EndOfLineTEdit", "500"}},
-     nullptr, 0, nullptr},
+    {"end T empty",
+     {{"EndOfLineTEdit", ""}},
+     "Значение температуры в конце линии обозначено неправильно",
+     11,
+     "EndOfLineTEdit"},
+    {"end T beyond 32 bits",
+     {{"EndOfLineTEdit", "99999999999"}},
+     "Значение температуры в конце линии обозначено неправильно",
+     11,
+     "EndOfLineTEdit"},
+    {"end T above",
+     {{"EndOfLineTEdit", "2000"}},
+     "Значение температуры в конце линии слишком большое для этой диаграммы",
+     11,
+     "EndOfLineTEdit"},
+    {"end T below",
+     {{"EndOfLineTEdit", "-273"}},
+     "Значение температуры в конце линии слишком мало для этой диаграммы",
+     11,
+     "EndOfLineTEdit"},
+    {"X fields before T fields",
+     {{"BeginOfLineTEdit", "x"}, {"EndOfLineXEdit", "x"}},
+     "Значение концентрации в конце линии обозначено неправильно",
+     10,
+     "EndOfLineXEdit"},
+    {"name before coordinates",
+     {{"ElementNameEdit", " "}, {"BeginOfLineXEdit", "x"}},
+     "Необходимо ввести имя элемента",
+     8,
+     "ElementNameEdit"},
+    {"same ends",
+     {{"BeginOfLineXEdit", "10"}, {"EndOfLineXEdit", "10"}, {"BeginOfLineTEdit", "500"}, {"EndOfLineTEdit", "500"}},
+     "Значения температур и/или концентраций в начале и в конце линии должны быть различны",
+     12,
+     "BeginOfLineXEdit"},
+    {"same ends, blanks around",
+     {{"BeginOfLineXEdit", " 10"}, {"EndOfLineXEdit", "10 "}, {"BeginOfLineTEdit", "500"}, {"EndOfLineTEdit", "\t500"}},
+     "Значения температур и/или концентраций в начале и в конце линии должны быть различны",
+     12,
+     "BeginOfLineXEdit"},
+    {"ends written differently",
+     {{"BeginOfLineXEdit", "10"}, {"EndOfLineXEdit", "010"}, {"BeginOfLineTEdit", "500"}, {"EndOfLineTEdit", "500"}},
+     nullptr,
+     0,
+     nullptr},
     {"vertical line", {{"BeginOfLineXEdit", "10"}, {"EndOfLineXEdit", "10"}}, nullptr, 0, nullptr},
 };
 
@@ -132,16 +209,33 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"valid", {}, nullptr, 0, nullptr},
         CheckCase{"name empty", {{"ElementNameEdit", ""}}, "Необходимо ввести имя элемента", 8, "ElementNameEdit"},
         CheckCase{"name blanks", {{"ElementNameEdit", " \t "}}, "Необходимо ввести имя элемента", 8, "ElementNameEdit"},
-        CheckCase{"name of another element in capitals with blanks", {{"ElementNameEdit", "  LIQUIDUS  "}},
-                  "Имя элемента повторяется: LIQUIDUS", 9, "ElementNameEdit"},
-        CheckCase{"name of a point in capitals", {{"ElementNameEdit", "EUTECTIC"}}, "Имя элемента повторяется: EUTECTIC",
-                  9, "ElementNameEdit"},
-        CheckCase{"name before phase", {{"ElementNameEdit", "grid"}, {"MatterUnderEdit", ""}},
-                  "Имя элемента повторяется: grid", 9, "ElementNameEdit"},
-        CheckCase{"phase empty", {{"MatterUnderEdit", ""}}, "Вещество под элементом не определено", 16, "MatterUnderEdit"},
-        CheckCase{"phase blanks", {{"MatterUnderEdit", "   "}}, "Вещество под элементом не определено", 16, "MatterUnderEdit"},
-        CheckCase{"ends before phase", {{"EndOfLineTEdit", "0"}, {"MatterUnderEdit", ""}},
-                  "Значение температуры в конце линии слишком мало для этой диаграммы", 11, "EndOfLineTEdit"},
+        CheckCase{"name of another element in capitals with blanks",
+                  {{"ElementNameEdit", "  LIQUIDUS  "}},
+                  "Имя элемента повторяется: LIQUIDUS",
+                  9,
+                  "ElementNameEdit"},
+        CheckCase{"name of a point in capitals",
+                  {{"ElementNameEdit", "EUTECTIC"}},
+                  "Имя элемента повторяется: EUTECTIC",
+                  9,
+                  "ElementNameEdit"},
+        CheckCase{"name before phase",
+                  {{"ElementNameEdit", "grid"}, {"MatterUnderEdit", ""}},
+                  "Имя элемента повторяется: grid",
+                  9,
+                  "ElementNameEdit"},
+        CheckCase{
+            "phase empty", {{"MatterUnderEdit", ""}}, "Вещество под элементом не определено", 16, "MatterUnderEdit"},
+        CheckCase{"phase blanks",
+                  {{"MatterUnderEdit", "   "}},
+                  "Вещество под элементом не определено",
+                  16,
+                  "MatterUnderEdit"},
+        CheckCase{"ends before phase",
+                  {{"EndOfLineTEdit", "0"}, {"MatterUnderEdit", ""}},
+                  "Значение температуры в конце линии слишком мало для этой диаграммы",
+                  11,
+                  "EndOfLineTEdit"},
         CheckCase{"alloy file is free text", {{"AlloyEdit", "  ?*<>|  "}}, nullptr, 0, nullptr}));
 
 // Names of an edited element are compared exactly: another element's name in other letters
@@ -160,11 +254,17 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"own name kept", {}, nullptr, 0, nullptr},
         CheckCase{"own name in capitals", {{"ElementNameEdit", "LIQUIDUS"}}, nullptr, 0, nullptr},
         CheckCase{"another's name in capitals", {{"ElementNameEdit", "GRID"}}, nullptr, 0, nullptr},
-        CheckCase{"another's exact name", {{"ElementNameEdit", "grid"}},
-                  "Нельзя переименовать элемент, имя уже задействовано: grid", 9, "ElementNameEdit"},
+        CheckCase{"another's exact name",
+                  {{"ElementNameEdit", "grid"}},
+                  "Нельзя переименовать элемент, имя уже задействовано: grid",
+                  9,
+                  "ElementNameEdit"},
         // The element keeps its name trimmed, so blanks around it would still make two "eutectic".
-        CheckCase{"another's exact name with blanks", {{"ElementNameEdit", " eutectic "}},
-                  "Нельзя переименовать элемент, имя уже задействовано: eutectic", 9, "ElementNameEdit"},
+        CheckCase{"another's exact name with blanks",
+                  {{"ElementNameEdit", " eutectic "}},
+                  "Нельзя переименовать элемент, имя уже задействовано: eutectic",
+                  9,
+                  "ElementNameEdit"},
         CheckCase{"empty", {{"ElementNameEdit", "  "}}, "Необходимо ввести имя элемента", 8, "ElementNameEdit"}));
 
 TEST_F(ElementDialogTest, NewLineOpensWithAFreeNameAndTheDesignState) {
@@ -261,21 +361,33 @@ TEST_F(ElementDialogTest, ReversedLimitsStillAcceptValuesBetween) {
   diagram->SetMaxX(0);
   TNewMarkLineForm form(*diagram);
   RunCheck(form,
-           {{"ElementNameEdit", "m"}, {"BeginOfLineXEdit", "10"}, {"BeginOfLineTEdit", "500"}, {"EndOfLineXEdit", "90"},
+           {{"ElementNameEdit", "m"},
+            {"BeginOfLineXEdit", "10"},
+            {"BeginOfLineTEdit", "500"},
+            {"EndOfLineXEdit", "90"},
             {"EndOfLineTEdit", "500"}},
            CheckCase{"inside", {}, nullptr, 0, nullptr});
   TNewMarkLineForm outside(*diagram);
   RunCheck(outside,
-           {{"ElementNameEdit", "m"}, {"BeginOfLineXEdit", "101"}, {"BeginOfLineTEdit", "500"}, {"EndOfLineXEdit", "90"},
+           {{"ElementNameEdit", "m"},
+            {"BeginOfLineXEdit", "101"},
+            {"BeginOfLineTEdit", "500"},
+            {"EndOfLineXEdit", "90"},
             {"EndOfLineTEdit", "500"}},
-           CheckCase{"above", {}, "Значение концентрации в начале линии слишком большое для этой диаграммы", 10,
+           CheckCase{"above",
+                     {},
+                     "Значение концентрации в начале линии слишком большое для этой диаграммы",
+                     10,
                      "BeginOfLineXEdit"});
 }
 
 // ---- The point dialog -------------------------------------------------------------------
 
-const Fields PointBaseline = {{"ElementNameEdit", "peritectic"}, {"XCoordEdit", "30"}, {"TCoordEdit", "700"},
-                              {"MatterUnderEdit", "А+Ж"}, {"AlloyEdit", ""}};
+const Fields PointBaseline = {{"ElementNameEdit", "peritectic"},
+                              {"XCoordEdit", "30"},
+                              {"TCoordEdit", "700"},
+                              {"MatterUnderEdit", "А+Ж"},
+                              {"AlloyEdit", ""}};
 
 class PointChecks : public ElementDialogTest, public ::testing::WithParamInterface<CheckCase> {};
 
@@ -289,28 +401,58 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CheckCase{"valid", {}, nullptr, 0, nullptr},
         CheckCase{"limits included", {{"XCoordEdit", "100"}, {"TCoordEdit", "200"}}, nullptr, 0, nullptr},
-        CheckCase{"name empty", {{"ElementNameEdit", ""}, {"XCoordEdit", ""}}, "Необходимо ввести имя элемента", 8,
+        CheckCase{"name empty",
+                  {{"ElementNameEdit", ""}, {"XCoordEdit", ""}},
+                  "Необходимо ввести имя элемента",
+                  8,
                   "ElementNameEdit"},
-        CheckCase{"name in use", {{"ElementNameEdit", " Eutectic"}}, "Имя элемента повторяется: Eutectic", 9,
+        CheckCase{"name in use",
+                  {{"ElementNameEdit", " Eutectic"}},
+                  "Имя элемента повторяется: Eutectic",
+                  9,
                   "ElementNameEdit"},
         CheckCase{"X empty", {{"XCoordEdit", ""}}, "Значение концентрации обозначено неправильно", 13, "XCoordEdit"},
-        CheckCase{"X not a number", {{"XCoordEdit", "3,5"}}, "Значение концентрации обозначено неправильно", 13,
+        CheckCase{"X not a number",
+                  {{"XCoordEdit", "3,5"}},
+                  "Значение концентрации обозначено неправильно",
+                  13,
                   "XCoordEdit"},
-        CheckCase{"X above", {{"XCoordEdit", "101"}}, "Значение концентрации слишком большое для этой диаграммы", 13,
+        CheckCase{"X above",
+                  {{"XCoordEdit", "101"}},
+                  "Значение концентрации слишком большое для этой диаграммы",
+                  13,
                   "XCoordEdit"},
-        CheckCase{"X below", {{"XCoordEdit", "-1"}}, "Значение концентрации слишком мало для этой диаграммы", 13,
+        CheckCase{"X below",
+                  {{"XCoordEdit", "-1"}},
+                  "Значение концентрации слишком мало для этой диаграммы",
+                  13,
                   "XCoordEdit"},
-        CheckCase{"X before T", {{"XCoordEdit", "-1"}, {"TCoordEdit", "-1"}},
-                  "Значение концентрации слишком мало для этой диаграммы", 13, "XCoordEdit"},
-        CheckCase{"T not a number", {{"TCoordEdit", "t"}}, "Значение температуры обозначено неправильно", 14,
+        CheckCase{"X before T",
+                  {{"XCoordEdit", "-1"}, {"TCoordEdit", "-1"}},
+                  "Значение концентрации слишком мало для этой диаграммы",
+                  13,
+                  "XCoordEdit"},
+        CheckCase{
+            "T not a number", {{"TCoordEdit", "t"}}, "Значение температуры обозначено неправильно", 14, "TCoordEdit"},
+        CheckCase{"T above",
+                  {{"TCoordEdit", "1501"}},
+                  "Значение температуры слишком большое для этой диаграммы",
+                  14,
                   "TCoordEdit"},
-        CheckCase{"T above", {{"TCoordEdit", "1501"}}, "Значение температуры слишком большое для этой диаграммы", 14,
+        CheckCase{"T below",
+                  {{"TCoordEdit", "199"}},
+                  "Значение температуры слишком мало для этой диаграммы",
+                  14,
                   "TCoordEdit"},
-        CheckCase{"T below", {{"TCoordEdit", "199"}}, "Значение температуры слишком мало для этой диаграммы", 14,
+        CheckCase{"T before phase",
+                  {{"TCoordEdit", "199"}, {"MatterUnderEdit", ""}},
+                  "Значение температуры слишком мало для этой диаграммы",
+                  14,
                   "TCoordEdit"},
-        CheckCase{"T before phase", {{"TCoordEdit", "199"}, {"MatterUnderEdit", ""}},
-                  "Значение температуры слишком мало для этой диаграммы", 14, "TCoordEdit"},
-        CheckCase{"phase blanks", {{"MatterUnderEdit", "  "}}, "Вещество под элементом не определено", 16,
+        CheckCase{"phase blanks",
+                  {{"MatterUnderEdit", "  "}},
+                  "Вещество под элементом не определено",
+                  16,
                   "MatterUnderEdit"}));
 
 TEST_F(ElementDialogTest, PointOpensNewAndWithThePoint) {
@@ -357,14 +499,21 @@ TEST_F(ElementDialogTest, EditedPointNameChecks) {
   RunCheck(own, {}, CheckCase{"own name", {}, nullptr, 0, nullptr});
   TNewPointForm other(*diagram);
   other.EditedPoint = eutectic;
-  RunCheck(other, {}, CheckCase{"line's name", {{"ElementNameEdit", "liquidus"}},
-                                "Нельзя переименовать элемент, имя уже задействовано: liquidus", 9, "ElementNameEdit"});
+  RunCheck(other, {},
+           CheckCase{"line's name",
+                     {{"ElementNameEdit", "liquidus"}},
+                     "Нельзя переименовать элемент, имя уже задействовано: liquidus",
+                     9,
+                     "ElementNameEdit"});
 }
 
 // ---- The marking-line dialog ------------------------------------------------------------
 
-const Fields MarkLineBaseline = {{"ElementNameEdit", "level"}, {"BeginOfLineXEdit", "10"}, {"BeginOfLineTEdit", "500"},
-                                 {"EndOfLineXEdit", "20"},     {"EndOfLineTEdit", "600"}};
+const Fields MarkLineBaseline = {{"ElementNameEdit", "level"},
+                                 {"BeginOfLineXEdit", "10"},
+                                 {"BeginOfLineTEdit", "500"},
+                                 {"EndOfLineXEdit", "20"},
+                                 {"EndOfLineTEdit", "600"}};
 
 class MarkLineChecks : public ElementDialogTest, public ::testing::WithParamInterface<CheckCase> {};
 
@@ -376,11 +525,11 @@ TEST_P(MarkLineChecks, NewMarkLine) {
 INSTANTIATE_TEST_SUITE_P(Ends, MarkLineChecks, ::testing::ValuesIn(LineEndCases));
 INSTANTIATE_TEST_SUITE_P(
     Names, MarkLineChecks,
-    ::testing::Values(CheckCase{"valid without any phase", {}, nullptr, 0, nullptr},
-                      CheckCase{"name empty", {{"ElementNameEdit", ""}}, "Необходимо ввести имя элемента", 8,
-                                "ElementNameEdit"},
-                      CheckCase{"name in use", {{"ElementNameEdit", "GRID "}}, "Имя элемента повторяется: GRID", 9,
-                                "ElementNameEdit"}));
+    ::testing::Values(
+        CheckCase{"valid without any phase", {}, nullptr, 0, nullptr},
+        CheckCase{"name empty", {{"ElementNameEdit", ""}}, "Необходимо ввести имя элемента", 8, "ElementNameEdit"},
+        CheckCase{
+            "name in use", {{"ElementNameEdit", "GRID "}}, "Имя элемента повторяется: GRID", 9, "ElementNameEdit"}));
 
 TEST_F(ElementDialogTest, MarkLineOpensNewAndWithTheLine) {
   TNewMarkLineForm fresh(*diagram);
@@ -427,7 +576,8 @@ TEST_F(ElementDialogTest, CaptionsKeepTheirLetters) {
   EXPECT_EQ(label(mark, "EndOfLineXLabel"), QStringLiteral("Конец линии, координата X"));
   EXPECT_EQ(mark.size(), QSize(484, 158));
   for (QDialog* d : std::initializer_list<QDialog*>{&line, &point, &mark})
-    for (QLabel* l : d->findChildren<QLabel*>()) EXPECT_TRUE(l->alignment() & Qt::AlignRight) << l->objectName().toStdString();
+    for (QLabel* l : d->findChildren<QLabel*>())
+      EXPECT_TRUE(l->alignment() & Qt::AlignRight) << l->objectName().toStdString();
 }
 
 }  // namespace

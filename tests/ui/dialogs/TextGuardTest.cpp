@@ -2,9 +2,9 @@
 // button fills its field through the (replaced) file dialog and remembers the file.
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QPushButton>
-#include <QDir>
 
 #include "DialogsFixture.h"
 #include "dialogs/AnsiEditGuard.h"
@@ -145,14 +145,14 @@ class AlloyFileTest : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    testing_only::SetAlloyFileChooser([this](QWidget* parent, const QString& proposed, const QString& description,
-                                             const QString& pattern) {
-      ++calls;
-      lastParent = parent;
-      lastProposed = proposed;
-      lastFilter = description + QLatin1Char('|') + pattern;
-      return answer;
-    });
+    testing_only::SetAlloyFileChooser(
+        [this](QWidget* parent, const QString& proposed, const QString& description, const QString& pattern) {
+          ++calls;
+          lastParent = parent;
+          lastProposed = proposed;
+          lastFilter = description + QLatin1Char('|') + pattern;
+          return answer;
+        });
   }
 
   QString StoredLastAlloyFile() {
