@@ -7,6 +7,9 @@
 #include "canvas/widgets/ImageView.h"
 #include "dialogs/BoxesEx.h"
 #include "dialogs/CopyClp.h"
+#include "dialogs/NewLine.h"
+#include "dialogs/NewMLine.h"
+#include "dialogs/NewPoint.h"
 #include "model/DiagrLine.h"
 #include "model/DiagrMarkLine.h"
 #include "model/DiagrPoint.h"
@@ -147,6 +150,53 @@ void TMainForm::ConstructorCopyBtnClick() {
   if (picture) CopyToClipboard(*picture);
 }
 
-void TMainForm::InstallElementDialogs() {}
+void TMainForm::InstallElementDialogs() {
+  // Every result but "cancelled" (2) counts as OK.
+  FDialogs.AskElement = [](QWidget* parent, TDiagram& diagram, TElemKind kind, const QString& caption,
+                           TDiagrElem* edited, TElementFields& f) {
+    switch (kind) {
+      case ekLine: {
+        TNewLineForm form(diagram, parent);
+        form.setWindowTitle(caption);
+        form.EditedLine = dynamic_cast<const TDiagrLine*>(edited);
+        if (form.exec() == mrCancel) return false;
+        f.Name = form.GetElementName();
+        f.First = form.GetFirstPoint();
+        f.Last = form.GetLastPoint();
+        f.CoolingCurve = form.GetCoolingCurve();
+        f.MatterUnder = form.GetMatterUnder();
+        f.TwoPhases = form.GetTwoPhases();
+        f.Solidus = form.GetSolidus();
+        f.AlloyFile = form.GetAlloyFile();
+        return true;
+      }
+      case ekPoint: {
+        TNewPointForm form(diagram, parent);
+        form.setWindowTitle(caption);
+        form.EditedPoint = dynamic_cast<const TDiagrPoint*>(edited);
+        if (form.exec() == mrCancel) return false;
+        f.Name = form.GetElementName();
+        f.First = form.GetPosition();
+        f.CoolingCurve = form.GetCoolingCurve();
+        f.MatterUnder = form.GetMatterUnder();
+        f.TwoPhases = form.GetTwoPhases();
+        f.Solidus = form.GetSolidus();
+        f.AlloyFile = form.GetAlloyFile();
+        return true;
+      }
+      case ekMarkLine: {
+        TNewMarkLineForm form(diagram, parent);
+        form.setWindowTitle(caption);
+        form.EditedMarkLine = dynamic_cast<const TDiagrMarkLine*>(edited);
+        if (form.exec() == mrCancel) return false;
+        f.Name = form.GetElementName();
+        f.First = form.GetFirstPoint();
+        f.Last = form.GetLastPoint();
+        return true;
+      }
+    }
+    return false;
+  };
+}
 
 }  // namespace eg

@@ -3,6 +3,8 @@
 #include "canvas/Globals.h"
 #include "canvas/widgets/ImageView.h"
 #include "dialogs/BoxesEx.h"
+#include "dialogs/NewDiagr.h"
+#include "dialogs/RenDiagr.h"
 #include "model/Diagram.h"
 #include "settings/IniEx.h"
 #include "shell/MainForm.h"
@@ -129,6 +131,25 @@ void TMainForm::pmRenameDiagramClick() {
   Diagram().SetName(Cut(name, 64));
 }
 
-void TMainForm::InstallDiagramDialogs() {}
+void TMainForm::InstallDiagramDialogs() {
+  FDialogs.AskNewDiagram = [](QWidget* parent, TNewDiagramFields& f) {
+    TNewDiagrForm form(parent);
+    if (form.exec() != mrOk) return false;
+    f.Name = form.GetDiagramName();
+    f.LeftSubstance = form.GetSubstanceA();
+    f.RightSubstance = form.GetSubstanceB();
+    f.MinX = form.GetMinX();
+    f.MaxX = form.GetMaxX();
+    f.MinT = form.GetMinT();
+    f.MaxT = form.GetMaxT();
+    return true;
+  };
+  FDialogs.AskDiagramName = [](QWidget* parent, const TDiagram& diagram, AnsiString& name) {
+    TRenameDiagramForm form(diagram, parent);
+    if (form.exec() == mrCancel) return false;
+    name = form.GetDiagramName();
+    return true;
+  };
+}
 
 }  // namespace eg

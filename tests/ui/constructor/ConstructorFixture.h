@@ -63,6 +63,7 @@ class ConstructorTest : public WindowTest {
 
   void InstallSeams() {
     TMainFormDialogs& d = form->Dialogs();
+    realDialogs = d;
     d.AskOpenFileName = [this](QWidget*, const QString& filter, QString& name) {
       return Answer(openAnswers, openCalls, filter, name);
     };
@@ -128,7 +129,7 @@ class ConstructorTest : public WindowTest {
   QLineEdit* Edit(const char* name) const { return Find<QLineEdit>(name); }
   QAction* Action(const char* name) const { return Find<QAction>(name); }
   TDiagram& diagram() const { return form->Diagram(); }
-  TDiagrElem* Element(const char* name) const { return diagram().FindElement(name); }
+  TDiagrElem* Element(const char* name) const { return diagram().FindElement(ToWin1251(QString::fromUtf8(name))); }
   TDiagrLine* Line(const char* name) const { return dynamic_cast<TDiagrLine*>(Element(name)); }
   TDiagrPoint* Point(const char* name) const { return dynamic_cast<TDiagrPoint*>(Element(name)); }
   TDiagrMarkLine* MarkLine(const char* name) const { return dynamic_cast<TDiagrMarkLine*>(Element(name)); }
@@ -181,6 +182,7 @@ class ConstructorTest : public WindowTest {
 
   QString file;
   TImageView* image = nullptr;
+  TMainFormDialogs realDialogs;  // the window's own, before the test's answers replaced them
 
   std::deque<std::optional<QString>> openAnswers, saveAnswers;  // nullopt: cancelled
   std::vector<TFileCall> openCalls, saveCalls;

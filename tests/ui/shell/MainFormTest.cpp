@@ -230,6 +230,10 @@ TEST_F(StatesTest, ADisabledCommandDoesNotRunThroughItsShortcut) {
   f.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
   QSignalSpy spy(Action("mmNewLine"), &QAction::triggered);
+  // The command's dialog is answered at once.
+  f.Dialogs().AskElement = [](QWidget*, TDiagram&, TElemKind, const QString&, TDiagrElem*, TElementFields&) {
+    return false;
+  };
   SetAppState(asTeaching);
   QTest::keyClick(&f, Qt::Key_L, Qt::ControlModifier);
   EXPECT_EQ(spy.count(), 0);
