@@ -1,12 +1,12 @@
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 #include "dialogs/BoxExForm.h"
 #include "dialogs/BoxesEx.h"
 #include "settings/IniEx.h"
 #include "shell/Application.h"
 #include "shell/MainForm.h"
-
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char** argv) {
   eg::TApplication app(argc, argv);

@@ -3,6 +3,7 @@
 // and what it loaded can be drawn, hit, queried, saved and read back unchanged.
 #include "FuzzSupport.h"
 
+#include "canvas/Globals.h"
 #include "canvas/Picture.h"
 #include "model/DiagramAnalysis.h"
 #include "model/DiagrmsCodec.h"
@@ -26,7 +27,8 @@ void Exercise(TDiagram& d, int width, int height) {
     for (int px = -1; px <= width; px += std::max(1, width / 5)) {
       const TPoint p{px, py};
       (void)d.ElementAtPixel(p);
-      (void)d.PixelToUser(p);
+      (void)CoordText(d.PixelToUser(p));
+      (void)d.DiagramToUser(d.UserToDiagram(p));
       for (int i = 0; i < d.GetElementCount(); ++i) {
         TDiagrElem* e = d.GetElement(i);
         (void)e->HitTest(p);

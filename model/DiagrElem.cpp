@@ -48,7 +48,9 @@ int RoundPixel(double v) {
 
 bool RoundLongDoubleToInt(long double v, int& out) {
   if (!std::isfinite(v)) return false;
-  const long double r = std::nearbyintl(v);
+  // rintl rounds as nearbyintl does (the current mode: halves to even) but compiles to one
+  // instruction; the interpolation calls this for every term of every sample.
+  const long double r = std::rintl(v);
   if (r < static_cast<long double>(kIntMin) || r > static_cast<long double>(kIntMax)) return false;
   out = static_cast<int>(r);
   return true;

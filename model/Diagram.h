@@ -9,6 +9,8 @@
 // - a zero range (MinX = MaxX, MinT = MaxT) maps every user value to the start of that
 //   axis (x 0, y 100000) and every diagram unit or pixel to MinX or MinT;
 // - a picture without width or height maps every pixel to (MinX, MinT);
+// - the ranges (MaxX - MinX, MaxT - MinT) are taken in 64 bits, so reversed or extreme
+//   limits do not wrap;
 // - a result beyond the 32-bit range is held at the nearest end of it.
 
 #include <QString>

@@ -66,15 +66,45 @@ const std::array<TFollowUpRule, 11> FollowUpRules = {{
 }};
 
 const char* AppItemName(TAppItem item) {
-  static const char* const names[AppItemCount] = {
-      "mFile",      "mmNew",          "mmOpen",         "mmSave",      "mmSaveAs",
-      "mmExit",     "mEdit",          "mmUndo",         "mmUndoAll",   "mmDelete",
-      "mmProperties", "mPaste",       "mService",       "mWindow",     "mmTeaching",
-      "mmExam",     "mmConstructor",  "mmTuning",       "NewBtn",      "NewLineBtn",
-      "NewPointBtn", "NewMarkLineBtn", "ConstructorCopyBtn", "TestModeBtn", "HelpBtn",
-      "ExamStartBtn", "ExamStopBtn",  "TabSet",         "UndoBtn",     "UndoAllBtn",
-      "DeleteBtn",  "OpenBtn",        "SaveBtn2",       "SaveBtn",     "pmUndo",
-      "pmUndoAll",  "pmDelete",       "pmProperties",   "PropertiesBtn"};
+  static const char* const names[AppItemCount] = {"mFile",
+                                                  "mmNew",
+                                                  "mmOpen",
+                                                  "mmSave",
+                                                  "mmSaveAs",
+                                                  "mmExit",
+                                                  "mEdit",
+                                                  "mmUndo",
+                                                  "mmUndoAll",
+                                                  "mmDelete",
+                                                  "mmProperties",
+                                                  "mPaste",
+                                                  "mService",
+                                                  "mWindow",
+                                                  "mmTeaching",
+                                                  "mmExam",
+                                                  "mmConstructor",
+                                                  "mmTuning",
+                                                  "NewBtn",
+                                                  "NewLineBtn",
+                                                  "NewPointBtn",
+                                                  "NewMarkLineBtn",
+                                                  "ConstructorCopyBtn",
+                                                  "TestModeBtn",
+                                                  "HelpBtn",
+                                                  "ExamStartBtn",
+                                                  "ExamStopBtn",
+                                                  "TabSet",
+                                                  "UndoBtn",
+                                                  "UndoAllBtn",
+                                                  "DeleteBtn",
+                                                  "OpenBtn",
+                                                  "SaveBtn2",
+                                                  "SaveBtn",
+                                                  "pmUndo",
+                                                  "pmUndoAll",
+                                                  "pmDelete",
+                                                  "pmProperties",
+                                                  "PropertiesBtn"};
   const int i = static_cast<int>(item);
   return i >= 0 && i < AppItemCount ? names[i] : "";
 }
@@ -99,13 +129,26 @@ void RefreshAppState() {
   for (const TEnableRow& row : EnableTable) {
     bool value = false;
     switch (row.Cells[state]) {
-      case C::On: value = true; break;
-      case C::Off: value = false; break;
-      case C::M: value = h.DiagramIsModified(); break;
-      case C::U: value = h.DiagramActiveCanUndo(); break;
-      case C::UA: value = h.DiagramActiveCanUndoAll(); break;
-      case C::A: value = h.DiagramHasActiveElement(); break;
-      case C::Keep: continue;
+      case C::On:
+        value = true;
+        break;
+      case C::Off:
+        value = false;
+        break;
+      case C::M:
+        value = h.DiagramIsModified();
+        break;
+      case C::U:
+        value = h.DiagramActiveCanUndo();
+        break;
+      case C::UA:
+        value = h.DiagramActiveCanUndoAll();
+        break;
+      case C::A:
+        value = h.DiagramHasActiveElement();
+        break;
+      case C::Keep:
+        continue;
     }
     h.SetItemEnabled(row.Item, value);
   }

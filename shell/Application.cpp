@@ -1,8 +1,8 @@
 #include "shell/Application.h"
 
-#include "dialogs/BoxesEx.h"
-
 #include <exception>
+
+#include "dialogs/BoxesEx.h"
 
 namespace eg {
 

@@ -3,7 +3,6 @@
 // event handler is shown in an error box, and the application goes on.
 
 #include <QApplication>
-
 #include <exception>
 #include <functional>
 

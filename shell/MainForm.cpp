@@ -3,29 +3,33 @@
 
 #include "shell/MainForm.h"
 
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+
 #include "canvas/Sights.h"
 #include "canvas/widgets/ImageView.h"
 #include "model/Diagram.h"
 #include "shell/SpinEdit.h"
 #include "shell/TabSet.h"
 #include "ui_MainForm.h"
-
-#include <QCheckBox>
-#include <QColorDialog>
-#include <QGroupBox>
-#include <QLabel>
-#include <QRadioButton>
-#include <QFileDialog>
-#include <QFontDialog>
-#include <QGuiApplication>
-#include <QIcon>
-#include <QKeyEvent>
-#include <QLayout>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QScreen>
-#include <QStatusBar>
 
 // The resources of a static library are registered by hand.
 static void InitShellResources() {
@@ -41,7 +45,8 @@ namespace {
 QString QtFilter(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList out;
-  for (int i = 0; i + 1 < parts.size(); i += 2) out << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+  for (int i = 0; i + 1 < parts.size(); i += 2)
+    out << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
   return out.join(QStringLiteral(";;"));
 }
 
@@ -134,6 +139,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
   }
 
   FitCaptions(centralWidget());
+  ui->HelpBtn->setDefault(true);
   for (int i = 0; i < AppItemCount; ++i) FItemFlags[i] = true;
   BuildPopupMenus();
   SetIcons();
@@ -141,10 +147,19 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
   InstallDefaultDialogs();
   ConnectHandlers();
   SetAppStateHost(this);
-  FormCreate();
+  try {
+    FormCreate();
+  } catch (...) {
+    // No window without its diagram (its settings cannot be read): leave nothing behind
+    // that points here, and let the caller report it.
+    SetAppStateHost(nullptr);
+    FDestroying = true;
+    throw;
+  }
 }
 
 TMainForm::~TMainForm() {
+  FDestroying = true;
   if (AppStateHost() == this) SetAppStateHost(nullptr);
   if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
   FCanvasHint.reset();
@@ -195,9 +210,9 @@ void TMainForm::SetIcons() {
 
 void TMainForm::LoadExamPictures() {
   const std::pair<TImageView*, const char*> pictures[] = {
-      {ui->StraightImage, "straight"},  {ui->ConvexityImage, "convex"},       {ui->Image4, "horizontal"},
-      {ui->ConcaveImage, "concave"},    {ui->CurveOkImage, "curve_ok"},       {ui->CurveFailedImage, "curve_failed"},
-      {ui->PhaseOkImage, "phase_ok"},   {ui->PhaseFailedImage, "phase_failed"},
+      {ui->StraightImage, "straight"}, {ui->ConvexityImage, "convex"},         {ui->Image4, "horizontal"},
+      {ui->ConcaveImage, "concave"},   {ui->CurveOkImage, "curve_ok"},         {ui->CurveFailedImage, "curve_failed"},
+      {ui->PhaseOkImage, "phase_ok"},  {ui->PhaseFailedImage, "phase_failed"},
   };
   for (const auto& [view, name] : pictures) {
     const QImage image(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name)));
@@ -327,8 +342,9 @@ void TMainForm::ConnectHandlers() {
 
   // Pictures.
   connect(ui->DiagramConstructorImage, &TImageView::MouseDown, this, &TMainForm::DiagramConstructorImageMouseDown);
-  connect(ui->DiagramConstructorImage, &TImageView::MouseMove, this,
-          [this](Qt::MouseButtons, Qt::KeyboardModifiers m, int x, int y) { DiagramConstructorImageMouseMove(m, x, y); });
+  connect(
+      ui->DiagramConstructorImage, &TImageView::MouseMove, this,
+      [this](Qt::MouseButtons, Qt::KeyboardModifiers m, int x, int y) { DiagramConstructorImageMouseMove(m, x, y); });
   connect(ui->DiagramConstructorImage, &TImageView::MouseUp, this, &TMainForm::DiagramConstructorImageMouseUp);
   connect(ui->TeachImage, &TImageView::MouseDown, this, &TMainForm::TeachImageMouseDown);
   connect(ui->TeachImage, &TImageView::MouseMove, this,
@@ -337,13 +353,19 @@ void TMainForm::ConnectHandlers() {
 
   // Exam: the drop target and the fourteen drag sources.
   ui->ExamImage->setAcceptDrops(true);
-  auto dragOver = [this](QDropEvent* e, int x, int y) {
+  // Only the exam's own sources can be dragged here; where they may drop is asked at every move.
+  connect(ui->ExamImage, &TImageView::DragEnter, this, [](QDragEnterEvent* e, int, int) {
+    if (e->mimeData()->hasFormat(QLatin1String(ExamDragMimeType))) e->acceptProposedAction();
+  });
+  connect(ui->ExamImage, &TImageView::DragOver, this, [this](QDragMoveEvent* e, int x, int y) {
     bool accept = false;
     ExamImageDragOver(ExamDragSource(e->mimeData()), x, y, accept);
-    if (accept) e->acceptProposedAction(); else e->ignore();
-  };
-  connect(ui->ExamImage, &TImageView::DragEnter, this, [dragOver](QDragEnterEvent* e, int x, int y) { dragOver(e, x, y); });
-  connect(ui->ExamImage, &TImageView::DragOver, this, [dragOver](QDragMoveEvent* e, int x, int y) { dragOver(e, x, y); });
+    if (accept) {
+      e->acceptProposedAction();
+    } else {
+      e->ignore();
+    }
+  });
   connect(ui->ExamImage, &TImageView::DragDrop, this, [this](QDropEvent* e, int x, int y) {
     e->acceptProposedAction();
     ExamImageDragDrop(ExamDragSource(e->mimeData()), x, y);
@@ -353,16 +375,20 @@ void TMainForm::ConnectHandlers() {
       if (b == Qt::LeftButton) ExamSourceMouseDown(v);
     });
   }
-  for (QLineEdit* e : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8,
-                       ui->Edit9, ui->Edit10})
+  for (QLineEdit* e :
+       {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit9, ui->Edit10})
     e->installEventFilter(this);
 
-  // The notebook outside the pictures.
+  // The notebook outside the pictures: its pages, and a pointer that leaves a picture.
   ui->Notebook->setMouseTracking(true);
   for (int i = 0; i < ui->Notebook->count(); ++i) {
     ui->Notebook->widget(i)->setMouseTracking(true);
     ui->Notebook->widget(i)->installEventFilter(this);
   }
+  for (TImageView* view : ui->Notebook->findChildren<TImageView*>()) view->installEventFilter(this);
+
+  // The menus' hints, for the status bar.
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->menuAction()->setStatusTip(menu->statusTip());
 
   // The display-only property fields of the constructor ignore the mouse.
   for (QWidget* w : {static_cast<QWidget*>(ui->CoolingCurveRadioGroup), static_cast<QWidget*>(ui->TwoPhasesCheckBox)})
@@ -370,7 +396,9 @@ void TMainForm::ConnectHandlers() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseMove) {
+  if (event->type() == QEvent::Leave && qobject_cast<TImageView*>(watched)) {
+    NotebookMouseMove();
+  } else if (event->type() == QEvent::MouseMove) {
     for (int i = 0; i < ui->Notebook->count(); ++i)
       if (watched == ui->Notebook->widget(i)) NotebookMouseMove();
   } else if (event->type() == QEvent::MouseButtonPress) {

@@ -10,19 +10,18 @@
 //   MainExam.cpp               exam page
 //   MainSettings.cpp           settings page
 
-#include "canvas/Picture.h"
-#include "model/DiagrmsFormat.h"
-#include "shell/AppStat.h"
-
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QString>
-
 #include <array>
 #include <functional>
 #include <memory>
+
+#include "canvas/Picture.h"
+#include "model/DiagrmsFormat.h"
+#include "shell/AppStat.h"
 
 class QAction;
 class QDragMoveEvent;
@@ -202,6 +201,9 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Window tests reach the private helpers through it.
+  friend struct TMainFormTestAccess;
+
   // --- start-up, states and shut-down (MainStartup.cpp)
   void DiagramChanged(TDiagrElem* sender);
   void UpdateDiagramInfo();
@@ -213,6 +215,10 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   void ReleaseCursor();
   void SelectCoolingCurve(int index);
   void SetPhasesCheck(bool checked);
+
+  // --- teaching (MainTeach.cpp)
+  // Ends a teaching drag whose analysis failed, before the failure is reported.
+  void AbortTeachDrag();
 
   // --- exam (MainExam.cpp)
   void UpdateExamResult(bool finishing);
@@ -238,11 +244,12 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   TMainFormDialogs FDialogs;
   std::array<bool, AppItemCount> FItemFlags{};
   bool FHintHandlerInstalled = false;
-  bool FClosingAgreed = false;
+  bool FDestroying = false;
   QPointer<TImageView> FCapturedPicture;
   // Last colour the colour dialog returned; it opens with it.
   TColor FLastDialogColor = clBlack;
-  // Last name of the open dialog; it proposes it.
+  // The name the open dialog holds (shared by the default-diagram button and the Open
+  // command); it proposes it when not preset.
   QString FOpenDialogFileName;
   // Font of FontRichEdit.
   TFont FSampleFont;

@@ -1,17 +1,16 @@
 // The settings page: every change is written to the settings file at once, and the diagram
 // then reloads its settings.
 
-#include "shell/MainForm.h"
+#include <QLabel>
+#include <QTextEdit>
 
 #include "canvas/Globals.h"
 #include "model/Diagram.h"
 #include "settings/IniEx.h"
 #include "shell/Application.h"
+#include "shell/MainForm.h"
 #include "shell/SpinEdit.h"
 #include "ui_MainForm.h"
-
-#include <QLabel>
-#include <QTextEdit>
 
 namespace eg {
 
@@ -57,7 +56,8 @@ void TMainForm::FillSettingsPage() {
   for (const TColorRow& row : colors) {
     try {
       SetIniSection(Colors);
-      SetLabelColor(row.Label, static_cast<TColor>(ReadIniInteger(QLatin1String(row.Key), static_cast<int>(row.Default))));
+      SetLabelColor(row.Label,
+                    static_cast<TColor>(ReadIniInteger(QLatin1String(row.Key), static_cast<int>(row.Default))));
     } catch (const EConvertError& e) {
       ShowException(e);
     }

@@ -1,7 +1,17 @@
 // Start-up, the application states, the caption and the constructor's information fields,
 // the cursor confinement and shut-down.
 
-#include "shell/MainForm.h"
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 
 #include "canvas/Globals.h"
 #include "canvas/Sights.h"
@@ -15,20 +25,11 @@
 #include "model/Diagram.h"
 #include "settings/IniEx.h"
 #include "shell/Application.h"
+#include "shell/MainForm.h"
 #include "shell/SpinEdit.h"
 #include "shell/TabSet.h"
 #include "text/Win1251.h"
 #include "ui_MainForm.h"
-
-#include <QCloseEvent>
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPlainTextEdit>
-#include <QStatusBar>
-#include <QStatusTipEvent>
 
 namespace eg {
 
@@ -246,7 +247,7 @@ void TMainForm::ApplyStateActions(TAppState state) {
         SetField(ui->TeachMinTEdit2, QString::number(d.GetMinT()));
         SetField(ui->TeachAEdit, QString::number(d.GetMaxX()) + QStringLiteral("% ") + FromWin1251(d.GetSubstanceA()));
         SetField(ui->TeachBEdit, QString::number(static_cast<std::int64_t>(100) - d.GetMinX()) + QStringLiteral("% ") +
-                                FromWin1251(d.GetSubstanceB()));
+                                     FromWin1251(d.GetSubstanceB()));
       }
       break;
     case asLoading:
@@ -277,7 +278,7 @@ void TMainForm::mmTuningClick() { SetAppState(asSettings); }
 // Caption and information fields
 
 void TMainForm::DiagramChanged(TDiagrElem* /*sender*/) {
-  if (!FDiagram) return;
+  if (!FDiagram || FDestroying) return;
   FDiagram->Draw(&ui->DiagramConstructorImage->Picture());
   UpdateDiagramInfo();
   RefreshAppState();
@@ -477,7 +478,10 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   } catch (const std::exception& e) {
     ShowException(e);
   }
-  if (agreed) event->accept(); else event->ignore();
+  if (agreed)
+    event->accept();
+  else
+    event->ignore();
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
@@ -488,7 +492,12 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
   }
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    if (ui->HelpBtn->isEnabled()) ui->HelpBtn->click();
+    // Enter in a number field only ends the typing there; elsewhere it presses the
+    // default button.
+    QWidget* focus = focusWidget();
+    const bool inNumberField =
+        focus && (qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QAbstractSpinBox*>(focus->parentWidget()));
+    if (!inNumberField && ui->HelpBtn->isEnabled()) ui->HelpBtn->click();
     return;
   }
   QMainWindow::keyPressEvent(event);

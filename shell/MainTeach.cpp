@@ -1,15 +1,14 @@
 // The teaching page: the cooling curve, the region and the phase composition under the mouse.
 
-#include "shell/MainForm.h"
+#include <QToolTip>
 
 #include "canvas/Globals.h"
 #include "canvas/Sights.h"
 #include "canvas/widgets/ImageView.h"
 #include "model/Diagram.h"
+#include "shell/MainForm.h"
 #include "text/Win1251.h"
 #include "ui_MainForm.h"
-
-#include <QToolTip>
 
 namespace eg {
 
@@ -28,46 +27,61 @@ QString RegionText(const TDiagram& diagram, const TPicture& picture, int x, int 
 void TMainForm::TeachImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers /*shift*/, int x, int y) {
   QToolTip::hideText();
   SetScreenCursor(Qt::BlankCursor);
-  TPicture& image = ui->TeachImage->Picture();
-  const QString text = RegionText(Diagram(), image, x, y);
+  try {
+    TPicture& image = ui->TeachImage->Picture();
+    const QString text = RegionText(Diagram(), image, x, y);
 
-  if (button != Qt::LeftButton) {
-    // A label for the student: it stays until the picture is drawn anew.
-    const TFont savedFont = image.Font();
-    const TBrush savedBrush = image.Brush();
-    image.Font() = Diagram().GetCanvasFont();
-    image.Brush().Style = TBrushStyle::Clear;
-    image.TextOut(x, y, text);
-    image.Font() = savedFont;
-    image.Brush() = savedBrush;
-    return;
+    if (button != Qt::LeftButton) {
+      // A label for the student: it stays until the picture is drawn anew.
+      const TFont savedFont = image.Font();
+      const TBrush savedBrush = image.Brush();
+      image.Font() = Diagram().GetCanvasFont();
+      image.Brush().Style = TBrushStyle::Clear;
+      image.TextOut(x, y, text);
+      image.Font() = savedFont;
+      image.Brush() = savedBrush;
+      return;
+    }
+
+    TPicture& strip = ui->TeachPercentsImage->Picture();
+    TPicture& curve = ui->TeachCoolingCurveImage->Picture();
+    ClearImage(strip);
+    Diagram().Draw(&image);
+    // A second press without a release (a lost release) must not nest the capture.
+    if (!FDragging) CaptureCursor(ui->TeachImage);
+    FDragging = true;
+    Diagram().DrawCoolingCurve(&curve, TPoint{x, y});
+    FDiagramSight->Show(&image, x, y, sgCrossHairBrackets, text);
+    FPercentsSight->Show(&strip, x, y, sgVertical);
+    FCurveSight->Show(&curve, x, y, sgHorizontal);
+  } catch (...) {
+    AbortTeachDrag();
+    throw;
   }
-
-  TPicture& strip = ui->TeachPercentsImage->Picture();
-  TPicture& curve = ui->TeachCoolingCurveImage->Picture();
-  ClearImage(strip);
-  Diagram().Draw(&image);
-  // A second press without a release (a lost release) must not nest the capture.
-  if (!FDragging) CaptureCursor(ui->TeachImage);
-  FDragging = true;
-  Diagram().DrawCoolingCurve(&curve, TPoint{x, y});
-  FDiagramSight->Show(&image, x, y, sgCrossHairBrackets, text);
-  FPercentsSight->Show(&strip, x, y, sgVertical);
-  FCurveSight->Show(&curve, x, y, sgHorizontal);
 }
 
 void TMainForm::TeachImageMouseMove(Qt::KeyboardModifiers /*shift*/, int x, int y) {
   if (!FDragging) return;
   QToolTip::hideText();
-  FPercentsSight->Move(x, y);
-  FDiagramSight->Move(x, y, RegionText(Diagram(), ui->TeachImage->Picture(), x, y));
-  TPicture& curve = ui->TeachCoolingCurveImage->Picture();
-  // The new curve wipes the old line, so the marker is shown afresh, not moved.
-  Diagram().DrawCoolingCurve(&curve, TPoint{x, y});
-  FCurveSight->Show(&curve, x, y, sgHorizontal);
+  try {
+    FPercentsSight->Move(x, y);
+    FDiagramSight->Move(x, y, RegionText(Diagram(), ui->TeachImage->Picture(), x, y));
+    TPicture& curve = ui->TeachCoolingCurveImage->Picture();
+    // The new curve wipes the old line, so the marker is shown afresh, not moved.
+    Diagram().DrawCoolingCurve(&curve, TPoint{x, y});
+    FCurveSight->Show(&curve, x, y, sgHorizontal);
+  } catch (...) {
+    AbortTeachDrag();
+    throw;
+  }
 }
 
 void TMainForm::TeachImageMouseUp(Qt::MouseButton /*button*/, Qt::KeyboardModifiers /*shift*/, int x, int y) {
+  // The arrow comes back however the release ends, a failing analysis included.
+  struct TArrowOnExit {
+    TMainForm* Form;
+    ~TArrowOnExit() { Form->SetScreenCursor(Qt::ArrowCursor); }
+  } arrow{this};
   if (FDragging) {
     FPercentsSight->Hide();
     ReleaseCursor();
@@ -93,6 +107,15 @@ void TMainForm::TeachImageMouseUp(Qt::MouseButton /*button*/, Qt::KeyboardModifi
     FCanvasHint->Show(&strip, left - FCanvasHint->OffsetX(), top - FCanvasHint->OffsetY(), s);
     // The curve keeps its line at the release temperature.
   }
+}
+
+void TMainForm::AbortTeachDrag() {
+  // The mouse grab would keep the error box from the mouse; the markers drawn so far are
+  // taken back while their pictures are still as they left them.
+  FPercentsSight->Hide();
+  FDiagramSight->Hide();
+  if (FDragging) ReleaseCursor();
+  FDragging = false;
   SetScreenCursor(Qt::ArrowCursor);
 }
 

@@ -59,5 +59,44 @@ TEST_F(DiagramTest, ADrawnDiagramShowsEveryKindOfElement) {
   EXPECT_NE(pic.Pixel(l, t + (b - t) / 2), clBlack);
 }
 
+// With a marking line or a point active, their markers show: circles on the dashed line's
+// ends, a black square around the point.
+TEST_F(DiagramTest, ActiveMarkingLinesAndPointsShowTheirMarkers) {
+  TDiagram d("");
+  d.AddLine("solidus", {10000, 70000}, {95000, 70000}, cckStraight, "A+B", true, true, "");
+  auto* mark = d.AddMarkLine("mark", {30000, 10000}, {30000, 90000});
+  auto* point = d.AddPoint("point", {70000, 40000}, cckStraight, "B", false, false, "");
+  const char* out = std::getenv("EG_PICTURE_DIR");
+  TPicture pic(500, 400);
+  auto outlined = [&](int l, int t, int r) {
+    for (int x = l; x < r; ++x)
+      if (pic.Pixel(x, t) == clBlack) return true;
+    return false;
+  };
+
+  d.ActivateElement(mark);
+  d.Draw(&pic);
+  if (out) pic.Image().save(QDir(QString::fromLocal8Bit(out)).filePath("diagram-markline.png"));
+  for (int i = 1; i <= 2; ++i) {
+    int l, t, r, b;
+    mark->VertexMarkerRect(i, l, t, r, b);
+    EXPECT_TRUE(outlined(l, t, r)) << "vertex " << i;
+  }
+  int ink = 0, gaps = 0;
+  for (int y = 50; y < 350; ++y) (pic.Pixel(150, y) == clRed ? ink : gaps) += 1;
+  EXPECT_GT(ink, 150);
+  EXPECT_GT(gaps, 30);
+  int l, t, r, b;
+  point->MarkerRect(l, t, r, b);
+  EXPECT_FALSE(outlined(l, t, r));
+
+  d.ActivateElement(point);
+  d.Draw(&pic);
+  if (out) pic.Image().save(QDir(QString::fromLocal8Bit(out)).filePath("diagram-point.png"));
+  EXPECT_TRUE(outlined(l, t, r));
+  const TPoint p = DiagramToPixel(pic, point->GetPosition());
+  EXPECT_EQ(pic.Pixel(p.X, p.Y), clRed);
+}
+
 }  // namespace
 }  // namespace eg::test

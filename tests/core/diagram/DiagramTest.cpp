@@ -155,6 +155,7 @@ TEST_F(DiagramTest, UserToDiagram) {
       {"half rounds down to even", {0, 6400, 0, 2000}, {4, 2000}, {62, 0}},
       {"half rounds up to even", {0, 6400, 0, 2000}, {12, 2000}, {188, 0}},
       {"outside the limits", {0, 100, 0, 2000}, {150, 3000}, {150000, -50000}},
+      {"reversed limits mirror", {100, 0, 2000, 0}, {0, 0}, {100000, 0}},
       {"equal concentration limits", {50, 50, 0, 2000}, {70, 1000}, {0, 50000}},
       {"equal temperature limits", {0, 100, 800, 800}, {50, 900}, {50000, 100000}},
       {"far beyond a narrow range", {0, 1, 0, 1}, {INT_MAX, INT_MIN}, {INT_MAX, INT_MAX}},

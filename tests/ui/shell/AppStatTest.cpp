@@ -1,16 +1,15 @@
 // The state machine on its own, driven through a recording host.
 
-#include "shell/AppStat.h"
-
 #include <gtest/gtest.h>
 
 #include <QString>
 #include <QStringList>
-
 #include <array>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "shell/AppStat.h"
 
 namespace eg {
 namespace {
@@ -50,11 +49,11 @@ const std::vector<std::pair<TAppItem, const char*>> ExpectedTable = {
 };
 
 const std::vector<std::pair<TAppItem, TAppItem>> ExpectedFollowUps = {
-    {TAppItem::UndoBtn, TAppItem::mmUndo},       {TAppItem::UndoAllBtn, TAppItem::mmUndoAll},
-    {TAppItem::DeleteBtn, TAppItem::mmDelete},   {TAppItem::OpenBtn, TAppItem::mmOpen},
-    {TAppItem::SaveBtn2, TAppItem::mmSave},      {TAppItem::SaveBtn, TAppItem::mmSave},
-    {TAppItem::pmUndo, TAppItem::mmUndo},        {TAppItem::pmUndoAll, TAppItem::mmUndoAll},
-    {TAppItem::pmDelete, TAppItem::mmDelete},    {TAppItem::pmProperties, TAppItem::mmDelete},
+    {TAppItem::UndoBtn, TAppItem::mmUndo},         {TAppItem::UndoAllBtn, TAppItem::mmUndoAll},
+    {TAppItem::DeleteBtn, TAppItem::mmDelete},     {TAppItem::OpenBtn, TAppItem::mmOpen},
+    {TAppItem::SaveBtn2, TAppItem::mmSave},        {TAppItem::SaveBtn, TAppItem::mmSave},
+    {TAppItem::pmUndo, TAppItem::mmUndo},          {TAppItem::pmUndoAll, TAppItem::mmUndoAll},
+    {TAppItem::pmDelete, TAppItem::mmDelete},      {TAppItem::pmProperties, TAppItem::mmDelete},
     {TAppItem::PropertiesBtn, TAppItem::mmDelete},
 };
 
@@ -114,8 +113,8 @@ TEST_F(AppStatTest, EveryCellOfTheEnableTableInEveryState) {
                                 : cell == QLatin1String("-")   ? before
                                                                : predicate;
           EXPECT_EQ(host.ItemEnabled(item), expected)
-              << AppItemName(item) << " in state " << s << " (cell " << cell.toStdString()
-              << ", predicate " << predicate << ", before " << before << ")";
+              << AppItemName(item) << " in state " << s << " (cell " << cell.toStdString() << ", predicate "
+              << predicate << ", before " << before << ")";
         }
       }
     }
@@ -196,13 +195,15 @@ TEST_P(AppStatSwitchTest, ShowsThePageSelectsItsTabAndRefreshesOnce) {
   EXPECT_EQ(host.Calls, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, AppStatSwitchTest,
-    ::testing::Values(TSwitchCase{"Test", asTest, 0, 2, 2}, TSwitchCase{"Constructor", asConstructor, 0, 2, 2},
-                      TSwitchCase{"Exam", asExam, 0, 1, 1}, TSwitchCase{"ExamRunningKeepsThePage", asExamRunning, 1, 1, 1},
-                      TSwitchCase{"Settings", asSettings, 0, 3, 3}, TSwitchCase{"Teaching", asTeaching, 3, 0, 0},
-                      TSwitchCase{"LoadingSelectsNoTab", asLoading, 2, 2, -1}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(States, AppStatSwitchTest,
+                         ::testing::Values(TSwitchCase{"Test", asTest, 0, 2, 2},
+                                           TSwitchCase{"Constructor", asConstructor, 0, 2, 2},
+                                           TSwitchCase{"Exam", asExam, 0, 1, 1},
+                                           TSwitchCase{"ExamRunningKeepsThePage", asExamRunning, 1, 1, 1},
+                                           TSwitchCase{"Settings", asSettings, 0, 3, 3},
+                                           TSwitchCase{"Teaching", asTeaching, 3, 0, 0},
+                                           TSwitchCase{"LoadingSelectsNoTab", asLoading, 2, 2, -1}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(AppStatTest, RefreshKeepsStateAndPage) {
   SetAppState(asExam);

@@ -1,22 +1,24 @@
 // The real main window: start-up, the states as the window shows them, and closing.
 
-#include "ShellFixture.h"
-
-#include "canvas/widgets/ImageView.h"
-#include "model/DiagrLine.h"
-#include "shell/SpinEdit.h"
-
-#include <QLineEdit>
+#include <QDragEnterEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
-#include <QStatusBar>
-#include <QStatusTipEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+
+#include "ShellFixture.h"
+#include "canvas/widgets/ImageView.h"
+#include "model/DiagrLine.h"
+#include "shell/SpinEdit.h"
 
 namespace eg::test {
 namespace {
@@ -59,14 +61,14 @@ TEST_F(StartupTest, FirstStartWritesOnlyTheTwoFieldsWhoseDesignValueDiffers) {
 TEST_F(StartupTest, FieldsShowTheDefaultsWithoutSettingsFile) {
   Start();
   const std::pair<const char*, int> fields[] = {
-      {"MaxUndoCountSpinEdit", 128}, {"MarkerSizeSpinEdit", 4},        {"LineThickSpinEdit", 3},
+      {"MaxUndoCountSpinEdit", 128},   {"MarkerSizeSpinEdit", 4},        {"LineThickSpinEdit", 3},
       {"PointVisibleSizeSpinEdit", 3}, {"InterpolationStepSpinEdit", 1}, {"PointSizeSpinEdit", 5},
       {"SegmentsCountSpinEdit", 10},
   };
   for (const auto& [name, value] : fields) EXPECT_EQ(Find<TSpinEdit>(name)->value(), value) << name;
   const std::pair<const char*, TColor> colors[] = {
-      {"ActiveElementColorLabel", clRed},   {"InactiveElementColorLabel", clGreen}, {"MarkerColorLabel", clBlack},
-      {"ConvexityColorLabel", clBlue},      {"ConcaveColorLabel", clGreen},         {"StraightColorLabel", clBlack},
+      {"ActiveElementColorLabel", clRed}, {"InactiveElementColorLabel", clGreen}, {"MarkerColorLabel", clBlack},
+      {"ConvexityColorLabel", clBlue},    {"ConcaveColorLabel", clGreen},         {"StraightColorLabel", clBlack},
       {"HorizontalColorLabel", clRed},
   };
   for (const auto& [name, color] : colors) EXPECT_EQ(TMainForm::LabelColor(Find<QWidget>(name)), color) << name;
@@ -74,9 +76,10 @@ TEST_F(StartupTest, FieldsShowTheDefaultsWithoutSettingsFile) {
 }
 
 TEST_F(StartupTest, StoredValuesAreClampedIntoTheFieldsAndWrittenBack) {
-  WriteIni(QStringLiteral("[Picture_parameters]\nLineThick=15\nMarkerSize=0\n"
-                          "[Elements_and_Cooling_Curves]\nQuantityOfCCSegments=40\n"
-                          "[Colors]\nActiveColor=16711680\n"));
+  WriteIni(
+      QStringLiteral("[Picture_parameters]\nLineThick=15\nMarkerSize=0\n"
+                     "[Elements_and_Cooling_Curves]\nQuantityOfCCSegments=40\n"
+                     "[Colors]\nActiveColor=16711680\n"));
   Start();
   EXPECT_EQ(Find<TSpinEdit>("LineThickSpinEdit")->value(), 10);
   EXPECT_EQ(IniValue(QStringLiteral("Picture_parameters/LineThick")), QStringLiteral("10"));
@@ -154,18 +157,18 @@ TEST_P(StartupBadFileTest, ReportsTheLoadErrorAndOpensTheSettingsPage) {
   (void)f;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, StartupBadFileTest,
-    ::testing::Values(TBadFile{"Missing", [](const QByteArray&) { return QByteArray(); }},
-                      TBadFile{"WrongSignature",
-                               [](const QByteArray& v) {
-                                 QByteArray b = v;
-                                 b[0] = static_cast<char>(b[0] ^ 0x55);
-                                 b[1] = static_cast<char>(b[1] ^ 0x55);
-                                 return b;
-                               }},
-                      TBadFile{"CutInTheRecords", [](const QByteArray& v) { return v.left(v.size() - 100); }}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Files, StartupBadFileTest,
+                         ::testing::Values(TBadFile{"Missing", [](const QByteArray&) { return QByteArray(); }},
+                                           TBadFile{"WrongSignature",
+                                                    [](const QByteArray& v) {
+                                                      QByteArray b = v;
+                                                      b[0] = static_cast<char>(b[0] ^ 0x55);
+                                                      b[1] = static_cast<char>(b[1] ^ 0x55);
+                                                      return b;
+                                                    }},
+                                           TBadFile{"CutInTheRecords",
+                                                    [](const QByteArray& v) { return v.left(v.size() - 100); }}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(StartupTest, ASettingThatIsNoIntegerIsReportedAndTheStartGoesOn) {
   WriteIni(QStringLiteral("[Colors]\nMarkerColor=abc\n"));
@@ -238,13 +241,14 @@ TEST_F(StatesTest, ADisabledCommandDoesNotRunThroughItsShortcut) {
 TEST_F(StatesTest, ConstructorEnablesElementCommandsWithTheActiveElement) {
   TMainForm& f = Start();
   SetAppState(asConstructor);
-  const char* elementCommands[] = {"mmDelete", "mmProperties", "mmUndo", "mmUndoAll", "pmDelete", "pmProperties",
-                                   "pmUndo",   "pmUndoAll"};
+  const char* elementCommands[] = {"mmDelete", "mmProperties", "mmUndo", "mmUndoAll",
+                                   "pmDelete", "pmProperties", "pmUndo", "pmUndoAll"};
   for (const char* name : elementCommands) EXPECT_FALSE(Action(name)->isEnabled()) << name;
   for (const char* name : {"DeleteBtn", "PropertiesBtn", "UndoBtn", "UndoAllBtn"})
     EXPECT_FALSE(Find<QToolButton>(name)->isEnabled()) << name;
 
-  TDiagrLine* line = f.Diagram().AddLine("l1", TPoint{0, 50000}, TPoint{100000, 50000}, cckConcave, "A", false, false, "");
+  TDiagrLine* line =
+      f.Diagram().AddLine("l1", TPoint{0, 50000}, TPoint{100000, 50000}, cckConcave, "A", false, false, "");
   ASSERT_NE(line, nullptr);
   for (const char* name : {"mmDelete", "mmProperties", "pmDelete", "pmProperties"})
     EXPECT_TRUE(Action(name)->isEnabled()) << name;
@@ -292,8 +296,9 @@ TEST_F(StatesTest, ExamRunningLocksTheWindowToSaveAndExit) {
   EXPECT_TRUE(Action("mmExit")->isEnabled());
   EXPECT_FALSE(Find<QToolButton>("ExamStartBtn")->isEnabled());
   EXPECT_TRUE(Find<QToolButton>("ExamStopBtn")->isEnabled());
-  EXPECT_EQ(Find<QPlainTextEdit>("ExamHelpMemo")->toPlainText(),
-            QStringLiteral("Экзамен. Надо брать кривые и составы с помощью левой кнопки мыши и бросать их на диаграмму."));
+  EXPECT_EQ(
+      Find<QPlainTextEdit>("ExamHelpMemo")->toPlainText(),
+      QStringLiteral("Экзамен. Надо брать кривые и составы с помощью левой кнопки мыши и бросать их на диаграмму."));
 }
 
 TEST_F(StatesTest, EnteringTheExamHidesThePhaseFieldsAndResetsTheResults) {
@@ -507,11 +512,12 @@ TEST_P(CloseRouteTest, RunsTheCloseRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Routes, CloseRouteTest,
-    ::testing::Values(
-        TCloseRoute{"CloseButton", [](TMainForm& f) { f.findChild<QPushButton*>(QStringLiteral("CloseBtn"))->click(); }},
-        TCloseRoute{"ExitItem", [](TMainForm& f) { f.findChild<QAction*>(QStringLiteral("mmExit"))->trigger(); }},
-        TCloseRoute{"Escape", [](TMainForm& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
-        TCloseRoute{"CloseBox", [](TMainForm& f) { f.close(); }}),
+    ::testing::Values(TCloseRoute{"CloseButton",
+                                  [](TMainForm& f) { f.findChild<QPushButton*>(QStringLiteral("CloseBtn"))->click(); }},
+                      TCloseRoute{"ExitItem",
+                                  [](TMainForm& f) { f.findChild<QAction*>(QStringLiteral("mmExit"))->trigger(); }},
+                      TCloseRoute{"Escape", [](TMainForm& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+                      TCloseRoute{"CloseBox", [](TMainForm& f) { f.close(); }}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // ---------------------------------------------------------------------------------------
@@ -520,14 +526,99 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShellTest, HiddenCursorComesBackOverTheNotebook) {
   TMainForm& f = Start();
   f.SetScreenCursor(Qt::BlankCursor);
-  QMouseEvent move(QEvent::MouseMove, QPointF(700, 450), QPointF(700, 450), Qt::NoButton, Qt::NoButton,
-                   Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, QPointF(700, 450), QPointF(700, 450), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(Find<QWidget>("TuningPage"), &move);
   EXPECT_EQ(f.ScreenCursor(), Qt::ArrowCursor);
   f.SetScreenCursor(Qt::CrossCursor);
   QApplication::sendEvent(Find<QWidget>("TuningPage"), &move);
   EXPECT_EQ(f.ScreenCursor(), Qt::CrossCursor);
   f.SetScreenCursor(Qt::ArrowCursor);
+}
+
+}  // namespace
+}  // namespace eg::test
+
+namespace eg::test {
+namespace {
+
+// ---------------------------------------------------------------------------------------
+// Keys, hints and the exam's drag data
+
+TEST_F(ShellTest, EnterPressesTheHelpButtonExceptInANumberField) {
+  TMainForm& f = Start();
+  QSignalSpy help(Find<QPushButton>("HelpBtn"), &QPushButton::clicked);
+  TSpinEdit* spin = Find<TSpinEdit>("LineThickSpinEdit");
+  spin->setFocus();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(spin, &enter);
+  EXPECT_EQ(help.count(), 0);
+  // Outside a number field it is the default button.
+  Find<QLineEdit>("DefaultFileEdit")->setFocus();
+  QApplication::sendEvent(Find<QLineEdit>("DefaultFileEdit"), &enter);
+  EXPECT_EQ(help.count(), 1);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != &f && w->isVisible()) w->close();
+}
+
+TEST_F(ShellTest, MenuTitlesCarryTheirHintForTheStatusBar) {
+  Start();
+  EXPECT_EQ(Menu("mFile")->menuAction()->statusTip(), QStringLiteral("операции с файлами и завершение приложения"));
+  EXPECT_EQ(Menu("mHelp")->menuAction()->statusTip(), QStringLiteral("вызывает встроенную подсказку"));
+}
+
+TEST_F(ShellTest, ExamDragDataNamesEachOfTheFourteenSources) {
+  TMainForm& f = Start();
+  std::vector<QWidget*> sources = {Find<QWidget>("StraightImage"), Find<QWidget>("ConvexityImage"),
+                                   Find<QWidget>("Image4"), Find<QWidget>("ConcaveImage")};
+  for (int k = 1; k <= 10; ++k)
+    sources.push_back(Find<QWidget>(QStringLiteral("Edit%1").arg(k).toLatin1().constData()));
+  for (QWidget* source : sources) {
+    std::unique_ptr<QMimeData> data(f.MakeExamDragData(source));
+    EXPECT_EQ(f.ExamDragSource(data.get()), source) << source->objectName().toStdString();
+  }
+  QMimeData foreign;
+  foreign.setText(QStringLiteral("0"));
+  EXPECT_EQ(f.ExamDragSource(&foreign), nullptr);
+  QMimeData unknownTag;
+  unknownTag.setData(QLatin1String(ExamDragMimeType), "55");
+  EXPECT_EQ(f.ExamDragSource(&unknownTag), nullptr);
+}
+
+TEST_F(ShellTest, ExamPictureTakesOnlyTheExamsOwnDrags) {
+  Start();
+  QWidget* target = Find<QWidget>("ExamImage");
+  QMimeData foreign;
+  foreign.setText(QStringLiteral("x"));
+  QDragEnterEvent enterForeign(QPoint(10, 10), Qt::CopyAction, &foreign, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enterForeign);
+  EXPECT_FALSE(enterForeign.isAccepted());
+  std::unique_ptr<QMimeData> ours(form->MakeExamDragData(Find<QWidget>("Image4")));
+  QDragEnterEvent enterOurs(QPoint(10, 10), Qt::CopyAction, ours.get(), Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enterOurs);
+  EXPECT_TRUE(enterOurs.isAccepted());
+}
+
+TEST_F(ShellTest, HiddenCursorComesBackWhenThePointerLeavesAPicture) {
+  TMainForm& f = Start();
+  f.SetScreenCursor(Qt::BlankCursor);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(Find<QWidget>("TeachImage"), &leave);
+  EXPECT_EQ(f.ScreenCursor(), Qt::ArrowCursor);
+}
+
+}  // namespace
+}  // namespace eg::test
+
+namespace eg::test {
+namespace {
+
+TEST_F(ShellTest, ASettingTheDiagramCannotReadStopsTheStartForTheCallerToReport) {
+  WriteIni(QStringLiteral("[Picture_parameters]\nLineThick=thick\n"));
+  EXPECT_THROW(Start(), EConvertError);
+  EXPECT_EQ(AppStateHost(), nullptr);
+  // The state logic no longer reaches the window that was never built.
+  SetAppState(asSettings);
+  EXPECT_EQ(GetAppState(), asSettings);
 }
 
 }  // namespace

@@ -1,18 +1,16 @@
 // The settings page of the real window: every change goes to the settings file at once.
 
-#include "ShellFixture.h"
-
-#include "model/DiagrLine.h"
-#include "shell/Application.h"
-#include "shell/SpinEdit.h"
-
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
-
 #include <vector>
+
+#include "ShellFixture.h"
+#include "model/DiagrLine.h"
+#include "shell/Application.h"
+#include "shell/SpinEdit.h"
 
 namespace eg::test {
 namespace {
@@ -65,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Key); });
 
 TEST_F(SettingsPageTest, ChosenColourReachesTheDiagram) {
-  TDiagrLine* line = form->Diagram().AddLine("l", TPoint{0, 50000}, TPoint{100000, 50000}, cckConcave, "A", false, false, "");
+  TDiagrLine* line =
+      form->Diagram().AddLine("l", TPoint{0, 50000}, TPoint{100000, 50000}, cckConcave, "A", false, false, "");
   answers = {clBlue, clYellow};
   Find<QPushButton>("ActiveElementColorBtn")->click();
   EXPECT_EQ(line->GetActiveColor(), clBlue);
@@ -170,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettingsPageTest, FieldChangesReachTheDiagram) {
   Find<TSpinEdit>("SegmentsCountSpinEdit")->setValue(40);
   EXPECT_EQ(form->Diagram().GetSegmentCount(), 40);
-  TDiagrLine* line = form->Diagram().AddLine("l", TPoint{0, 50000}, TPoint{100000, 50000}, cckConcave, "A", false, false, "");
+  TDiagrLine* line =
+      form->Diagram().AddLine("l", TPoint{0, 50000}, TPoint{100000, 50000}, cckConcave, "A", false, false, "");
   Find<TSpinEdit>("MarkerSizeSpinEdit")->setValue(7);
   EXPECT_EQ(line->GetMarkerSize(), 7);
 }

@@ -2,13 +2,6 @@
 // Starts the real main window against a settings file of its own in a temporary folder,
 // with every message box answered by a recording presenter.
 
-#include "model/Diagram.h"
-#include "settings/IniEx.h"
-#include "shell/AppStat.h"
-#include "shell/MainForm.h"
-#include "support/RecordingPresenter.h"
-#include "support/TempDir.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -16,10 +9,16 @@
 #include <QFile>
 #include <QMenu>
 #include <QStringList>
-
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
+
+#include "model/Diagram.h"
+#include "settings/IniEx.h"
+#include "shell/AppStat.h"
+#include "shell/MainForm.h"
+#include "support/RecordingPresenter.h"
+#include "support/TempDir.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

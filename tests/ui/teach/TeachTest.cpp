@@ -1,23 +1,23 @@
 // The teaching page driven with real mouse events on its diagram picture, read back pixel
 // by pixel against a second copy of the same diagram drawn on pictures of the same sizes.
 
-#include "canvas/Globals.h"
-#include "canvas/Sights.h"
-#include "support/WindowFixture.h"
-#include "text/Win1251.h"
-
 #include <QAbstractButton>
 #include <QMouseEvent>
-
 #include <algorithm>
 #include <optional>
+
+#include "canvas/Globals.h"
+#include "canvas/Sights.h"
+#include "model/DiagrLine.h"
+#include "support/WindowFixture.h"
+#include "text/Win1251.h"
 
 namespace eg::test {
 namespace {
 
-constexpr TPoint TwoPhasePixel{113, 208};  // "L+A", away from every line
-constexpr TPoint LiquidPixel{188, 20};     // above every line
-constexpr TPoint EutecticPixel{150, 300};  // "A+B", under the eutectic level
+constexpr TPoint TwoPhasePixel{113, 208};    // "L+A", away from every line
+constexpr TPoint LiquidPixel{188, 20};       // above every line
+constexpr TPoint EutecticPixel{150, 300};    // "A+B", under the eutectic level
 constexpr TPoint RightPhasePixel{280, 200};  // "L+B"
 
 // Bounding box of the pixels of one colour; nullopt when there is none.
@@ -337,6 +337,62 @@ TEST_F(TeachTest, RepaintRemovesLabelsCrossesAndClearsCurveAndStrip) {
   const TPicture white(curve->Picture().Width(), curve->Picture().Height());
   EXPECT_EQ(Differences(curve->Picture(), white), 0);
   EXPECT_EQ(Differences(strip->Picture(), TPicture(strip->Picture().Width(), strip->Picture().Height())), 0);
+}
+
+}  // namespace
+}  // namespace eg::test
+
+namespace eg::test {
+namespace {
+
+// A phase line through (10000,20000), (50000,60000) and (10000,80000): its first and last
+// vertices share an abscissa, so its level cannot be worked out between x 10000 and 50000,
+// and every analysis there fails.
+void BuildUnevaluable(TDiagram& d) {
+  d.AddLine("ok", TPoint{0, 90000}, TPoint{100000, 90000}, cckConvex, "A+B", true, true, "");
+  TDiagrLine* bad = d.AddLine("bad", TPoint{10000, 20000}, TPoint{10000, 80000}, cckConvex, "A", false, false, "");
+  ASSERT_NE(bad, nullptr);
+  bad->AddBend(TPoint{50000, 60000});
+}
+
+class TeachFailureTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    Start(SaveDiagram(BuildUnevaluable));
+    ASSERT_EQ(GetAppState(), asTeaching);
+    teach = View("TeachImage");
+  }
+  TImageView* teach = nullptr;
+  const TPoint failing = DiagramToPixel(TPicture(377, 417), TPoint{30000, 50000});
+  const TPoint working = DiagramToPixel(TPicture(377, 417), TPoint{80000, 50000});
+};
+
+TEST_F(TeachFailureTest, AFailingAnalysisEndsTheDragBeforeItIsReported) {
+  for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+    SCOPED_TRACE(button == Qt::LeftButton ? "left" : "right");
+    EXPECT_THROW(form->TeachImageMouseDown(button, Qt::NoModifier, failing.X, failing.Y), EInterpolationError);
+    // The error box that reports it must get the mouse.
+    EXPECT_FALSE(teach->Confined());
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_EQ(form->ScreenCursor(), Qt::ArrowCursor);
+    const TPicture before = teach->Picture();
+    form->TeachImageMouseUp(button, Qt::NoModifier, failing.X, failing.Y);
+    EXPECT_EQ(teach->Picture().Image(), before.Image()) << "no drag was left to end";
+  }
+}
+
+TEST_F(TeachFailureTest, AMoveIntoAFailingPlaceEndsTheDragAndTakesTheMarkersBack) {
+  const TPicture before = teach->Picture();
+  form->TeachImageMouseDown(Qt::LeftButton, Qt::NoModifier, working.X, working.Y);
+  ASSERT_TRUE(teach->Confined());
+  ASSERT_NE(teach->Picture().Pixel(0, working.Y), before.Pixel(0, working.Y));
+  EXPECT_THROW(form->TeachImageMouseMove(Qt::NoModifier, failing.X, failing.Y), EInterpolationError);
+  EXPECT_FALSE(teach->Confined());
+  EXPECT_EQ(form->ScreenCursor(), Qt::ArrowCursor);
+  EXPECT_EQ(teach->Picture().Pixel(0, working.Y), before.Pixel(0, working.Y)) << "the cross-hair was taken back";
+  EXPECT_EQ(teach->Picture().Pixel(working.X, 0), before.Pixel(working.X, 0));
+  EXPECT_EQ(View("TeachPercentsImage")->Picture().Pixel(working.X, 0), clWhite) << "the strip's line too";
 }
 
 }  // namespace
