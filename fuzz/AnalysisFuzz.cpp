@@ -91,12 +91,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   CheckDiagramInvariants(d);
+  // To turn a finding into a test: the diagram as a file and the points as text.
+  static const QString dump = qEnvironmentVariable("EG_FUZZ_DUMP");
+  if (!dump.isEmpty()) d.SaveToFile(dump);
 
   TPicture picture(in.ConsumeIntegralInRange<int>(1, 600), in.ConsumeIntegralInRange<int>(1, 600));
   d.Draw(&picture);
   TPicture curve(in.ConsumeIntegralInRange<int>(1, 400), in.ConsumeIntegralInRange<int>(1, 600));
   for (int q = 0; q < 3 && in.remaining_bytes() > 0; ++q) {
     const TPoint p{Coordinate(in), Coordinate(in)};
+    if (!dump.isEmpty()) std::fprintf(stderr, "point %d %d\n", p.X, p.Y);
     AnsiString text;
     int level = 0;
     bool two = false;
@@ -105,9 +109,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       (void)d.GetRegionInfo(p, text, level, two);
     });
     if (in.ConsumeBool()) {
+      // The composition walks the level one unit at a time from the point: its callers pass
+      // points of the diagram's picture (held at most a pixel beyond its edges), not any
+      // number, as a point far outside would take billions of steps.
+      const TPoint pixel{in.ConsumeIntegralInRange<int>(-1, picture.Width() + 1),
+                         in.ConsumeIntegralInRange<int>(-1, picture.Height() + 1)};
       AnsiString composition;
       AllowingLevelErrors([&] {
-        d.GetPhaseComposition(p, composition);
+        d.GetPhaseComposition(PixelToDiagram(&picture, pixel), composition);
         EG_FUZZ_CHECK(!composition.empty());
       });
     }
