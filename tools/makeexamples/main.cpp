@@ -106,12 +106,15 @@ class TBuilder {
 // liquidus and the solidus.
 bool MakeCuNi(const QString& file) {
   TBuilder b(QStringLiteral("Медь - никель: неограниченная растворимость"), "Cu", "Ni", 1000, 1500);
-  b.Line(QStringLiteral("Солидус"), {{kEdgeLeft, 1085}, {42.5, 1250}, {75, 1375}, {kEdgeRight, 1455}}, cckConcave,
-         "A", false, false);
-  b.Line(QStringLiteral("Ликвидус"), {{kEdgeLeft, 1085}, {31.5, 1250}, {65, 1370}, {kEdgeRight, 1455}}, cckConvex,
-         "L+A", true, false);
+  // Near nickel the two lines close at a shallow angle, so that the last units of the lens
+  // would be thinner than the rounding of the interpolation: the lens stops a little short,
+  // still open, and the point of nickel's melting covers the rest of the width.
+  b.Line(QStringLiteral("Солидус"), {{kEdgeLeft, 1085}, {42.5, 1250}, {75, 1375}, {99.6, 1454.5}}, cckConcave, "A",
+         false, false);
+  b.Line(QStringLiteral("Ликвидус"), {{kEdgeLeft, 1085}, {31.5, 1250}, {65, 1370}, {99.6, 1454.8}}, cckConvex, "L+A",
+         true, false);
   b.Point(QStringLiteral("Температура плавления Cu"), {0, 1085}, cckConcave, "A", false);
-  b.Point(QStringLiteral("Температура плавления Ni"), {100, 1455}, cckConcave, "A", false);
+  b.Point(QStringLiteral("Температура плавления Ni"), {99.85, 1455}, cckConcave, "A", false);
   return b.Save(file);
 }
 
