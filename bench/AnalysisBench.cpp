@@ -2,6 +2,13 @@
 // walk it stands for, the cooling curve, the whole diagram, and the teaching page's mouse
 // interactions (press, move, release) as the window performs them.
 
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
 #include "bench/LiteralComposition.h"
 #include "bench/SampleDiagrams.h"
 #include "canvas/Globals.h"
@@ -9,13 +16,6 @@
 #include "canvas/Sights.h"
 #include "model/Diagram.h"
 #include "settings/IniEx.h"
-
-#include <QGuiApplication>
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <memory>
 
 namespace eg {
 namespace {

@@ -3,10 +3,10 @@
 // a time with the full region query at every step. The reference the shipped composition is
 // measured and checked against.
 
-#include "model/Diagram.h"
-
 #include <climits>
 #include <string>
+
+#include "model/Diagram.h"
 
 namespace eg::reference {
 

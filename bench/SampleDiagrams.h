@@ -3,14 +3,14 @@
 // system with limited solid solubility, and a crowded one whose two-phase region spans
 // almost the whole width at its probe level.
 
-#include "model/Diagram.h"
-#include "model/DiagrLine.h"
-#include "model/DiagrPoint.h"
-
 #include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <string>
+
+#include "model/DiagrLine.h"
+#include "model/DiagrPoint.h"
+#include "model/Diagram.h"
 
 namespace eg::samples {
 
@@ -78,7 +78,8 @@ inline std::unique_ptr<TDiagram> MakeStressDiagram() {
     d->AddPoint("point" + std::to_string(k), {12000 + 14000 * k, above ? 46000 : 56000}, cckStraight,
                 above ? "L+S" : "S1", above, false, "");
   }
-  for (int k = 0; k < 4; ++k) d->AddMarkLine("mark" + std::to_string(k), {20000 * k + 10000, 0}, {20000 * k + 30000, 100000});
+  for (int k = 0; k < 4; ++k)
+    d->AddMarkLine("mark" + std::to_string(k), {20000 * k + 10000, 0}, {20000 * k + 30000, 100000});
   return d;
 }
 constexpr TPoint StressProbe{50000, 50000};

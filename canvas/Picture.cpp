@@ -242,11 +242,9 @@ void TPicture::WideLine(int x0, int y0, int x1, int y1) {
       std::llabs(ldy) <= kStampReach && pen_.Width <= kStampMaxWidth) {
     const QRgb c = ToQRgb(pen_.Color);
     const long long w = image_.width(), h = image_.height();
-    for (const QPoint& d :
-         StrokeStamp({static_cast<int>(ldx), static_cast<int>(ldy), pen_.Width})) {
+    for (const QPoint& d : StrokeStamp({static_cast<int>(ldx), static_cast<int>(ldy), pen_.Width})) {
       const long long x = static_cast<long long>(x0) + d.x(), y = static_cast<long long>(y0) + d.y();
-      if (x >= 0 && y >= 0 && x < w && y < h)
-        reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)))[x] = c;
+      if (x >= 0 && y >= 0 && x < w && y < h) reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)))[x] = c;
     }
     return;
   }

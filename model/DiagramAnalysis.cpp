@@ -11,15 +11,7 @@
 // asked of GetRegionInfo unit by unit, in walk order, so texts, stops and exceptions are those
 // of the walk itself.
 
-#include "model/Diagram.h"
 #include "model/DiagramAnalysis.h"
-
-#include "canvas/Globals.h"
-#include "canvas/Picture.h"
-#include "canvas/Sights.h"
-#include "model/DiagrLine.h"
-#include "model/DiagrMarkLine.h"
-#include "model/DiagrPoint.h"
 
 #include <algorithm>
 #include <array>
@@ -29,6 +21,14 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "canvas/Globals.h"
+#include "canvas/Picture.h"
+#include "canvas/Sights.h"
+#include "model/DiagrLine.h"
+#include "model/DiagrMarkLine.h"
+#include "model/DiagrPoint.h"
+#include "model/Diagram.h"
 
 namespace eg {
 
@@ -83,7 +83,7 @@ struct TSearchElem {
   bool isPoint = false;
   bool solidus = false;
   bool twoPhases = false;
-  int height = 0;  // HeightInUnits of a point
+  int height = 0;              // HeightInUnits of a point
   std::vector<TPiece> pieces;  // sorted by start; before the first one: absent
   TPolyLine poly;
 };
@@ -236,6 +236,12 @@ class TLevelSearch {
   }
 
   // Bounds of the line's computed integer values over [a, b] inside a Lagrange piece.
+  // With x = m + t, |t| <= h, the exact polynomial p lies within coef[0] +- spread, and
+  // sabs = sum |w_i| prod (|m - x_k| + h) bounds sum |T_i(x)| of its exact Lagrange terms.
+  // The line takes each term from float products, one rounding per factor in the numerator
+  // and in the denominator, and rounds the term to an integer: each computed term is within
+  // |T_i| * 2(n - 1) * 2^-24 (plus extended-precision crumbs) + 0.5 of T_i. Both margins
+  // below are wider than that, and wider than the rounding of this double computation.
   static TValueRange PolyRange(const TPolyLine& poly, std::int64_t a, std::int64_t b) {
     const int n = poly.n;
     const double m = (static_cast<double>(a) + static_cast<double>(b)) / 2;
@@ -275,7 +281,8 @@ class TLevelSearch {
       hp *= h;
     }
     // Products beyond the float range or terms near the 32-bit limits: the line could fail.
-    if (!std::isfinite(sabs) || !std::isfinite(spread) || maxProduct > 1e36 || sabs > 1e9) return {TValueRange::Unknown};
+    if (!std::isfinite(sabs) || !std::isfinite(spread) || maxProduct > 1e36 || sabs > 1e9)
+      return {TValueRange::Unknown};
     // The line's float products and its rounding of every term, and the error of this
     // double computation, both bounded with a wide margin.
     const double computeErr = 0.5 * n + sabs * (2.0 * n + 2) * std::ldexp(1.0, -24);
@@ -289,10 +296,14 @@ class TLevelSearch {
     const TPiece* p = PieceAt(e, a);
     if (!p) return {TValueRange::Absent};
     switch (p->mode) {
-      case TPieceMode::Absent: return {TValueRange::Absent};
-      case TPieceMode::Constant: return {TValueRange::Range, p->value, p->value};
-      case TPieceMode::Unsafe: return {TValueRange::Unknown};
-      case TPieceMode::Lagrange: return PolyRange(e.poly, a, b);
+      case TPieceMode::Absent:
+        return {TValueRange::Absent};
+      case TPieceMode::Constant:
+        return {TValueRange::Range, p->value, p->value};
+      case TPieceMode::Unsafe:
+        return {TValueRange::Unknown};
+      case TPieceMode::Lagrange:
+        return PolyRange(e.poly, a, b);
     }
     return {TValueRange::Unknown};
   }

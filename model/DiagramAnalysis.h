@@ -2,10 +2,10 @@
 // The pieces of the cooling-curve drawing that tools and tests look at on their own: the scan
 // of the boundaries and the points of one arc. TDiagram::DrawCoolingCurve is built on them.
 
+#include <vector>
+
 #include "model/DiagrmsFormat.h"
 #include "text/Win1251.h"
-
-#include <vector>
 
 namespace eg {
 

@@ -1,14 +1,5 @@
 // The exam page: curves and phase names dragged onto the regions of the diagram.
 
-#include "shell/MainForm.h"
-
-#include "canvas/widgets/ImageView.h"
-#include "dialogs/BoxesEx.h"
-#include "dialogs/ExamHlp.h"
-#include "model/Diagram.h"
-#include "text/Win1251.h"
-#include "ui_MainForm.h"
-
 #include <QDrag>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -17,9 +8,16 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QToolTip>
-
 #include <algorithm>
 #include <vector>
+
+#include "canvas/widgets/ImageView.h"
+#include "dialogs/BoxesEx.h"
+#include "dialogs/ExamHlp.h"
+#include "model/Diagram.h"
+#include "shell/MainForm.h"
+#include "text/Win1251.h"
+#include "ui_MainForm.h"
 
 namespace eg {
 
@@ -56,8 +54,7 @@ void TMainForm::ExamStartBtnClick() {
   Diagram().GetPhaseNames(names);
   const int c = static_cast<int>(names.size());
   if (c < 2) {
-    ErrorBox(QStringLiteral(
-                 "Извините. Диаграмма не готова. Для проверки своих знаний откройте правильную диаграмму."),
+    ErrorBox(QStringLiteral("Извините. Диаграмма не готова. Для проверки своих знаний откройте правильную диаграмму."),
              hc::NotReadyForExam);
     SetAppState(asTeaching);
     return;
@@ -133,8 +130,8 @@ void TMainForm::ExamImageDragDrop(QWidget* source, int x, int y) {
       mark = emRight;
   };
 
-  const bool curveSource = source == ui->StraightImage || source == ui->ConvexityImage || source == ui->Image4 ||
-                           source == ui->ConcaveImage;
+  const bool curveSource =
+      source == ui->StraightImage || source == ui->ConvexityImage || source == ui->Image4 || source == ui->ConcaveImage;
   auto* phaseSource = qobject_cast<QLineEdit*>(source);
   if (curveSource) {
     const bool right = static_cast<int>(kind) == TagOf(source);
@@ -216,14 +213,10 @@ void TMainForm::UpdateExamResult(bool finishing) {
   }
 
   ui->ExamCountLabel->setText(QStringLiteral("Заполнить областей: %1").arg(n));
-  ui->CurvesResultLabel->setText(QStringLiteral("Кривых: %1 верно %2 мимо %3")
-                                     .arg(curvesGiven)
-                                     .arg(curvesRight)
-                                     .arg(curvesGiven - curvesRight));
-  ui->PhasesResultLabel->setText(QStringLiteral("Фаз: %1 верно %2 неверно %3")
-                                     .arg(phasesGiven)
-                                     .arg(phasesRight)
-                                     .arg(phasesGiven - phasesRight));
+  ui->CurvesResultLabel->setText(
+      QStringLiteral("Кривых: %1 верно %2 мимо %3").arg(curvesGiven).arg(curvesRight).arg(curvesGiven - curvesRight));
+  ui->PhasesResultLabel->setText(
+      QStringLiteral("Фаз: %1 верно %2 неверно %3").arg(phasesGiven).arg(phasesRight).arg(phasesGiven - phasesRight));
   const int given = curvesGiven + phasesGiven;
   const float mark = given == 0 ? 0.0f : static_cast<float>(5.0 * (curvesRight + phasesRight) / given);
   ui->ExamTotalLabel->setText(QStringLiteral("Оценка: ") + MarkText(mark));

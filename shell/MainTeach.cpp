@@ -1,15 +1,14 @@
 // The teaching page: the cooling curve, the region and the phase composition under the mouse.
 
-#include "shell/MainForm.h"
+#include <QToolTip>
 
 #include "canvas/Globals.h"
 #include "canvas/Sights.h"
 #include "canvas/widgets/ImageView.h"
 #include "model/Diagram.h"
+#include "shell/MainForm.h"
 #include "text/Win1251.h"
 #include "ui_MainForm.h"
-
-#include <QToolTip>
 
 namespace eg {
 

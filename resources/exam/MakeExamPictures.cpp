@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
-
 #include <cstdio>
 #include <functional>
 

@@ -3,6 +3,14 @@
 // settings file that names it as the default diagram live in a temporary folder, and every
 // message box is answered by a recording presenter.
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <functional>
+#include <memory>
+#include <ostream>
+
 #include "canvas/widgets/ImageView.h"
 #include "model/Diagram.h"
 #include "settings/IniEx.h"
@@ -10,15 +18,6 @@
 #include "shell/MainForm.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
-
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QFile>
-
-#include <functional>
-#include <ostream>
-#include <memory>
 
 // Readable texts in the failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

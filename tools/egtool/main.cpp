@@ -3,26 +3,25 @@
 // of an alloy) as JSON, or writes the pictures the program draws as PNG files. Runs without a
 // display and, unless told otherwise, with the default settings and no settings file.
 
-#include "canvas/Globals.h"
-#include "canvas/Picture.h"
-#include "dialogs/BoxesEx.h"
-#include "model/Diagram.h"
-#include "model/DiagramAnalysis.h"
-#include "model/DiagrLine.h"
-#include "model/DiagrMarkLine.h"
-#include "model/DiagrPoint.h"
-#include "settings/IniEx.h"
-
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
-
 #include <cstdio>
 #include <exception>
 #include <optional>
+
+#include "canvas/Globals.h"
+#include "canvas/Picture.h"
+#include "dialogs/BoxesEx.h"
+#include "model/DiagrLine.h"
+#include "model/DiagrMarkLine.h"
+#include "model/DiagrPoint.h"
+#include "model/Diagram.h"
+#include "model/DiagramAnalysis.h"
+#include "settings/IniEx.h"
 
 namespace eg {
 namespace {
@@ -80,8 +79,8 @@ TSize ParseSize(const QString& option, const QString& text) {
   const QStringList parts = text.toLower().split(QLatin1Char('x'));
   std::int32_t w = 0, h = 0;
   // Pictures up to 10000 pixels a side: enough for any print, small enough to allocate.
-  if (parts.size() != 2 || !TryStrToInt(parts[0], w) || !TryStrToInt(parts[1], h) || w < 1 || h < 1 ||
-      w > 10000 || h > 10000)
+  if (parts.size() != 2 || !TryStrToInt(parts[0], w) || !TryStrToInt(parts[1], h) || w < 1 || h < 1 || w > 10000 ||
+      h > 10000)
     throw TUsageError{option + " expects WIDTHxHEIGHT, each 1..10000, not \"" + text + "\""};
   return {w, h};
 }

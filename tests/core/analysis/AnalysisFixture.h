@@ -1,11 +1,11 @@
 #pragma once
 // Settings from a file that does not exist: every element and diagram reads the defaults.
 
+#include <gtest/gtest.h>
+
 #include "settings/IniEx.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
-
-#include <gtest/gtest.h>
 
 namespace eg::test {
 

@@ -1,10 +1,10 @@
+#include <vector>
+
 #include "AnalysisFixture.h"
 #include "bench/SampleDiagrams.h"
 #include "canvas/Picture.h"
 #include "model/Diagram.h"
 #include "model/DiagramAnalysis.h"
-
-#include <vector>
 
 namespace eg::test {
 namespace {
@@ -69,11 +69,27 @@ TEST_F(AnalysisTest, ArcThroughTheCentroidPoints) {
   const TPoint s{201, 417}, e{101, 150};
   const ArcCase cases[] = {
       {"convex", true,
-       Pts({{111, 165}, {121, 180}, {131, 198}, {141, 216}, {151, 236}, {161, 259}, {171, 285}, {181, 316},
-            {191, 355}, {201, 417}})},
+       Pts({{111, 165},
+            {121, 180},
+            {131, 198},
+            {141, 216},
+            {151, 236},
+            {161, 259},
+            {171, 285},
+            {181, 316},
+            {191, 355},
+            {201, 417}})},
       {"concave", false,
-       Pts({{111, 212}, {121, 251}, {131, 282}, {141, 308}, {151, 331}, {161, 351}, {171, 369}, {181, 386},
-            {191, 402}, {201, 417}})},
+       Pts({{111, 212},
+            {121, 251},
+            {131, 282},
+            {141, 308},
+            {151, 331},
+            {161, 351},
+            {171, 369},
+            {181, 386},
+            {191, 402},
+            {201, 417}})},
   };
   for (const ArcCase& c : cases) {
     std::vector<TPoint> points;

@@ -1,11 +1,5 @@
 // The command-line tool, run as a separate process on files the model saved.
 
-#include "AnalysisFixture.h"
-#include "bench/SampleDiagrams.h"
-#include "canvas/Picture.h"
-#include "model/Diagram.h"
-#include "model/DiagramAnalysis.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +8,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+
+#include "AnalysisFixture.h"
+#include "bench/SampleDiagrams.h"
+#include "canvas/Picture.h"
+#include "model/DiagrLine.h"
+#include "model/Diagram.h"
+#include "model/DiagramAnalysis.h"
 
 #ifndef EG_TOOL_PATH
 #error "EG_TOOL_PATH names the egtool binary"
@@ -35,8 +36,8 @@ class Egtool : public AnalysisTest {
     auto d = samples::MakeTypicalDiagram();
     // Cyrillic texts travel as UTF-8.
     d->SetName(ToWin1251(QStringLiteral("Диаграмма Pb–Sn").replace(QChar(0x2013), QLatin1Char('-'))));
-    d->AddLine("line-ru", {0, 90000}, {1000, 90000}, cckConcave, ToWin1251(QStringLiteral("Жидкость")), false,
-               false, "");
+    d->AddLine("line-ru", {0, 90000}, {1000, 90000}, cckConcave, ToWin1251(QStringLiteral("Жидкость")), false, false,
+               "");
     file_ = dir_.file(QStringLiteral("sample.kri"));
     ASSERT_TRUE(d->SaveToFile(file_));
   }
@@ -181,7 +182,8 @@ TEST_F(Egtool, FilesThatDoNotLoad) {
   const Case cases[] = {
       {"not a diagram", QByteArray("hello, world")},
       {"cut in a record", bytes.left(166 + 688 * 2 + 100)},
-      {"line of one vertex", [&] {
+      {"line of one vertex",
+       [&] {
          QByteArray b = bytes;
          b[166 + 352] = 1;  // the vertex count of the first record, a line
          return b;
@@ -199,6 +201,20 @@ TEST_F(Egtool, FilesThatDoNotLoad) {
     EXPECT_TRUE(r.out.isEmpty()) << c.name;
   }
   EXPECT_EQ(Run({"info", dir_.file("absent.kri")}).status, 2);
+}
+
+TEST_F(Egtool, ALineThatCannotBeEvaluatedIsReported) {
+  TDiagram d("Broken");
+  // Two bends share an abscissa off a vertical segment: the interpolation divides by zero.
+  TDiagrLine* l = d.AddLine("l", {0, 50000}, {100000, 50000}, cckConvex, "A", true, false, "");
+  l->AddBend({50000, 40000});
+  l->AddBend({50000, 45000});
+  const QString path = dir_.file("broken.kri");
+  ASSERT_TRUE(d.SaveToFile(path));
+  const TRun r = Run({"probe", path, "25000", "60000"});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_TRUE(r.err.contains("cannot be evaluated")) << r.err.constData();
+  EXPECT_TRUE(r.out.isEmpty());
 }
 
 TEST_F(Egtool, WrongUsage) {

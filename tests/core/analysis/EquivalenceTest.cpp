@@ -1,15 +1,6 @@
 // The shipped phase composition against the literal walk along the level, on random
 // diagrams: the same text, or the same exception, every time.
 
-#include "AnalysisFixture.h"
-#include "bench/LiteralComposition.h"
-#include "bench/SampleDiagrams.h"
-#include "canvas/Picture.h"
-#include "model/Diagram.h"
-#include "model/DiagrLine.h"
-#include "model/DiagrMarkLine.h"
-#include "model/DiagrPoint.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -17,6 +8,15 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "AnalysisFixture.h"
+#include "bench/LiteralComposition.h"
+#include "bench/SampleDiagrams.h"
+#include "canvas/Picture.h"
+#include "model/DiagrLine.h"
+#include "model/DiagrMarkLine.h"
+#include "model/DiagrPoint.h"
+#include "model/Diagram.h"
 
 namespace eg::test {
 namespace {
@@ -62,8 +62,8 @@ class RandomDiagram {
         TDiagrLine* l = d->AddLine(name, v.front(), v.back(), kind, matter, two, solidus, "");
         for (int i = 1; i + 1 < n; ++i) l->AddBend(v[i]);
       } else if (what < 9) {
-        d->AddPoint("point" + std::to_string(k), {Uniform(0, 100000), Uniform(0, 100000)}, kind, matter, two,
-                    solidus, "");
+        d->AddPoint("point" + std::to_string(k), {Uniform(0, 100000), Uniform(0, 100000)}, kind, matter, two, solidus,
+                    "");
       } else {
         d->AddMarkLine("mark" + std::to_string(k), {Uniform(0, 100000), Uniform(0, 100000)},
                        {Uniform(0, 100000), Uniform(0, 100000)});

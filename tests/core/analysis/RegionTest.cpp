@@ -1,11 +1,11 @@
+#include <memory>
+
 #include "AnalysisFixture.h"
 #include "bench/LiteralComposition.h"
 #include "bench/SampleDiagrams.h"
-#include "model/Diagram.h"
 #include "model/DiagrLine.h"
 #include "model/DiagrPoint.h"
-
-#include <memory>
+#include "model/Diagram.h"
 
 namespace eg::test {
 namespace {
@@ -58,21 +58,20 @@ TEST_P(RegionRules, KindTextLevelAndPhases) {
 
 INSTANTIATE_TEST_SUITE_P(
     Analysis, RegionRules,
-    ::testing::Values(
-        RegionCase{"AboveEverything", {40000, 10000}, cckConcave, "L", -1, false},
-        RegionCase{"UnderTheTopLine", {20000, 30000}, cckConvex, "L+A", 20000, true},
-        RegionCase{"BelowTheSolidus", {20000, 70000}, cckStraight, "A+B", 60000, true},
-        // At the solidus level: the plateau, the phase above it, the arrow, the phase below.
-        RegionCase{"OnTheSolidusLevel", {20000, 60000}, cckHorizontal, "PL  ->  A+B", 59999, true},
-        // At a non-solidus line the query moves just above it.
-        RegionCase{"OnALineLevel", {20000, 38750}, cckConcave, "M", 37000, false},
-        // Point and line share the level: the point wins in either order, and the search goes
-        // on above the point (past "M" at 37000) instead of just above the line.
-        RegionCase{"PointOverLine", {40000, 38750}, cckConvex, "L+A", 20000, true},
-        RegionCase{"JustOutsideThePointBand", {40250, 39000}, cckStraight, "PL", 38750, true},
-        // Two lines at the same level: the earlier one; the marking line below is no boundary.
-        RegionCase{"TieGoesToTheEarlier", {40000, 95000}, cckConcave, "T1", 80000, false},
-        RegionCase{"BeyondTheRightEdge", {100001, 50000}, cckConcave, "L", -1, false}),
+    ::testing::Values(RegionCase{"AboveEverything", {40000, 10000}, cckConcave, "L", -1, false},
+                      RegionCase{"UnderTheTopLine", {20000, 30000}, cckConvex, "L+A", 20000, true},
+                      RegionCase{"BelowTheSolidus", {20000, 70000}, cckStraight, "A+B", 60000, true},
+                      // At the solidus level: the plateau, the phase above it, the arrow, the phase below.
+                      RegionCase{"OnTheSolidusLevel", {20000, 60000}, cckHorizontal, "PL  ->  A+B", 59999, true},
+                      // At a non-solidus line the query moves just above it.
+                      RegionCase{"OnALineLevel", {20000, 38750}, cckConcave, "M", 37000, false},
+                      // Point and line share the level: the point wins in either order, and the search goes
+                      // on above the point (past "M" at 37000) instead of just above the line.
+                      RegionCase{"PointOverLine", {40000, 38750}, cckConvex, "L+A", 20000, true},
+                      RegionCase{"JustOutsideThePointBand", {40250, 39000}, cckStraight, "PL", 38750, true},
+                      // Two lines at the same level: the earlier one; the marking line below is no boundary.
+                      RegionCase{"TieGoesToTheEarlier", {40000, 95000}, cckConcave, "T1", 80000, false},
+                      RegionCase{"BeyondTheRightEdge", {100001, 50000}, cckConcave, "L", -1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnalysisTest, ElementAtLevelPrefersAPointWhateverTheOrder) {

@@ -1,12 +1,12 @@
 // Short solid wide strokes are drawn from cached pixel stamps: they must be exactly the
 // pixels Qt's own stroker gives, wherever the stroke lies, also across the picture's edges.
 
-#include "canvas/Picture.h"
-
-#include <QPainter>
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <random>
+
+#include "canvas/Picture.h"
 
 namespace eg {
 namespace {
@@ -34,8 +34,8 @@ TEST(WideStroke, StampsMatchTheStrokerEverywhere) {
     picture.Pen() = TPen{colour, width, TPenStyle::Solid, TPenMode::Copy};
     picture.MoveTo(x0, y0);
     picture.LineTo(x0 + dx, y0 + dy);
-    ASSERT_EQ(picture.Image(), expected) << "width " << width << " from (" << x0 << ", " << y0 << ") by (" << dx
-                                         << ", " << dy << ")";
+    ASSERT_EQ(picture.Image(), expected) << "width " << width << " from (" << x0 << ", " << y0 << ") by (" << dx << ", "
+                                         << dy << ")";
   }
 }
 

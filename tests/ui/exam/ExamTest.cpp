@@ -1,11 +1,6 @@
 // The exam page driven with the drag-and-drop events a real drag sends to the exam
 // picture, carrying the drag data the sources build.
 
-#include "canvas/widgets/ImageView.h"
-#include "dialogs/ExamHlp.h"
-#include "support/ModalDriver.h"
-#include "support/WindowFixture.h"
-
 #include <QAbstractButton>
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -17,9 +12,13 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
-
 #include <cstdlib>
 #include <vector>
+
+#include "canvas/widgets/ImageView.h"
+#include "dialogs/ExamHlp.h"
+#include "support/ModalDriver.h"
+#include "support/WindowFixture.h"
 
 // The user of these tests works in a Russian locale, so marks are written with a comma.
 // Set before the application reads its locale.
@@ -42,12 +41,12 @@ const QString Verdict3 =
 const QString Verdict4 = QStringLiteral("Вы можете переходить к изучению более сложных диаграмм.");
 
 // Points of the eutectic diagram (diagram units), one per region, and a second one in "L+A".
-constexpr TPoint InA{3000, 80000};       // "A", concave
-constexpr TPoint InAB{50000, 80000};     // "A+B", straight
-constexpr TPoint InB{94000, 80000};      // "B", concave
-constexpr TPoint InLA{30000, 50000};     // "L+A", convex
-constexpr TPoint InLA2{25000, 53000};    // "L+A" again
-constexpr TPoint InLB{70000, 50000};     // "L+B", convex
+constexpr TPoint InA{3000, 80000};        // "A", concave
+constexpr TPoint InAB{50000, 80000};      // "A+B", straight
+constexpr TPoint InB{94000, 80000};       // "B", concave
+constexpr TPoint InLA{30000, 50000};      // "L+A", convex
+constexpr TPoint InLA2{25000, 53000};     // "L+A" again
+constexpr TPoint InLB{70000, 50000};      // "L+B", convex
 constexpr TPoint InLiquid{50000, 10000};  // "L", concave
 constexpr TPoint OnEutectic{50000, 60000};
 
@@ -79,11 +78,12 @@ class ExamTest : public WindowTest {
   // Presses the start button; the instructions window is closed with Esc.
   void StartExam() {
     ModalDriver driver;
-    driver.Then([this](QWidget* w) {
-      instructionsTitle = w->windowTitle();
-      PressKey(w, Qt::Key_Escape);
-    },
-                "eg::TExamHelpForm");
+    driver.Then(
+        [this](QWidget* w) {
+          instructionsTitle = w->windowTitle();
+          PressKey(w, Qt::Key_Escape);
+        },
+        "eg::TExamHelpForm");
     Find<QAbstractButton>("ExamStartBtn")->click();
     EXPECT_TRUE(driver.Done());
   }
@@ -185,11 +185,10 @@ TEST_F(ExamTest, DragDataNamesEachOfTheFourteenSourcesAndNothingElse) {
     EXPECT_FALSE(data->hasText()) << name << ": a text field must not take the drop as text";
     EXPECT_EQ(form->ExamDragSource(data.get()), Source(name)) << name;
   }
-  EXPECT_EQ(std::unique_ptr<QMimeData>(form->MakeExamDragData(Source("StraightImage")))->data(
-                QLatin1String(ExamDragMimeType)),
+  EXPECT_EQ(std::unique_ptr<QMimeData>(form->MakeExamDragData(Source("StraightImage")))
+                ->data(QLatin1String(ExamDragMimeType)),
             QByteArray("0"));
-  EXPECT_EQ(std::unique_ptr<QMimeData>(form->MakeExamDragData(Source("Edit7")))->data(
-                QLatin1String(ExamDragMimeType)),
+  EXPECT_EQ(std::unique_ptr<QMimeData>(form->MakeExamDragData(Source("Edit7")))->data(QLatin1String(ExamDragMimeType)),
             QByteArray("107"));
 
   struct {
@@ -219,8 +218,8 @@ TEST_F(ExamTest, ALeftPressOnASourceStartsADragOfItsTag) {
   for (const char* name : {"ConcaveImage", "Edit3"}) {
     QWidget* source = Source(name);
     const QPoint inside(5, 5);
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(inside), QPointF(source->mapToGlobal(inside)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(inside), QPointF(source->mapToGlobal(inside)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(source, &press);
     const QList<QDrag*> drags = source->findChildren<QDrag*>();
     ASSERT_EQ(drags.size(), 1) << name;
@@ -236,10 +235,12 @@ TEST_F(ExamTest, FewerThanTwoPhaseNamesRefuseTheStart) {
     std::function<void(TDiagram&)> build;
   } const cases[] = {
       {"no elements", [](TDiagram&) {}},
-      {"one phase line", [](TDiagram& d) {
+      {"one phase line",
+       [](TDiagram& d) {
          d.AddLine("only", TPoint{0, 50000}, TPoint{100000, 50000}, cckConvex, "A", false, false, "");
        }},
-      {"two lines, one name in two spellings", [](TDiagram& d) {
+      {"two lines, one name in two spellings",
+       [](TDiagram& d) {
          d.AddLine("one", TPoint{0, 30000}, TPoint{100000, 30000}, cckConvex, "Ab", false, false, "");
          d.AddLine("two", TPoint{0, 60000}, TPoint{100000, 60000}, cckConvex, " aB ", false, false, "");
        }},
@@ -320,7 +321,7 @@ TEST_F(ExamTest, EachDropPaintsItsMarkBelowAndRightOfThePointer) {
       {"right curve", "ConvexityImage", InLA, "CurveOkImage"},
       {"wrong curve", "StraightImage", InLB, "CurveFailedImage"},
       {"horizontal picture off a level", "Image4", InAB, "CurveFailedImage"},
-      {"right phase", "Edit4", InLA2, "PhaseOkImage"},  // "L+A"
+      {"right phase", "Edit4", InLA2, "PhaseOkImage"},    // "L+A"
       {"wrong phase", "Edit1", InB, "PhaseFailedImage"},  // "A"
       {"right curve of the liquid", "ConcaveImage", InLiquid, "CurveOkImage"},
       {"right phase of a solid solution", "Edit3", TPoint{93000, 95000}, "PhaseOkImage"},  // "B"
@@ -354,7 +355,10 @@ TEST_F(ExamTest, CountsAndRunningMarkFollowTheDrops) {
     const char* mark;
   } const cases[] = {
       {"nothing yet", {}, "Кривых: 0 верно 0 мимо 0", "Фаз: 0 верно 0 неверно 0", "Оценка: 0,00"},
-      {"right curve", {{"ConvexityImage", InLA}}, "Кривых: 1 верно 1 мимо 0", "Фаз: 0 верно 0 неверно 0",
+      {"right curve",
+       {{"ConvexityImage", InLA}},
+       "Кривых: 1 верно 1 мимо 0",
+       "Фаз: 0 верно 0 неверно 0",
        "Оценка: 5,00"},
       {"right, then wrong curve on one region",
        {{"ConvexityImage", InLA}, {"StraightImage", InLA2}},
@@ -426,6 +430,18 @@ TEST_F(ExamTest, DragOverRefusesLinesAndForeignData) {
     EXPECT_FALSE(Over(name.get(), Pixel(TPoint{0, 20000}))) << "the corner where two lines meet";
     EXPECT_FALSE(Over(&text, Pixel(InLA))) << "a text from another program";
   }
+}
+
+TEST_F(ExamTest, DragOverRefusesPoints) {
+  constexpr TPoint point{30000, 65000};
+  Open([&](TDiagram& d) {
+    BuildThreeRegions(d);
+    d.AddPoint("dot", point, cckConvex, "P2", false, false, "");
+  });
+  std::unique_ptr<QMimeData> data(form->MakeExamDragData(Source("Edit2")));
+  const QPoint on = Pixel(point);
+  EXPECT_FALSE(Over(data.get(), on));
+  EXPECT_TRUE(Over(data.get(), on + QPoint(30, 0)));
 }
 
 TEST_F(ExamTest, ADragThatEntersOverALineCanStillDropOnARegion) {
@@ -501,7 +517,8 @@ TEST_F(ExamTest, TheLastDropEndsTheExamWithTheMarkAndVerdict) {
     SCOPED_TRACE(c.name);
     Open(BuildThreeRegions);
     StartExam();
-    LabelsAtBox labels(&boxes, [this] { return Text("ExamTotalLabel") + QLatin1Char('|') + Text("CurvesResultLabel"); });
+    LabelsAtBox labels(&boxes,
+                       [this] { return Text("ExamTotalLabel") + QLatin1Char('|') + Text("CurvesResultLabel"); });
     std::vector<TDrop> allButLast(c.drops.begin(), c.drops.end() - 1);
     DropAll(allButLast);
     EXPECT_TRUE(boxes.boxes.empty());
@@ -510,8 +527,8 @@ TEST_F(ExamTest, TheLastDropEndsTheExamWithTheMarkAndVerdict) {
 
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].Kind, TBoxKind::Warning);
-    EXPECT_EQ(boxes.boxes[0].Text, QStringLiteral("Экзамен окончен. Ваш результат:  %1.  %2")
-                                       .arg(QString::fromUtf8(c.mark), c.verdict));
+    EXPECT_EQ(boxes.boxes[0].Text,
+              QStringLiteral("Экзамен окончен. Ваш результат:  %1.  %2").arg(QString::fromUtf8(c.mark), c.verdict));
     // While the box is up, the labels show the final result; the state follows its closing.
     ASSERT_EQ(labels.seen.size(), 1u);
     EXPECT_TRUE(labels.seen[0].startsWith(QStringLiteral("Оценка: ") + QString::fromUtf8(c.mark)))
@@ -555,9 +572,8 @@ TEST(ExamVerdict, FollowsTheTableOfMarks) {
     QString verdict;
     TAppState next;
   } const cases[] = {
-      {0.0f, Verdict1, asTeaching},  {2.50f, Verdict1, asTeaching}, {2.51f, Verdict2, asExam},
-      {3.50f, Verdict2, asExam},     {3.51f, Verdict3, asExam},     {4.50f, Verdict3, asExam},
-      {4.51f, Verdict4, asExam},     {5.0f, Verdict4, asExam},
+      {0.0f, Verdict1, asTeaching}, {2.50f, Verdict1, asTeaching}, {2.51f, Verdict2, asExam}, {3.50f, Verdict2, asExam},
+      {3.51f, Verdict3, asExam},    {4.50f, Verdict3, asExam},     {4.51f, Verdict4, asExam}, {5.0f, Verdict4, asExam},
   };
   for (const auto& c : cases) {
     TAppState next = asLoading;

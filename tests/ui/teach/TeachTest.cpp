@@ -1,24 +1,23 @@
 // The teaching page driven with real mouse events on its diagram picture, read back pixel
 // by pixel against a second copy of the same diagram drawn on pictures of the same sizes.
 
+#include <QAbstractButton>
+#include <QMouseEvent>
+#include <algorithm>
+#include <optional>
+
 #include "canvas/Globals.h"
 #include "canvas/Sights.h"
 #include "model/DiagrLine.h"
 #include "support/WindowFixture.h"
 #include "text/Win1251.h"
 
-#include <QAbstractButton>
-#include <QMouseEvent>
-
-#include <algorithm>
-#include <optional>
-
 namespace eg::test {
 namespace {
 
-constexpr TPoint TwoPhasePixel{113, 208};  // "L+A", away from every line
-constexpr TPoint LiquidPixel{188, 20};     // above every line
-constexpr TPoint EutecticPixel{150, 300};  // "A+B", under the eutectic level
+constexpr TPoint TwoPhasePixel{113, 208};    // "L+A", away from every line
+constexpr TPoint LiquidPixel{188, 20};       // above every line
+constexpr TPoint EutecticPixel{150, 300};    // "A+B", under the eutectic level
 constexpr TPoint RightPhasePixel{280, 200};  // "L+B"
 
 // Bounding box of the pixels of one colour; nullopt when there is none.

@@ -1,0 +1,160 @@
+#include "dialogs/ElemDialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <algorithm>
+
+#include "canvas/widgets/GlobalsEdit.h"
+#include "dialogs/AnsiEditGuard.h"
+#include "dialogs/BoxesEx.h"
+#include "dialogs/HelpWindow.h"
+#include "model/Diagram.h"
+#include "settings/IniEx.h"
+
+namespace eg {
+
+namespace {
+
+QString RealAlloyFileChooser(QWidget* parent, const QString& proposedFile, const QString& description,
+                             const QString& pattern) {
+  QFileDialog dialog(parent, QStringLiteral("Открыть"));
+  dialog.setNameFilter(description + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (!proposedFile.isEmpty()) dialog.selectFile(proposedFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return dialog.selectedFiles().first();
+}
+
+TAlloyFileChooser& AlloyFileChooser() {
+  static TAlloyFileChooser chooser;
+  return chooser;
+}
+
+}  // namespace
+
+namespace testing_only {
+void SetAlloyFileChooser(TAlloyFileChooser chooser) { AlloyFileChooser() = std::move(chooser); }
+}  // namespace testing_only
+
+bool CheckElementName(QLineEdit* nameEdit, const TDiagram& diagram, const TDiagrElem* edited) {
+  if (IsEditEmpty(nameEdit)) {
+    RejectEdit(nameEdit, QStringLiteral("Необходимо ввести имя элемента"), hc::ElementNameMissing);
+    return false;
+  }
+  const AnsiString name = TrimBlanks(EditText(nameEdit));
+  if (edited) {
+    // Exact and case-sensitive, so a change of letter case is allowed. The element stores its
+    // name trimmed, so the trimmed text is what must not match another element exactly.
+    const TDiagrElem* other = diagram.FindElement(name);
+    if (other && other != edited) {
+      RejectEdit(nameEdit, QStringLiteral("Нельзя переименовать элемент, имя уже задействовано: ") + ElemText(name),
+                 hc::ElementNameNotUnique);
+      return false;
+    }
+  } else if (diagram.NameExists(name)) {
+    RejectEdit(nameEdit, QStringLiteral("Имя элемента повторяется: ") + ElemText(name), hc::ElementNameNotUnique);
+    return false;
+  }
+  return true;
+}
+
+bool CheckCoordinate(QLineEdit* edit, std::int32_t min, std::int32_t max, const TCoordMessages& messages,
+                     int helpContext) {
+  // Limits read from a file may stand in either order; every value would fail otherwise.
+  const auto [lo, hi] = std::minmax(min, max);
+  const char* message = nullptr;
+  switch (CheckEditRange(edit, lo, hi)) {
+    case 1:
+      return true;
+    case 2:
+      message = messages.TooLarge;
+      break;
+    case 3:
+      message = messages.TooSmall;
+      break;
+    default:
+      message = messages.NotInteger;
+      break;
+  }
+  RejectEdit(edit, QString::fromUtf8(message), helpContext);
+  return false;
+}
+
+bool CheckLineEnds(QLineEdit* beginX, QLineEdit* beginT, QLineEdit* endX, QLineEdit* endT, const TDiagram& diagram) {
+  static constexpr TCoordMessages BeginX{"Значение концентрации в начале линии обозначено неправильно",
+                                         "Значение концентрации в начале линии слишком большое для этой диаграммы",
+                                         "Значение концентрации в начале линии слишком мало для этой диаграммы"};
+  static constexpr TCoordMessages EndX{"Значение концентрации в конце линии обозначено неправильно",
+                                       "Значение концентрации в конце линии слишком большое для этой диаграммы",
+                                       "Значение концентрации в конце линии слишком мало для этой диаграммы"};
+  static constexpr TCoordMessages BeginT{"Значение температуры в начале линии обозначено неправильно",
+                                         "Значение температуры в начале линии слишком большое для этой диаграммы",
+                                         "Значение температуры в начале линии слишком мало для этой диаграммы"};
+  static constexpr TCoordMessages EndT{"Значение температуры в конце линии обозначено неправильно",
+                                       "Значение температуры в конце линии слишком большое для этой диаграммы",
+                                       "Значение температуры в конце линии слишком мало для этой диаграммы"};
+  const auto minX = diagram.GetMinX(), maxX = diagram.GetMaxX();
+  const auto minT = diagram.GetMinT(), maxT = diagram.GetMaxT();
+  if (!CheckCoordinate(beginX, minX, maxX, BeginX, hc::LineEndsConcentration)) return false;
+  if (!CheckCoordinate(endX, minX, maxX, EndX, hc::LineEndsConcentration)) return false;
+  if (!CheckCoordinate(beginT, minT, maxT, BeginT, hc::LineEndsTemperature)) return false;
+  if (!CheckCoordinate(endT, minT, maxT, EndT, hc::LineEndsTemperature)) return false;
+  // Texts, not numbers: 10 and 010 are different ends.
+  if (EditsEqual(beginX, endX) && EditsEqual(beginT, endT)) {
+    RejectEdit(beginX,
+               QStringLiteral("Значения температур и/или концентраций в начале и в конце линии должны быть различны"),
+               hc::LineEndsSame);
+    return false;
+  }
+  return true;
+}
+
+void FillPointEdits(QLineEdit* editX, QLineEdit* editT, const TDiagram& diagram, TPoint p) {
+  const TPoint u = diagram.DiagramToUser(p);
+  editX->setText(QString::number(u.X));
+  editT->setText(QString::number(u.Y));
+}
+
+AnsiString EditText(const QLineEdit* edit) { return ToWin1251(edit->text()); }
+
+QString ElemText(const AnsiString& s) { return FromWin1251(s); }
+
+void BindHelpTopic(QDialog* dialog, QPushButton* helpBtn, HelpPage page) {
+  auto show = [page] { ShowHelpPage(page); };
+  if (helpBtn) QObject::connect(helpBtn, &QPushButton::clicked, dialog, show);
+  QObject::connect(new QShortcut(QKeySequence(Qt::Key_F1), dialog), &QShortcut::activated, dialog, show);
+}
+
+void ChooseAlloyFile(QWidget* parent, QLineEdit* alloyEdit) {
+  SetIniSection(QStringLiteral("Last_Opened_Flies"));
+  const QString proposed = ReadIniString(QStringLiteral("LastAlloyFile"), QString());
+  const TAlloyFileChooser& chooser = AlloyFileChooser();
+  const QString description = QStringLiteral("файлы изображений"), pattern = QStringLiteral("*.bmp");
+  QString chosen = chooser ? chooser(parent, proposed, description, pattern)
+                           : RealAlloyFileChooser(parent, proposed, description, pattern);
+  if (chosen.isEmpty()) return;
+  chosen = QDir::toNativeSeparators(chosen);
+
+  const QString notStorable = NotStorableChar(chosen);
+  if (!notStorable.isEmpty()) {
+    WarningBox(QStringLiteral("Имя файла «%1» нельзя сохранить в файле диаграммы: символа %2 нет в кодировке "
+                              "Windows-1251. Выберите файл, в полном имени которого нет таких символов.")
+                   .arg(chosen, notStorable));
+    return;
+  }
+  if (chosen.size() > AlloyFileMaxLength) {
+    WarningBox(QStringLiteral("Полное имя файла «%1» длиннее %2 символов и не поместится в файле диаграммы. "
+                              "Выберите файл с более коротким полным именем.")
+                   .arg(chosen)
+                   .arg(AlloyFileMaxLength));
+    return;
+  }
+  alloyEdit->setText(chosen);
+  WriteIniString(QStringLiteral("LastAlloyFile"), chosen);
+}
+
+}  // namespace eg

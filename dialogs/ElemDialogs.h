@@ -1,0 +1,74 @@
+#pragma once
+// What the line, point and marking-line dialogs share: the element-name check, the coordinate
+// checks, filling coordinate fields, reading the texts, and the alloy-picture chooser.
+
+#include <QString>
+#include <functional>
+
+#include "model/DiagrmsFormat.h"
+#include "text/Win1251.h"
+
+class QDialog;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace eg {
+
+enum class HelpPage;
+class TDiagram;
+class TDiagrElem;
+
+// Field limits in characters: one character is one byte of the diagram file.
+constexpr int ElementNameMaxLength = 64;
+constexpr int MatterUnderMaxLength = 16;
+constexpr int AlloyFileMaxLength = 255;
+
+// The three messages of a coordinate field: not an integer, too large, too small.
+struct TCoordMessages {
+  const char* NotInteger;
+  const char* TooLarge;
+  const char* TooSmall;
+};
+
+// Name checks 1 and 2: empty, then in use. For an edited element (edited not null) another
+// element with exactly this name refuses it; for a new one any name equal without regard to
+// case and outer blanks does. Shows the error and returns false on failure.
+bool CheckElementName(QLineEdit* nameEdit, const TDiagram& diagram, const TDiagrElem* edited);
+
+// CheckEditRange against min..max (given in either order) with the message the result selects.
+bool CheckCoordinate(QLineEdit* edit, std::int32_t min, std::int32_t max, const TCoordMessages& messages,
+                     int helpContext);
+
+// The coordinate checks of a line's two ends (begin X, end X, begin T, end T against the
+// diagram's limits), then that the ends are not written the same. Shows the error and returns
+// false on failure.
+bool CheckLineEnds(QLineEdit* beginX, QLineEdit* beginT, QLineEdit* endX, QLineEdit* endT, const TDiagram& diagram);
+
+// The user values of diagram point p, as decimal integers.
+void FillPointEdits(QLineEdit* editX, QLineEdit* editT, const TDiagram& diagram, TPoint p);
+
+// The field's text as the diagram keeps it (every dialog has refused what does not fit).
+AnsiString EditText(const QLineEdit* edit);
+// Decodes a diagram text for a field.
+QString ElemText(const AnsiString& s);
+
+// The dialog's help topic: on its help button (when it has one) and on F1.
+void BindHelpTopic(QDialog* dialog, QPushButton* helpBtn, HelpPage page);
+
+// The "..." button: proposes LastAlloyFile ("Last_Opened_Flies", which stays the current
+// section), and puts a chosen file into alloyEdit and LastAlloyFile. A name the diagram file
+// cannot hold (a character outside Windows-1251, longer than 255 characters) is refused with
+// a message and changes nothing.
+void ChooseAlloyFile(QWidget* parent, QLineEdit* alloyEdit);
+
+// The file dialog behind ChooseAlloyFile: the full name chosen, or empty when cancelled.
+using TAlloyFileChooser = std::function<QString(QWidget* parent, const QString& proposedFile,
+                                                const QString& description, const QString& pattern)>;
+
+namespace testing_only {
+// Replaces the file dialog; an empty function brings the real one back.
+void SetAlloyFileChooser(TAlloyFileChooser chooser);
+}  // namespace testing_only
+
+}  // namespace eg

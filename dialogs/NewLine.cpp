@@ -1,0 +1,129 @@
+#include "dialogs/NewLine.h"
+
+#include <QButtonGroup>
+#include <QShowEvent>
+
+#include "canvas/widgets/GlobalsEdit.h"
+#include "dialogs/AnsiEditGuard.h"
+#include "dialogs/BoxExForm.h"
+#include "dialogs/BoxesEx.h"
+#include "dialogs/ElemDialogs.h"
+#include "dialogs/HelpWindow.h"
+#include "model/DiagrLine.h"
+#include "model/Diagram.h"
+#include "ui_NewLine.h"
+
+namespace eg {
+
+TNewLineForm::TNewLineForm(const TDiagram& diagram, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TNewLineForm>()),
+      FDiagram(diagram) {
+  ui->setupUi(this);
+  setFixedSize(488, 218);
+  FCoolingCurveGroup = new QButtonGroup(this);
+  FCoolingCurveGroup->addButton(ui->StraightRadioButton, cckStraight);
+  FCoolingCurveGroup->addButton(ui->ConvexRadioButton, cckConvex);
+  FCoolingCurveGroup->addButton(ui->ConcaveRadioButton, cckConcave);
+  for (QLineEdit* edit : {ui->ElementNameEdit, ui->MatterUnderEdit, ui->AlloyEdit}) TAnsiEditGuard::Attach(edit);
+  connect(ui->OkBtn, &QPushButton::clicked, this, &TNewLineForm::OkBtnClick);
+  connect(ui->CloseBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  BindHelpTopic(this, ui->HelpBtn, HelpPage::LineDialog);
+  connect(ui->AlloyOpenFileBtn, &QPushButton::clicked, this, &TNewLineForm::AlloyOpenFileBtnClick);
+  CenterOnScreen(this);
+}
+
+TNewLineForm::~TNewLineForm() = default;
+
+void TNewLineForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // A spontaneous show is the window coming back from the taskbar, not a new opening.
+  if (!event->spontaneous()) FormActivate();
+}
+
+void TNewLineForm::FormActivate() {
+  ClearEdits(this);
+  ui->ElementNameEdit->setMaxLength(ElementNameMaxLength);
+  ui->MatterUnderEdit->setMaxLength(MatterUnderMaxLength);
+  ui->AlloyEdit->setMaxLength(AlloyFileMaxLength);
+  if (!EditedLine) {
+    AnsiString name;
+    FDiagram.MakeUniqueName(ekLine, name);
+    SetEditTextQuietly(ui->ElementNameEdit, ElemText(name));
+    ui->ElementNameEdit->selectAll();
+  } else {
+    SetEditTextQuietly(ui->ElementNameEdit, ElemText(EditedLine->GetName()));
+    FillPointEdits(ui->BeginOfLineXEdit, ui->BeginOfLineTEdit, FDiagram, EditedLine->GetFirstVertex());
+    FillPointEdits(ui->EndOfLineXEdit, ui->EndOfLineTEdit, FDiagram, EditedLine->GetLastVertex());
+    SetEditTextQuietly(ui->AlloyEdit, ElemText(EditedLine->GetAlloyFile()));
+    SetEditTextQuietly(ui->MatterUnderEdit, ElemText(EditedLine->GetMatterUnder()));
+    SetCoolingCurveIndex(EditedLine->GetCoolingCurve());
+    ui->TwoPhasesCheckBox->setChecked(EditedLine->GetTwoPhases());
+    ui->SolidusCheckBox->setChecked(EditedLine->GetSolidus());
+  }
+  ui->ElementNameEdit->setFocus(Qt::OtherFocusReason);
+}
+
+int TNewLineForm::CheckFields() {
+  if (!CheckStorableEdits({ui->ElementNameEdit, ui->AlloyEdit, ui->MatterUnderEdit})) return mrNone;
+  if (!CheckElementName(ui->ElementNameEdit, FDiagram, EditedLine)) return mrNone;
+  if (!CheckLineEnds(ui->BeginOfLineXEdit, ui->BeginOfLineTEdit, ui->EndOfLineXEdit, ui->EndOfLineTEdit, FDiagram))
+    return mrNone;
+  if (IsEditEmpty(ui->MatterUnderEdit))
+    return RejectEdit(ui->MatterUnderEdit, QStringLiteral("Вещество под элементом не определено"),
+                      hc::MatterUnderMissing);
+  return mrOk;
+}
+
+void TNewLineForm::OkBtnClick() {
+  const int result = CheckFields();
+  setResult(result);
+  if (result != mrNone) done(result);
+}
+
+void TNewLineForm::AlloyOpenFileBtnClick() { ChooseAlloyFile(this, ui->AlloyEdit); }
+
+void TNewLineForm::reject() { done(mrCancel); }
+
+AnsiString TNewLineForm::GetElementName() const { return EditText(ui->ElementNameEdit); }
+
+TPoint TNewLineForm::GetFirstPoint() const {
+  TPoint p;
+  ReadPointFromEdits(ui->BeginOfLineXEdit, ui->BeginOfLineTEdit, p);
+  return p;
+}
+
+TPoint TNewLineForm::GetLastPoint() const {
+  TPoint p;
+  ReadPointFromEdits(ui->EndOfLineXEdit, ui->EndOfLineTEdit, p);
+  return p;
+}
+
+TCoolingCurveKind TNewLineForm::GetCoolingCurve() const { return static_cast<TCoolingCurveKind>(CoolingCurveIndex()); }
+bool TNewLineForm::GetTwoPhases() const { return ui->TwoPhasesCheckBox->isChecked(); }
+bool TNewLineForm::GetSolidus() const { return ui->SolidusCheckBox->isChecked(); }
+AnsiString TNewLineForm::GetMatterUnder() const { return EditText(ui->MatterUnderEdit); }
+AnsiString TNewLineForm::GetAlloyFile() const { return EditText(ui->AlloyEdit); }
+
+int TNewLineForm::CoolingCurveIndex() const { return FCoolingCurveGroup->checkedId(); }
+
+void TNewLineForm::SetCoolingCurveIndex(int index) {
+  if (QAbstractButton* b = FCoolingCurveGroup->button(index)) b->setChecked(true);
+}
+
+QLineEdit* TNewLineForm::ElementNameEdit() const { return ui->ElementNameEdit; }
+QGroupBox* TNewLineForm::CoolingCurveRadioGroup() const { return ui->CoolingCurveRadioGroup; }
+QCheckBox* TNewLineForm::TwoPhasesCheckBox() const { return ui->TwoPhasesCheckBox; }
+QCheckBox* TNewLineForm::SolidusCheckBox() const { return ui->SolidusCheckBox; }
+QLineEdit* TNewLineForm::BeginOfLineXEdit() const { return ui->BeginOfLineXEdit; }
+QLineEdit* TNewLineForm::BeginOfLineTEdit() const { return ui->BeginOfLineTEdit; }
+QLineEdit* TNewLineForm::EndOfLineXEdit() const { return ui->EndOfLineXEdit; }
+QLineEdit* TNewLineForm::EndOfLineTEdit() const { return ui->EndOfLineTEdit; }
+QLineEdit* TNewLineForm::AlloyEdit() const { return ui->AlloyEdit; }
+QPushButton* TNewLineForm::AlloyOpenFileBtn() const { return ui->AlloyOpenFileBtn; }
+QLineEdit* TNewLineForm::MatterUnderEdit() const { return ui->MatterUnderEdit; }
+QPushButton* TNewLineForm::OkBtn() const { return ui->OkBtn; }
+QPushButton* TNewLineForm::HelpBtn() const { return ui->HelpBtn; }
+QPushButton* TNewLineForm::CloseBtn() const { return ui->CloseBtn; }
+
+}  // namespace eg

@@ -1,0 +1,92 @@
+#include "dialogs/NewMLine.h"
+
+#include <QShowEvent>
+
+#include "canvas/widgets/GlobalsEdit.h"
+#include "dialogs/AnsiEditGuard.h"
+#include "dialogs/BoxExForm.h"
+#include "dialogs/BoxesEx.h"
+#include "dialogs/ElemDialogs.h"
+#include "dialogs/HelpWindow.h"
+#include "model/DiagrMarkLine.h"
+#include "model/Diagram.h"
+#include "ui_NewMLine.h"
+
+namespace eg {
+
+TNewMarkLineForm::TNewMarkLineForm(const TDiagram& diagram, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TNewMarkLineForm>()),
+      FDiagram(diagram) {
+  ui->setupUi(this);
+  setFixedSize(484, 158);
+  TAnsiEditGuard::Attach(ui->ElementNameEdit);
+  connect(ui->OkBtn, &QPushButton::clicked, this, &TNewMarkLineForm::OkBtnClick);
+  connect(ui->CloseBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  BindHelpTopic(this, ui->HelpBtn, HelpPage::MarkLineDialog);
+  CenterOnScreen(this);
+}
+
+TNewMarkLineForm::~TNewMarkLineForm() = default;
+
+void TNewMarkLineForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormActivate();
+}
+
+void TNewMarkLineForm::FormActivate() {
+  ClearEdits(this);
+  ui->ElementNameEdit->setMaxLength(ElementNameMaxLength);
+  if (!EditedMarkLine) {
+    AnsiString name;
+    FDiagram.MakeUniqueName(ekMarkLine, name);
+    SetEditTextQuietly(ui->ElementNameEdit, ElemText(name));
+    ui->ElementNameEdit->selectAll();
+  } else {
+    SetEditTextQuietly(ui->ElementNameEdit, ElemText(EditedMarkLine->GetName()));
+    FillPointEdits(ui->BeginOfLineXEdit, ui->BeginOfLineTEdit, FDiagram, EditedMarkLine->GetFirstVertex());
+    FillPointEdits(ui->EndOfLineXEdit, ui->EndOfLineTEdit, FDiagram, EditedMarkLine->GetLastVertex());
+  }
+  ui->ElementNameEdit->setFocus(Qt::OtherFocusReason);
+}
+
+int TNewMarkLineForm::CheckFields() {
+  if (!CheckStorableEdits({ui->ElementNameEdit})) return mrNone;
+  if (!CheckElementName(ui->ElementNameEdit, FDiagram, EditedMarkLine)) return mrNone;
+  if (!CheckLineEnds(ui->BeginOfLineXEdit, ui->BeginOfLineTEdit, ui->EndOfLineXEdit, ui->EndOfLineTEdit, FDiagram))
+    return mrNone;
+  return mrOk;
+}
+
+void TNewMarkLineForm::OkBtnClick() {
+  const int result = CheckFields();
+  setResult(result);
+  if (result != mrNone) done(result);
+}
+
+void TNewMarkLineForm::reject() { done(mrCancel); }
+
+AnsiString TNewMarkLineForm::GetElementName() const { return EditText(ui->ElementNameEdit); }
+
+TPoint TNewMarkLineForm::GetFirstPoint() const {
+  TPoint p;
+  ReadPointFromEdits(ui->BeginOfLineXEdit, ui->BeginOfLineTEdit, p);
+  return p;
+}
+
+TPoint TNewMarkLineForm::GetLastPoint() const {
+  TPoint p;
+  ReadPointFromEdits(ui->EndOfLineXEdit, ui->EndOfLineTEdit, p);
+  return p;
+}
+
+QLineEdit* TNewMarkLineForm::ElementNameEdit() const { return ui->ElementNameEdit; }
+QLineEdit* TNewMarkLineForm::BeginOfLineXEdit() const { return ui->BeginOfLineXEdit; }
+QLineEdit* TNewMarkLineForm::BeginOfLineTEdit() const { return ui->BeginOfLineTEdit; }
+QLineEdit* TNewMarkLineForm::EndOfLineXEdit() const { return ui->EndOfLineXEdit; }
+QLineEdit* TNewMarkLineForm::EndOfLineTEdit() const { return ui->EndOfLineTEdit; }
+QPushButton* TNewMarkLineForm::OkBtn() const { return ui->OkBtn; }
+QPushButton* TNewMarkLineForm::HelpBtn() const { return ui->HelpBtn; }
+QPushButton* TNewMarkLineForm::CloseBtn() const { return ui->CloseBtn; }
+
+}  // namespace eg

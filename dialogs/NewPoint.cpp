@@ -1,0 +1,128 @@
+#include "dialogs/NewPoint.h"
+
+#include <QButtonGroup>
+#include <QShowEvent>
+
+#include "canvas/widgets/GlobalsEdit.h"
+#include "dialogs/AnsiEditGuard.h"
+#include "dialogs/BoxExForm.h"
+#include "dialogs/BoxesEx.h"
+#include "dialogs/ElemDialogs.h"
+#include "dialogs/HelpWindow.h"
+#include "model/DiagrPoint.h"
+#include "model/Diagram.h"
+#include "ui_NewPoint.h"
+
+namespace eg {
+
+TNewPointForm::TNewPointForm(const TDiagram& diagram, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TNewPointForm>()),
+      FDiagram(diagram) {
+  ui->setupUi(this);
+  setFixedSize(486, 216);
+  FCoolingCurveGroup = new QButtonGroup(this);
+  FCoolingCurveGroup->addButton(ui->StraightRadioButton, cckStraight);
+  FCoolingCurveGroup->addButton(ui->ConvexRadioButton, cckConvex);
+  FCoolingCurveGroup->addButton(ui->ConcaveRadioButton, cckConcave);
+  for (QLineEdit* edit : {ui->ElementNameEdit, ui->MatterUnderEdit, ui->AlloyEdit}) TAnsiEditGuard::Attach(edit);
+  connect(ui->OkBtn, &QPushButton::clicked, this, &TNewPointForm::OkBtnClick);
+  connect(ui->CloseBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  BindHelpTopic(this, ui->HelpBtn, HelpPage::PointDialog);
+  connect(ui->AlloyOpenFileBtn, &QPushButton::clicked, this, &TNewPointForm::AlloyOpenFileBtnClick);
+  CenterOnScreen(this);
+}
+
+TNewPointForm::~TNewPointForm() = default;
+
+void TNewPointForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // A spontaneous show is the window coming back from the taskbar, not a new opening.
+  if (!event->spontaneous()) FormActivate();
+}
+
+void TNewPointForm::FormActivate() {
+  ClearEdits(this);
+  ui->ElementNameEdit->setMaxLength(ElementNameMaxLength);
+  ui->MatterUnderEdit->setMaxLength(MatterUnderMaxLength);
+  ui->AlloyEdit->setMaxLength(AlloyFileMaxLength);
+  if (!EditedPoint) {
+    AnsiString name;
+    FDiagram.MakeUniqueName(ekPoint, name);
+    SetEditTextQuietly(ui->ElementNameEdit, ElemText(name));
+    ui->ElementNameEdit->selectAll();
+  } else {
+    SetEditTextQuietly(ui->ElementNameEdit, ElemText(EditedPoint->GetName()));
+    FillPointEdits(ui->XCoordEdit, ui->TCoordEdit, FDiagram, EditedPoint->GetPosition());
+    SetEditTextQuietly(ui->AlloyEdit, ElemText(EditedPoint->GetAlloyFile()));
+    SetEditTextQuietly(ui->MatterUnderEdit, ElemText(EditedPoint->GetMatterUnder()));
+    SetCoolingCurveIndex(EditedPoint->GetCoolingCurve());
+    ui->TwoPhasesCheckBox->setChecked(EditedPoint->GetTwoPhases());
+    ui->SolidusCheckBox->setChecked(EditedPoint->GetSolidus());
+  }
+  ui->ElementNameEdit->setFocus(Qt::OtherFocusReason);
+}
+
+int TNewPointForm::CheckFields() {
+  static constexpr TCoordMessages X{"Значение концентрации обозначено неправильно",
+                                    "Значение концентрации слишком большое для этой диаграммы",
+                                    "Значение концентрации слишком мало для этой диаграммы"};
+  static constexpr TCoordMessages T{"Значение температуры обозначено неправильно",
+                                    "Значение температуры слишком большое для этой диаграммы",
+                                    "Значение температуры слишком мало для этой диаграммы"};
+
+  if (!CheckStorableEdits({ui->ElementNameEdit, ui->AlloyEdit, ui->MatterUnderEdit})) return mrNone;
+  if (!CheckElementName(ui->ElementNameEdit, FDiagram, EditedPoint)) return mrNone;
+  if (!CheckCoordinate(ui->XCoordEdit, FDiagram.GetMinX(), FDiagram.GetMaxX(), X, hc::PointConcentration))
+    return mrNone;
+  if (!CheckCoordinate(ui->TCoordEdit, FDiagram.GetMinT(), FDiagram.GetMaxT(), T, hc::PointTemperature)) return mrNone;
+  if (IsEditEmpty(ui->MatterUnderEdit))
+    return RejectEdit(ui->MatterUnderEdit, QStringLiteral("Вещество под элементом не определено"),
+                      hc::MatterUnderMissing);
+  return mrOk;
+}
+
+void TNewPointForm::OkBtnClick() {
+  const int result = CheckFields();
+  setResult(result);
+  if (result != mrNone) done(result);
+}
+
+void TNewPointForm::AlloyOpenFileBtnClick() { ChooseAlloyFile(this, ui->AlloyEdit); }
+
+void TNewPointForm::reject() { done(mrCancel); }
+
+AnsiString TNewPointForm::GetElementName() const { return EditText(ui->ElementNameEdit); }
+
+TPoint TNewPointForm::GetPosition() const {
+  TPoint p;
+  ReadPointFromEdits(ui->XCoordEdit, ui->TCoordEdit, p);
+  return p;
+}
+
+TCoolingCurveKind TNewPointForm::GetCoolingCurve() const { return static_cast<TCoolingCurveKind>(CoolingCurveIndex()); }
+bool TNewPointForm::GetTwoPhases() const { return ui->TwoPhasesCheckBox->isChecked(); }
+bool TNewPointForm::GetSolidus() const { return ui->SolidusCheckBox->isChecked(); }
+AnsiString TNewPointForm::GetMatterUnder() const { return EditText(ui->MatterUnderEdit); }
+AnsiString TNewPointForm::GetAlloyFile() const { return EditText(ui->AlloyEdit); }
+
+int TNewPointForm::CoolingCurveIndex() const { return FCoolingCurveGroup->checkedId(); }
+
+void TNewPointForm::SetCoolingCurveIndex(int index) {
+  if (QAbstractButton* b = FCoolingCurveGroup->button(index)) b->setChecked(true);
+}
+
+QLineEdit* TNewPointForm::ElementNameEdit() const { return ui->ElementNameEdit; }
+QGroupBox* TNewPointForm::CoolingCurveRadioGroup() const { return ui->CoolingCurveRadioGroup; }
+QCheckBox* TNewPointForm::TwoPhasesCheckBox() const { return ui->TwoPhasesCheckBox; }
+QCheckBox* TNewPointForm::SolidusCheckBox() const { return ui->SolidusCheckBox; }
+QLineEdit* TNewPointForm::XCoordEdit() const { return ui->XCoordEdit; }
+QLineEdit* TNewPointForm::TCoordEdit() const { return ui->TCoordEdit; }
+QLineEdit* TNewPointForm::AlloyEdit() const { return ui->AlloyEdit; }
+QPushButton* TNewPointForm::AlloyOpenFileBtn() const { return ui->AlloyOpenFileBtn; }
+QLineEdit* TNewPointForm::MatterUnderEdit() const { return ui->MatterUnderEdit; }
+QPushButton* TNewPointForm::OkBtn() const { return ui->OkBtn; }
+QPushButton* TNewPointForm::HelpBtn() const { return ui->HelpBtn; }
+QPushButton* TNewPointForm::CloseBtn() const { return ui->CloseBtn; }
+
+}  // namespace eg

@@ -1,0 +1,64 @@
+#include "dialogs/RenDiagr.h"
+
+#include <QShowEvent>
+
+#include "canvas/widgets/GlobalsEdit.h"
+#include "dialogs/AnsiEditGuard.h"
+#include "dialogs/BoxExForm.h"
+#include "dialogs/BoxesEx.h"
+#include "dialogs/ElemDialogs.h"
+#include "dialogs/HelpWindow.h"
+#include "model/Diagram.h"
+#include "ui_RenDiagr.h"
+
+namespace eg {
+
+TRenameDiagramForm::TRenameDiagramForm(const TDiagram& diagram, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TRenameDiagramForm>()),
+      FDiagram(diagram) {
+  ui->setupUi(this);
+  setFixedSize(475, 33);
+  TAnsiEditGuard::Attach(ui->DiagramNameEdit);
+  connect(ui->OkBtn, &QPushButton::clicked, this, &TRenameDiagramForm::OkBtnClick);
+  connect(ui->CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  BindHelpTopic(this, nullptr, HelpPage::RenameDialog);
+  CenterOnScreen(this);
+}
+
+TRenameDiagramForm::~TRenameDiagramForm() = default;
+
+void TRenameDiagramForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormActivate();
+}
+
+void TRenameDiagramForm::FormActivate() {
+  ui->DiagramNameEdit->setMaxLength(ElementNameMaxLength);
+  SetEditTextQuietly(ui->DiagramNameEdit, ElemText(FDiagram.GetName()));
+  ui->DiagramNameEdit->setFocus(Qt::OtherFocusReason);
+  ui->DiagramNameEdit->selectAll();
+}
+
+int TRenameDiagramForm::CheckFields() {
+  if (!CheckStorableEdits({ui->DiagramNameEdit})) return mrNone;
+  if (IsEditEmpty(ui->DiagramNameEdit))
+    return RejectEdit(ui->DiagramNameEdit, QStringLiteral("Необходимо ввести имя диаграммы"), hc::DiagramNameMissing);
+  return mrOk;
+}
+
+void TRenameDiagramForm::OkBtnClick() {
+  const int result = CheckFields();
+  setResult(result);
+  if (result != mrNone) done(result);
+}
+
+void TRenameDiagramForm::reject() { done(mrCancel); }
+
+AnsiString TRenameDiagramForm::GetDiagramName() const { return EditText(ui->DiagramNameEdit); }
+
+QLineEdit* TRenameDiagramForm::DiagramNameEdit() const { return ui->DiagramNameEdit; }
+QPushButton* TRenameDiagramForm::OkBtn() const { return ui->OkBtn; }
+QPushButton* TRenameDiagramForm::CancelBtn() const { return ui->CancelBtn; }
+
+}  // namespace eg

@@ -1,0 +1,318 @@
+// The new-diagram and rename dialogs: filling on opening, the checks in their order, the values
+// read after OK.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <map>
+#include <string>
+
+#include "DialogsFixture.h"
+#include "dialogs/HelpWindow.h"
+#include "dialogs/NewDiagr.h"
+#include "dialogs/NewLine.h"
+#include "dialogs/NewMLine.h"
+#include "dialogs/NewPoint.h"
+#include "dialogs/RenDiagr.h"
+
+namespace eg::test {
+namespace {
+
+struct NewDiagramCase {
+  const char* what;
+  std::map<std::string, const char*> edits;
+  const char* message;  // null: the dialog closes with 1
+  int help;
+  const char* focus;
+};
+
+std::ostream& operator<<(std::ostream& os, const NewDiagramCase& c) { return os << c.what; }
+
+const std::map<std::string, const char*> NewDiagramBaseline = {
+    {"DiagramNameEdit", "Fe-C"}, {"AEdit", "Fe"},     {"BEdit", "C"},      {"MinXEdit", "0"},
+    {"MaxXEdit", "100"},         {"MinTEdit", "200"}, {"MaxTEdit", "1600"}};
+
+class NewDiagramChecks : public DialogTest, public ::testing::WithParamInterface<NewDiagramCase> {};
+
+TEST_P(NewDiagramChecks, Ok) {
+  const NewDiagramCase& c = GetParam();
+  TNewDiagrForm form;
+  Open(form);
+  auto all = NewDiagramBaseline;
+  for (const auto& [name, text] : c.edits) all[name] = text;
+  for (const auto& [name, text] : all) form.findChild<QLineEdit*>(QString::fromStdString(name))->setText(U(text));
+  form.OkBtnClick();
+  if (!c.message) {
+    EXPECT_TRUE(boxes.boxes.empty()) << (boxes.boxes.empty() ? "" : boxes.boxes[0].Text.toStdString());
+    EXPECT_EQ(form.result(), mrOk);
+    return;
+  }
+  EXPECT_EQ(form.result(), mrNone);
+  EXPECT_TRUE(form.isVisible());
+  const TBoxRequest box = OnlyBox();
+  EXPECT_EQ(box.Kind, TBoxKind::Error);
+  EXPECT_EQ(box.Text, U(c.message));
+  EXPECT_EQ(box.HelpContext, c.help);
+  EXPECT_TRUE(FocusedAndSelected(form, form.findChild<QLineEdit*>(QString::fromUtf8(c.focus))));
+  for (const auto& [name, text] : all)
+    EXPECT_EQ(form.findChild<QLineEdit*>(QString::fromStdString(name))->text(), U(text)) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, NewDiagramChecks,
+    ::testing::Values(
+        NewDiagramCase{"valid", {}, nullptr, 0, nullptr},
+        NewDiagramCase{
+            "name empty", {{"DiagramNameEdit", ""}}, "Необходимо ввести имя диаграммы", 3, "DiagramNameEdit"},
+        NewDiagramCase{"name empty before right substance",
+                       {{"DiagramNameEdit", "  "}, {"BEdit", ""}},
+                       "Необходимо ввести имя диаграммы",
+                       3,
+                       "DiagramNameEdit"},
+        NewDiagramCase{"left substance empty",
+                       {{"AEdit", " "}, {"BEdit", ""}},
+                       "Вещество с левой стороны диаграммы не определено",
+                       15,
+                       "AEdit"},
+        NewDiagramCase{"right substance empty",
+                       {{"BEdit", "\t"}, {"MinXEdit", "x"}},
+                       "Вещество с правой стороны диаграммы не определено",
+                       15,
+                       "BEdit"},
+        NewDiagramCase{"min X not a number",
+                       {{"MinXEdit", "abc"}},
+                       "Минимальное значение концентрации обозначено неправильно",
+                       4,
+                       "MinXEdit"},
+        NewDiagramCase{"min X above",
+                       {{"MinXEdit", "101"}},
+                       "Минимальное значение концентрации не должно быть больше 100 %",
+                       4,
+                       "MinXEdit"},
+        NewDiagramCase{"min X below",
+                       {{"MinXEdit", "-1"}},
+                       "Минимальное значение концентрации не должно быть меньше нуля %",
+                       4,
+                       "MinXEdit"},
+        NewDiagramCase{"max X empty",
+                       {{"MaxXEdit", ""}},
+                       "Максимальное значение концентрации обозначено неправильно",
+                       4,
+                       "MaxXEdit"},
+        NewDiagramCase{"max X above",
+                       {{"MaxXEdit", "1000"}},
+                       "Максимальное значение концентрации не должно быть больше 100 %",
+                       4,
+                       "MaxXEdit"},
+        NewDiagramCase{"max X below",
+                       {{"MaxXEdit", "-100"}},
+                       "Максимальное значение концентрации не должно быть меньше нуля %",
+                       4,
+                       "MaxXEdit"},
+        NewDiagramCase{"min T not a number",
+                       {{"MinTEdit", "20 0"}},
+                       "Минимальное значение температуры обозначено неправильно",
+                       5,
+                       "MinTEdit"},
+        NewDiagramCase{"min T above",
+                       {{"MinTEdit", "2001"}},
+                       "Минимальное значение температуры не должно быть больше 2000 C",
+                       5,
+                       "MinTEdit"},
+        NewDiagramCase{"min T below",
+                       {{"MinTEdit", "-274"}},
+                       "Минимальное значение температуры не должно быть меньше -273 C",
+                       5,
+                       "MinTEdit"},
+        NewDiagramCase{"max T not a number",
+                       {{"MaxTEdit", "1e3"}},
+                       "Максимальное значение температуры обозначено неправильно",
+                       5,
+                       "MaxTEdit"},
+        NewDiagramCase{"max T above",
+                       {{"MaxTEdit", "2001"}},
+                       "Максимальное значение температуры не должно быть больше 2000 C",
+                       5,
+                       "MaxTEdit"},
+        NewDiagramCase{"max T below",
+                       {{"MaxTEdit", "-300"}},
+                       "Максимальное значение температуры не должно быть меньше -273 C",
+                       5,
+                       "MaxTEdit"},
+        NewDiagramCase{"T limits included", {{"MinTEdit", "-273"}, {"MaxTEdit", "2000"}}, nullptr, 0, nullptr},
+        NewDiagramCase{"X fields before T fields",
+                       {{"MinTEdit", "x"}, {"MaxXEdit", "x"}},
+                       "Максимальное значение концентрации обозначено неправильно",
+                       4,
+                       "MaxXEdit"},
+        NewDiagramCase{"limits before substances",
+                       {{"AEdit", "Cu"}, {"BEdit", "cu"}, {"MaxTEdit", "x"}},
+                       "Максимальное значение температуры обозначено неправильно",
+                       5,
+                       "MaxTEdit"},
+        NewDiagramCase{"same substance, other case and blanks",
+                       {{"AEdit", "МЕДЬ"}, {"BEdit", " медь"}},
+                       "Система не может состоять из двух одинаковых веществ",
+                       7,
+                       "AEdit"},
+        NewDiagramCase{"same X limits",
+                       {{"MinXEdit", "50"}, {"MaxXEdit", "50"}},
+                       "Минимальное и максимальное значения концентраций должны быть различны",
+                       6,
+                       "MinXEdit"},
+        NewDiagramCase{"substances before limits",
+                       {{"AEdit", "Sn"}, {"BEdit", "SN"}, {"MinXEdit", "5"}, {"MaxXEdit", "5"}},
+                       "Система не может состоять из двух одинаковых веществ",
+                       7,
+                       "AEdit"},
+        NewDiagramCase{"X limits written differently", {{"MinXEdit", "50"}, {"MaxXEdit", "050"}}, nullptr, 0, nullptr},
+        NewDiagramCase{"same T limits",
+                       {{"MinTEdit", " 300"}, {"MaxTEdit", "300"}},
+                       "Минимальное и максимальное значения температур должны быть различны",
+                       6,
+                       "MinTEdit"},
+        NewDiagramCase{"limits in reverse order",
+                       {{"MinXEdit", "80"}, {"MaxXEdit", "20"}, {"MinTEdit", "900"}, {"MaxTEdit", "100"}},
+                       nullptr,
+                       0,
+                       nullptr}));
+
+TEST_F(DialogTest, NewDiagramOpensWithNonameAndEmptyFields) {
+  TNewDiagrForm form;
+  EXPECT_EQ(form.windowTitle(), U("Создать новую диаграмму"));
+  EXPECT_EQ(form.size(), QSize(512, 191));
+  form.AEdit()->setText(U("left over"));
+  Open(form);
+  EXPECT_EQ(form.DiagramNameEdit()->text(), U("noname"));
+  EXPECT_TRUE(FocusedAndSelected(form, form.DiagramNameEdit()));
+  EXPECT_EQ(form.DiagramNameEdit()->selectedText(), U("noname"));
+  for (QLineEdit* e : {form.AEdit(), form.BEdit(), form.MinXEdit(), form.MaxXEdit(), form.MinTEdit(), form.MaxTEdit()})
+    EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+  EXPECT_EQ(form.DiagramNameEdit()->maxLength(), 64);
+  EXPECT_EQ(form.AEdit()->maxLength(), 16);
+  EXPECT_EQ(form.BEdit()->maxLength(), 16);
+  // Cyrillic А, Х and Т in the limit captions.
+  EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("MinXLabel"))->text(),
+            QStringLiteral("Минимальная концентрация вещества \u0410, \u0425"));
+  EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("MinTTLabel"))->text(),
+            QStringLiteral("Нижний предел температуры, \u0422"));
+}
+
+TEST_F(DialogTest, NewDiagramValuesAfterOk) {
+  TNewDiagrForm form;
+  Open(form);
+  form.DiagramNameEdit()->setText(U("Свинец - олово"));
+  form.AEdit()->setText(U("Pb"));
+  form.BEdit()->setText(U("Sn"));
+  form.MinXEdit()->setText(U("80"));
+  form.MaxXEdit()->setText(U(" 20"));
+  form.MinTEdit()->setText(U("-273"));
+  form.MaxTEdit()->setText(U("+400"));
+  form.OkBtnClick();
+  ASSERT_EQ(form.result(), mrOk);
+  EXPECT_EQ(form.GetDiagramName(), A("Свинец - олово"));
+  EXPECT_EQ(form.GetSubstanceA(), "Pb");
+  EXPECT_EQ(form.GetSubstanceB(), "Sn");
+  // As typed: the caller orders each pair.
+  EXPECT_EQ(form.GetMinX(), 80);
+  EXPECT_EQ(form.GetMaxX(), 20);
+  EXPECT_EQ(form.GetMinT(), -273);
+  EXPECT_EQ(form.GetMaxT(), 400);
+}
+
+TEST_F(DialogTest, NewDiagramCloseAndEsc) {
+  TNewDiagrForm form;
+  Open(form);
+  form.CloseBtn()->click();
+  EXPECT_EQ(form.result(), mrCancel);
+  Open(form);
+  form.reject();
+  EXPECT_EQ(form.result(), mrCancel);
+}
+
+TEST_F(DialogTest, RenameOpensWithTheCurrentName) {
+  diagram->SetName(A("Железо - углерод"));
+  TRenameDiagramForm form(*diagram);
+  EXPECT_EQ(form.windowTitle(), U("Новое имя диаграммы"));
+  EXPECT_EQ(form.size(), QSize(475, 33));
+  Open(form);
+  EXPECT_EQ(form.DiagramNameEdit()->text(), U("Железо - углерод"));
+  EXPECT_TRUE(FocusedAndSelected(form, form.DiagramNameEdit()));
+  EXPECT_EQ(form.DiagramNameEdit()->maxLength(), 64);
+  EXPECT_EQ(form.DiagramNameEdit()->size(), QSize(297, 22));
+  EXPECT_EQ(form.OkBtn()->text(), U("&Да"));
+  EXPECT_EQ(form.CancelBtn()->text(), U("&Отмена"));
+}
+
+TEST_F(DialogTest, RenameChecks) {
+  struct Case {
+    const char* text;
+    bool accepted;
+  };
+  for (const Case c :
+       {Case{"Fe-C", true}, Case{"  ", false}, Case{"", false}, Case{"\t", false}, Case{" Новое ", true}}) {
+    TRenameDiagramForm form(*diagram);
+    Open(form);
+    form.DiagramNameEdit()->setText(U(c.text));
+    form.OkBtnClick();
+    if (c.accepted) {
+      EXPECT_EQ(form.result(), mrOk) << c.text;
+      EXPECT_TRUE(boxes.boxes.empty());
+      EXPECT_EQ(form.GetDiagramName(), A(c.text));
+    } else {
+      EXPECT_EQ(form.result(), mrNone) << c.text;
+      const TBoxRequest box = OnlyBox();
+      EXPECT_EQ(box.Text, U("Необходимо ввести имя диаграммы"));
+      EXPECT_EQ(box.HelpContext, 3);
+      EXPECT_TRUE(FocusedAndSelected(form, form.DiagramNameEdit()));
+      EXPECT_TRUE(form.isVisible());
+    }
+  }
+  EXPECT_EQ(diagram->GetName(), "Fe-C");
+}
+
+TEST_F(DialogTest, RenameCancel) {
+  TRenameDiagramForm form(*diagram);
+  Open(form);
+  form.CancelBtn()->click();
+  EXPECT_EQ(form.result(), mrCancel);
+}
+
+}  // namespace
+}  // namespace eg::test
+
+namespace eg::test {
+namespace {
+
+// The help button and F1 open the dialog's own topic.
+TEST_F(DialogTest, HelpOpensTheDialogsTopic) {
+  TNewLineForm line(*diagram);
+  TNewPointForm point(*diagram);
+  TNewMarkLineForm mark(*diagram);
+  TNewDiagrForm fresh;
+  TRenameDiagramForm rename(*diagram);
+  const std::pair<QDialog*, const char*> cases[] = {{&line, "line_dialog.html"},
+                                                    {&point, "point_dialog.html"},
+                                                    {&mark, "markline_dialog.html"},
+                                                    {&fresh, "new_diagram_dialog.html"},
+                                                    {&rename, "rename_dialog.html"}};
+  for (const auto& [dialog, topic] : cases) {
+    Open(*dialog);
+    dialog->activateWindow();
+    if (auto* help = dialog->findChild<QPushButton*>(QStringLiteral("HelpBtn"))) {
+      EXPECT_EQ(help->text(), U("&Справка"));
+      HelpWindow()->ShowTopic(QStringLiteral("contents.html"));
+      help->click();
+      EXPECT_EQ(HelpWindow()->CurrentTopic(), QString::fromUtf8(topic));
+    }
+    HelpWindow()->ShowTopic(QStringLiteral("contents.html"));
+    for (QShortcut* s : dialog->findChildren<QShortcut*>())
+      if (s->key() == QKeySequence(Qt::Key_F1)) emit s->activated();
+    EXPECT_EQ(HelpWindow()->CurrentTopic(), QString::fromUtf8(topic)) << "F1";
+    dialog->hide();
+  }
+  HelpWindow()->close();
+}
+
+}  // namespace
+}  // namespace eg::test

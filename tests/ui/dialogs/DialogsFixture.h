@@ -1,0 +1,81 @@
+#pragma once
+// Shared set-up of the dialog tests: a private settings file, a recording message presenter,
+// a diagram with limits X 0..100 and T 200..1500, and helpers that show a dialog without
+// exec(), fill its fields and look at the box it showed.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <memory>
+
+#include "dialogs/ElemDialogs.h"
+#include "model/Diagram.h"
+#include "settings/IniEx.h"
+#include "support/RecordingPresenter.h"
+#include "support/TempDir.h"
+
+namespace eg::test {
+
+inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+inline AnsiString A(const char* utf8) { return ToWin1251(QString::fromUtf8(utf8)); }
+
+class DialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.ok());
+    testing_only::SetIniFileName(dir.file("settings.INI"));
+    SetIniSection(QStringLiteral("Settings"));
+    diagram = std::make_unique<TDiagram>("Fe-C");
+    diagram->SetMinX(0);
+    diagram->SetMaxX(100);
+    diagram->SetMinT(200);
+    diagram->SetMaxT(1500);
+  }
+  void TearDown() override {
+    testing_only::SetAlloyFileChooser({});
+    testing_only::SetIniFileName(QString());
+  }
+
+  // Shows the dialog as the program would, without a modal loop, so that FormActivate runs.
+  static void Open(QDialog& dialog) {
+    dialog.show();
+    QApplication::processEvents();
+  }
+
+  // The one box shown since the last call, or a failure.
+  TBoxRequest OnlyBox() {
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+    TBoxRequest r = boxes.boxes.empty() ? TBoxRequest{} : boxes.boxes.back();
+    boxes.boxes.clear();
+    return r;
+  }
+
+  // Sends one key press carrying text, as typing or an input method would.
+  static void Type(QWidget* w, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+  }
+
+  // The field is focused inside the dialog and its whole text selected.
+  static ::testing::AssertionResult FocusedAndSelected(const QDialog& dialog, const QLineEdit* edit) {
+    if (dialog.focusWidget() != edit)
+      return ::testing::AssertionFailure()
+             << "focus on " << (dialog.focusWidget() ? dialog.focusWidget()->objectName().toStdString() : "nothing")
+             << ", expected " << edit->objectName().toStdString();
+    if (!edit->text().isEmpty() && edit->selectedText() != edit->text())
+      return ::testing::AssertionFailure()
+             << "selected \"" << edit->selectedText().toStdString() << "\" of \"" << edit->text().toStdString() << "\"";
+    return ::testing::AssertionSuccess();
+  }
+
+  TempDir dir;
+  RecordingPresenter boxes;
+  std::unique_ptr<TDiagram> diagram;
+};
+
+}  // namespace eg::test
