@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 
@@ -505,12 +506,15 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
   }
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    // Enter in a number field only ends the typing there; elsewhere it presses the
-    // default button.
+    // Enter in a number field only ends the typing there; on a focused button it presses
+    // that button; elsewhere it presses the default button.
     QWidget* focus = focusWidget();
     const bool inNumberField =
         focus && (qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QAbstractSpinBox*>(focus->parentWidget()));
-    if (!inNumberField && ui->HelpBtn->isEnabled()) ui->HelpBtn->click();
+    if (inNumberField) return;
+    auto* button = qobject_cast<QPushButton*>(focus);
+    if (!button || !button->isVisible()) button = ui->HelpBtn;
+    if (button->isEnabled()) button->click();
     return;
   }
   QMainWindow::keyPressEvent(event);

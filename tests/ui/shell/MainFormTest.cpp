@@ -544,7 +544,7 @@ namespace {
 // ---------------------------------------------------------------------------------------
 // Keys, hints and the exam's drag data
 
-TEST_F(ShellTest, EnterPressesTheHelpButtonExceptInANumberField) {
+TEST_F(ShellTest, EnterPressesTheFocusedButtonOrTheHelpButtonButNotInANumberField) {
   TMainForm& f = Start();
   QSignalSpy help(Find<QPushButton>("HelpBtn"), &QPushButton::clicked);
   TSpinEdit* spin = Find<TSpinEdit>("LineThickSpinEdit");
@@ -555,6 +555,20 @@ TEST_F(ShellTest, EnterPressesTheHelpButtonExceptInANumberField) {
   // Outside a number field it is the default button.
   Find<QLineEdit>("DefaultFileEdit")->setFocus();
   QApplication::sendEvent(Find<QLineEdit>("DefaultFileEdit"), &enter);
+  EXPECT_EQ(help.count(), 1);
+  // A focused button is the one Enter presses (focus needs the window shown).
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  int colourDialogs = 0;
+  f.Dialogs().AskColor = [&](QWidget*, TColor&) {
+    ++colourDialogs;
+    return false;
+  };
+  QPushButton* colourBtn = Find<QPushButton>("MarkerColorBtn");
+  colourBtn->setFocus();
+  QApplication::sendEvent(colourBtn, &enter);
+  EXPECT_EQ(colourDialogs, 1);
   EXPECT_EQ(help.count(), 1);
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != &f && w->isVisible()) w->close();
