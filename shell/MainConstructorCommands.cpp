@@ -137,8 +137,7 @@ void TMainForm::ConstructorCopyBtnClick() {
     CopyToClipboard(ui->ExamImage->Picture());
     return;
   }
-  TCopyForm form(this);
-  const int answer = form.exec();
+  const int answer = FDialogs.AskCopy ? FDialogs.AskCopy(this) : mrCancel;
   const TPicture* picture = nullptr;
   if (state == asConstructor) {
     if (answer == mrOk) picture = &ui->DiagramConstructorImage->Picture();
@@ -151,6 +150,10 @@ void TMainForm::ConstructorCopyBtnClick() {
 }
 
 void TMainForm::InstallElementDialogs() {
+  FDialogs.AskCopy = [](QWidget* parent) {
+    TCopyForm form(parent);
+    return form.exec();
+  };
   // Every result but "cancelled" (2) counts as OK.
   FDialogs.AskElement = [](QWidget* parent, TDiagram& diagram, TElemKind kind, const QString& caption,
                            TDiagrElem* edited, TElementFields& f) {

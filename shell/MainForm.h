@@ -97,6 +97,8 @@ struct TMainFormDialogs {
   std::function<bool(QWidget* parent, TDiagram& diagram, TElemKind kind, const QString& caption,
                      TDiagrElem* edited, TElementFields& fields)>
       AskElement;
+  // The copy choice: 1 the diagram, 6 the cooling curve, anything else nothing.
+  std::function<int(QWidget* parent)> AskCopy;
 };
 
 // The MIME type of an exam drag: the text of the source's tag.

@@ -248,6 +248,7 @@ TEST_F(StatesTest, ACommandKeyInAReadOnlyFieldRunsTheCommandWhileItIsUsable) {
   f.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
   QSignalSpy copy(Action("mmCopy"), &QAction::triggered);
+  f.Dialogs().AskCopy = [](QWidget*) { return 2; };  // the copy choice, cancelled at once
   SetAppState(asConstructor);
   QLineEdit* name = Find<QLineEdit>("DiagramNameEdit");
   name->setFocus();
