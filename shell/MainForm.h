@@ -26,6 +26,7 @@
 class QAction;
 class QDragMoveEvent;
 class QDropEvent;
+class QKeyEvent;
 class QMenu;
 class QMimeData;
 
@@ -241,6 +242,7 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   void LoadExamPictures();
   void InstallDefaultDialogs();
   void ApplyCommandEnabled(TAppItem item);
+  bool IsCommandKey(const QKeyEvent* key) const;
 
   std::unique_ptr<Ui::TMainForm> ui;
   QMenu* FAddBreakPopupMenu = nullptr;
