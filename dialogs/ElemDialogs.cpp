@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
 
 #include "canvas/widgets/GlobalsEdit.h"
 #include "dialogs/AnsiEditGuard.h"
 #include "dialogs/BoxesEx.h"
+#include "dialogs/HelpWindow.h"
 #include "model/Diagram.h"
 #include "settings/IniEx.h"
 
@@ -119,6 +122,12 @@ void FillPointEdits(QLineEdit* editX, QLineEdit* editT, const TDiagram& diagram,
 AnsiString EditText(const QLineEdit* edit) { return ToWin1251(edit->text()); }
 
 QString ElemText(const AnsiString& s) { return FromWin1251(s); }
+
+void BindHelpTopic(QDialog* dialog, QPushButton* helpBtn, HelpPage page) {
+  auto show = [page] { ShowHelpPage(page); };
+  if (helpBtn) QObject::connect(helpBtn, &QPushButton::clicked, dialog, show);
+  QObject::connect(new QShortcut(QKeySequence(Qt::Key_F1), dialog), &QShortcut::activated, dialog, show);
+}
 
 void ChooseAlloyFile(QWidget* parent, QLineEdit* alloyEdit) {
   SetIniSection(QStringLiteral("Last_Opened_Flies"));

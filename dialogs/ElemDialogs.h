@@ -8,11 +8,14 @@
 #include "model/DiagrmsFormat.h"
 #include "text/Win1251.h"
 
+class QDialog;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace eg {
 
+enum class HelpPage;
 class TDiagram;
 class TDiagrElem;
 
@@ -49,6 +52,9 @@ void FillPointEdits(QLineEdit* editX, QLineEdit* editT, const TDiagram& diagram,
 AnsiString EditText(const QLineEdit* edit);
 // Decodes a diagram text for a field.
 QString ElemText(const AnsiString& s);
+
+// The dialog's help topic: on its help button (when it has one) and on F1.
+void BindHelpTopic(QDialog* dialog, QPushButton* helpBtn, HelpPage page);
 
 // The "..." button: proposes LastAlloyFile ("Last_Opened_Flies", which stays the current
 // section), and puts a chosen file into alloyEdit and LastAlloyFile. A name the diagram file

@@ -64,7 +64,7 @@ TNewDiagrForm::TNewDiagrForm(QWidget* parent)
   for (QLineEdit* edit : {ui->DiagramNameEdit, ui->AEdit, ui->BEdit}) TAnsiEditGuard::Attach(edit);
   connect(ui->OkBtn, &QPushButton::clicked, this, &TNewDiagrForm::OkBtnClick);
   connect(ui->CloseBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
-  connect(ui->HelpBtn, &QPushButton::clicked, this, [] { ShowHelpPage(HelpPage::NewDiagramDialog); });
+  BindHelpTopic(this, ui->HelpBtn, HelpPage::NewDiagramDialog);
   CenterOnScreen(this);
 }
 

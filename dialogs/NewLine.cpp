@@ -28,7 +28,7 @@ TNewLineForm::TNewLineForm(const TDiagram& diagram, QWidget* parent)
   for (QLineEdit* edit : {ui->ElementNameEdit, ui->MatterUnderEdit, ui->AlloyEdit}) TAnsiEditGuard::Attach(edit);
   connect(ui->OkBtn, &QPushButton::clicked, this, &TNewLineForm::OkBtnClick);
   connect(ui->CloseBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
-  connect(ui->HelpBtn, &QPushButton::clicked, this, [] { ShowHelpPage(HelpPage::LineDialog); });
+  BindHelpTopic(this, ui->HelpBtn, HelpPage::LineDialog);
   connect(ui->AlloyOpenFileBtn, &QPushButton::clicked, this, &TNewLineForm::AlloyOpenFileBtnClick);
   CenterOnScreen(this);
 }

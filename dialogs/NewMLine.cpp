@@ -23,7 +23,7 @@ TNewMarkLineForm::TNewMarkLineForm(const TDiagram& diagram, QWidget* parent)
   TAnsiEditGuard::Attach(ui->ElementNameEdit);
   connect(ui->OkBtn, &QPushButton::clicked, this, &TNewMarkLineForm::OkBtnClick);
   connect(ui->CloseBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
-  connect(ui->HelpBtn, &QPushButton::clicked, this, [] { ShowHelpPage(HelpPage::MarkLineDialog); });
+  BindHelpTopic(this, ui->HelpBtn, HelpPage::MarkLineDialog);
   CenterOnScreen(this);
 }
 

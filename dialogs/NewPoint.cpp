@@ -28,7 +28,7 @@ TNewPointForm::TNewPointForm(const TDiagram& diagram, QWidget* parent)
   for (QLineEdit* edit : {ui->ElementNameEdit, ui->MatterUnderEdit, ui->AlloyEdit}) TAnsiEditGuard::Attach(edit);
   connect(ui->OkBtn, &QPushButton::clicked, this, &TNewPointForm::OkBtnClick);
   connect(ui->CloseBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
-  connect(ui->HelpBtn, &QPushButton::clicked, this, [] { ShowHelpPage(HelpPage::PointDialog); });
+  BindHelpTopic(this, ui->HelpBtn, HelpPage::PointDialog);
   connect(ui->AlloyOpenFileBtn, &QPushButton::clicked, this, &TNewPointForm::AlloyOpenFileBtnClick);
   CenterOnScreen(this);
 }

@@ -7,6 +7,7 @@
 #include "dialogs/BoxExForm.h"
 #include "dialogs/BoxesEx.h"
 #include "dialogs/ElemDialogs.h"
+#include "dialogs/HelpWindow.h"
 #include "model/Diagram.h"
 #include "ui_RenDiagr.h"
 
@@ -21,6 +22,7 @@ TRenameDiagramForm::TRenameDiagramForm(const TDiagram& diagram, QWidget* parent)
   TAnsiEditGuard::Attach(ui->DiagramNameEdit);
   connect(ui->OkBtn, &QPushButton::clicked, this, &TRenameDiagramForm::OkBtnClick);
   connect(ui->CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  BindHelpTopic(this, nullptr, HelpPage::RenameDialog);
   CenterOnScreen(this);
 }
 

@@ -3,11 +3,16 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <map>
 #include <string>
 
 #include "DialogsFixture.h"
+#include "dialogs/HelpWindow.h"
 #include "dialogs/NewDiagr.h"
+#include "dialogs/NewLine.h"
+#include "dialogs/NewMLine.h"
+#include "dialogs/NewPoint.h"
 #include "dialogs/RenDiagr.h"
 
 namespace eg::test {
@@ -271,6 +276,42 @@ TEST_F(DialogTest, RenameCancel) {
   Open(form);
   form.CancelBtn()->click();
   EXPECT_EQ(form.result(), mrCancel);
+}
+
+}  // namespace
+}  // namespace eg::test
+
+namespace eg::test {
+namespace {
+
+// The help button and F1 open the dialog's own topic.
+TEST_F(DialogTest, HelpOpensTheDialogsTopic) {
+  TNewLineForm line(*diagram);
+  TNewPointForm point(*diagram);
+  TNewMarkLineForm mark(*diagram);
+  TNewDiagrForm fresh;
+  TRenameDiagramForm rename(*diagram);
+  const std::pair<QDialog*, const char*> cases[] = {{&line, "line_dialog.html"},
+                                                    {&point, "point_dialog.html"},
+                                                    {&mark, "markline_dialog.html"},
+                                                    {&fresh, "new_diagram_dialog.html"},
+                                                    {&rename, "rename_dialog.html"}};
+  for (const auto& [dialog, topic] : cases) {
+    Open(*dialog);
+    dialog->activateWindow();
+    if (auto* help = dialog->findChild<QPushButton*>(QStringLiteral("HelpBtn"))) {
+      EXPECT_EQ(help->text(), U("&Справка"));
+      HelpWindow()->ShowTopic(QStringLiteral("contents.html"));
+      help->click();
+      EXPECT_EQ(HelpWindow()->CurrentTopic(), QString::fromUtf8(topic));
+    }
+    HelpWindow()->ShowTopic(QStringLiteral("contents.html"));
+    for (QShortcut* s : dialog->findChildren<QShortcut*>())
+      if (s->key() == QKeySequence(Qt::Key_F1)) emit s->activated();
+    EXPECT_EQ(HelpWindow()->CurrentTopic(), QString::fromUtf8(topic)) << "F1";
+    dialog->hide();
+  }
+  HelpWindow()->close();
 }
 
 }  // namespace

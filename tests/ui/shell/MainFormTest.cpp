@@ -238,6 +238,25 @@ TEST_F(StatesTest, ADisabledCommandDoesNotRunThroughItsShortcut) {
   EXPECT_EQ(spy.count(), 1);
 }
 
+TEST_F(StatesTest, ACommandKeyInAReadOnlyFieldRunsTheCommandWhileItIsUsable) {
+  TMainForm& f = Start();
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  QSignalSpy copy(Action("mmCopy"), &QAction::triggered);
+  SetAppState(asConstructor);
+  QLineEdit* name = Find<QLineEdit>("DiagramNameEdit");
+  name->setFocus();
+  QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(copy.count(), 1);
+  // Where the command is not usable the field copies its own text.
+  SetAppState(asSettings);
+  QLineEdit* file = Find<QLineEdit>("DefaultFileEdit");
+  file->setFocus();
+  QTest::keyClick(file, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(copy.count(), 1);
+}
+
 TEST_F(StatesTest, ConstructorEnablesElementCommandsWithTheActiveElement) {
   TMainForm& f = Start();
   SetAppState(asConstructor);
@@ -544,7 +563,7 @@ namespace {
 // ---------------------------------------------------------------------------------------
 // Keys, hints and the exam's drag data
 
-TEST_F(ShellTest, EnterPressesTheHelpButtonExceptInANumberField) {
+TEST_F(ShellTest, EnterPressesTheFocusedButtonOrTheHelpButtonButNotInANumberField) {
   TMainForm& f = Start();
   QSignalSpy help(Find<QPushButton>("HelpBtn"), &QPushButton::clicked);
   TSpinEdit* spin = Find<TSpinEdit>("LineThickSpinEdit");
@@ -555,6 +574,20 @@ TEST_F(ShellTest, EnterPressesTheHelpButtonExceptInANumberField) {
   // Outside a number field it is the default button.
   Find<QLineEdit>("DefaultFileEdit")->setFocus();
   QApplication::sendEvent(Find<QLineEdit>("DefaultFileEdit"), &enter);
+  EXPECT_EQ(help.count(), 1);
+  // A focused button is the one Enter presses (focus needs the window shown).
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  int colourDialogs = 0;
+  f.Dialogs().AskColor = [&](QWidget*, TColor&) {
+    ++colourDialogs;
+    return false;
+  };
+  QPushButton* colourBtn = Find<QPushButton>("MarkerColorBtn");
+  colourBtn->setFocus();
+  QApplication::sendEvent(colourBtn, &enter);
+  EXPECT_EQ(colourDialogs, 1);
   EXPECT_EQ(help.count(), 1);
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != &f && w->isVisible()) w->close();
