@@ -1,5 +1,7 @@
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStringList>
 #include <QTranslator>
 
 #include "dialogs/BoxExForm.h"
@@ -18,6 +20,9 @@ int main(int argc, char** argv) {
     QApplication::installTranslator(&qtTranslator);
   // The message window exists before the main window, so start-up errors can be shown.
   eg::InstallBoxExForm();
+  // A diagram file as the one argument (a double-click on it) opens instead of the default.
+  const QStringList args = QApplication::arguments();
+  if (args.size() == 2) eg::SetStartDiagramFile(QFileInfo(args[1]).absoluteFilePath());
   try {
     eg::TMainForm form;
     form.show();

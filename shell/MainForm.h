@@ -26,6 +26,7 @@
 class QAction;
 class QDragMoveEvent;
 class QDropEvent;
+class QKeyEvent;
 class QMenu;
 class QMimeData;
 
@@ -68,6 +69,11 @@ inline constexpr const char* ExamDragMimeType = "application/x-eutectographics-e
 
 // The verdict on the final mark of an exam and the state that follows it.
 QString ExamVerdict(float mark, TAppState& nextState);
+
+// A diagram file that the next main window opens at start instead of the default diagram
+// (the file the program was started with, a double-click on it); empty for none. The window
+// takes it once; when it cannot be loaded, the start goes on with the default diagram.
+void SetStartDiagramFile(const QString& fileName);
 
 class TMainForm : public QMainWindow, public TAppStateHost {
   Q_OBJECT
@@ -236,6 +242,7 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   void LoadExamPictures();
   void InstallDefaultDialogs();
   void ApplyCommandEnabled(TAppItem item);
+  bool IsCommandKey(const QKeyEvent* key) const;
 
   std::unique_ptr<Ui::TMainForm> ui;
   QMenu* FAddBreakPopupMenu = nullptr;

@@ -14,6 +14,8 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 
+#include <utility>
+
 #include "canvas/Globals.h"
 #include "canvas/Sights.h"
 #include "canvas/widgets/ImageView.h"
@@ -49,7 +51,11 @@ QString PointText(const TDiagram& d, TPoint p) {
   return QString::number(u.X) + QStringLiteral(" / ") + QString::number(u.Y);
 }
 
+QString gStartDiagramFile;
+
 }  // namespace
+
+void SetStartDiagramFile(const QString& fileName) { gStartDiagramFile = fileName; }
 
 // ---------------------------------------------------------------------------------------
 // Start-up
@@ -82,16 +88,23 @@ void TMainForm::FormCreate() {
   FillSettingsPage();
 
   bool loaded = false;
+  bool openedStartFile = false;
+  const QString startFile = std::exchange(gStartDiagramFile, QString());
   try {
     SetIniSection(QStringLiteral("Settings"));
-    const QString name = ReadIniString(QStringLiteral("DefaultDiagramFile"), QString());
-    loaded = Diagram().LoadFromFile(name);
+    if (!startFile.isEmpty()) loaded = openedStartFile = Diagram().LoadFromFile(startFile);
+    if (!loaded) {
+      const QString name = ReadIniString(QStringLiteral("DefaultDiagramFile"), QString());
+      loaded = Diagram().LoadFromFile(name);
+    }
   } catch (const std::exception& e) {
     // A setting the elements of the file cannot read: the start goes on without the file.
     ShowException(e);
   }
   if (loaded) {
-    SetField(ui->DefaultFileEdit, Diagram().GetFileName());
+    // The field names the default diagram, also when another file was opened at start.
+    SetField(ui->DefaultFileEdit, openedStartFile ? ReadIniString(QStringLiteral("DefaultDiagramFile"), QString())
+                                                  : Diagram().GetFileName());
     SetAppState(asTeaching);
   } else {
     ui->DefaultFileEdit->clear();

@@ -238,6 +238,25 @@ TEST_F(StatesTest, ADisabledCommandDoesNotRunThroughItsShortcut) {
   EXPECT_EQ(spy.count(), 1);
 }
 
+TEST_F(StatesTest, ACommandKeyInAReadOnlyFieldRunsTheCommandWhileItIsUsable) {
+  TMainForm& f = Start();
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  QSignalSpy copy(Action("mmCopy"), &QAction::triggered);
+  SetAppState(asConstructor);
+  QLineEdit* name = Find<QLineEdit>("DiagramNameEdit");
+  name->setFocus();
+  QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(copy.count(), 1);
+  // Where the command is not usable the field copies its own text.
+  SetAppState(asSettings);
+  QLineEdit* file = Find<QLineEdit>("DefaultFileEdit");
+  file->setFocus();
+  QTest::keyClick(file, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(copy.count(), 1);
+}
+
 TEST_F(StatesTest, ConstructorEnablesElementCommandsWithTheActiveElement) {
   TMainForm& f = Start();
   SetAppState(asConstructor);
