@@ -425,7 +425,8 @@ bool StraightValue(TPoint s, TPoint e, int x, int& y) {
                                             static_cast<std::uint32_t>(s.Y));
   const float q1 = static_cast<float>(static_cast<double>(p1) / len);
   const float q = static_cast<float>(static_cast<double>(p2) / len + static_cast<double>(q1));
-  if (!std::isfinite(q) || q <= -2147483649.0f || q >= 2147483648.0f) return false;
+  // -2^31 itself truncates to a valid integer; the float next below it does not.
+  if (!std::isfinite(q) || q < -2147483648.0f || q >= 2147483648.0f) return false;
   y = static_cast<int>(std::trunc(q));
   return true;
 }

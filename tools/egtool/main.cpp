@@ -220,10 +220,7 @@ int Save(const TPicture& picture, const QString& path) {
 
 int Run(const TArgs& a) {
   if (a.settings) {
-    if (!QFileInfo(*a.settings).isFile()) {
-      PrintErr("egtool: no settings file " + *a.settings);
-      return kUsage;
-    }
+    if (!QFileInfo(*a.settings).isFile()) throw TUsageError{"no settings file " + *a.settings};
     SetIniFileNameOverride(*a.settings);
   } else {
     SetIniFileNameOverride(QString());
