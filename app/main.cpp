@@ -1,4 +1,5 @@
 #include <QFileInfo>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
@@ -13,6 +14,7 @@
 int main(int argc, char** argv) {
   eg::TApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Eutectographics"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/eutectographics.png")));
   // The standard dialogs speak Russian where the translations are installed.
   QTranslator qtTranslator;
   if (qtTranslator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -3,7 +3,7 @@
 # arguments name further packages.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libgtest-dev libgmock-dev
-  libbenchmark-dev fonts-dejavu-core xvfb xauth x11-utils imagemagick libxkbcommon-x11-0 qt6-qpa-plugins
+  libbenchmark-dev fonts-dejavu-core xvfb xauth x11-utils xdotool imagemagick libxkbcommon-x11-0 qt6-qpa-plugins
   qt6-translations-l10n
   "$@")  # further packages a caller needs (the fuzz build: clang libclang-rt-14-dev)
 missing=()

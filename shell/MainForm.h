@@ -228,6 +228,7 @@ class TMainForm : public QMainWindow, public TAppStateHost {
 
   // --- exam (MainExam.cpp)
   void UpdateExamResult(bool finishing);
+  void ShowExamResult(int regions, int curvesGiven, int curvesRight, int phasesGiven, int phasesRight, float mark);
 
   // --- settings (MainSettings.cpp)
   void ColorBtnClick(QWidget* label, const char* key);

@@ -234,10 +234,7 @@ void TMainForm::ApplyStateActions(TAppState state) {
         if (e->property("tag").toInt() > 99) e->hide();
       ui->ExamHelpMemo->setPlainText(
           QStringLiteral("Чтобы проверить себя, нажмите кнопку   [>]   и следите за подсказками."));
-      ui->CurvesResultLabel->setText(QStringLiteral("Кривых: %1 верно %2 мимо %3").arg(0).arg(0).arg(0));
-      ui->PhasesResultLabel->setText(QStringLiteral("Фаз: %1 верно %2 неверно %3").arg(0).arg(0).arg(0));
-      ui->ExamCountLabel->setText(QStringLiteral("Заполнить областей: %1").arg(0));
-      ui->ExamTotalLabel->setText(QStringLiteral("Оценка: ") + QLocale().toString(0.0, 'f', 2));
+      ShowExamResult(0, 0, 0, 0, 0, 0.0f);
       break;
     }
     case asExamRunning:
