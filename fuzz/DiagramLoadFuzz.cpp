@@ -5,6 +5,8 @@
 
 #include "canvas/Globals.h"
 #include "canvas/Picture.h"
+#include "model/DiagrMarkLine.h"
+#include "model/DiagrPoint.h"
 #include "model/DiagramAnalysis.h"
 #include "model/DiagrmsCodec.h"
 
@@ -70,6 +72,41 @@ void Exercise(TDiagram& d, int width, int height) {
   CheckDiagramInvariants(d);
 }
 
+// The record of an element as the file would hold it.
+QByteArray RecordOf(const TDiagrElem* e) {
+  TElemInternalData r{};
+  if (auto* p = dynamic_cast<const TDiagrPoint*>(e))
+    p->GetInternalData(r);
+  else if (auto* l = dynamic_cast<const TDiagrMarkLine*>(e))
+    l->GetInternalData(r);
+  return EncodeElemRecord(r);
+}
+
+// The constructor's edits on the loaded active element: each change marks the diagram
+// modified, and undoing all of them gives the loaded record back.
+void Edit(TDiagram& d, int width, int height) {
+  TDiagrElem* e = d.GetActiveElement();
+  if (!e) return;
+  const QByteArray loaded = RecordOf(e);
+  if (auto* l = dynamic_cast<TDiagrMarkLine*>(e)) {
+    l->AddBend({50000, 50000});
+    l->MoveVertex(1, {-5, 100005});
+    l->SetLastVertex({100000, 0});
+    l->DeleteBend(2);
+  } else if (auto* p = dynamic_cast<TDiagrPoint*>(e)) {
+    p->SetPosition({50000, 50000});
+    p->SetMatterUnder("L+A");
+    p->SetCoolingCurve(cckConvex);
+  }
+  if (RecordOf(e) != loaded) EG_FUZZ_CHECK(d.IsModified());
+  CheckDiagramInvariants(d);
+  TPicture picture(width, height);
+  d.Draw(&picture);
+  d.UndoAll();
+  EG_FUZZ_CHECK(RecordOf(e) == loaded);
+  d.ClearModified();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -105,6 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto& wh = sizes[size % 4];
   Exercise(d, wh[0], wh[1]);
   EG_FUZZ_CHECK(!d.IsModified());
+  Edit(d, wh[0], wh[1]);
   CheckSaveLoadRoundTrip(d, env);
   return 0;
 }

@@ -42,12 +42,20 @@ struct TFuzzEnvironment {
   QString File(const char* name) const { return Dir.filePath(QString::fromLatin1(name)); }
 };
 
+// Settings from a file that does not exist, boxes swallowed.
+inline void Install(TFuzzEnvironment& e) {
+  testing_only::SetIniFileName(e.File("none.INI"));
+  SetBoxPresenter(&e.Boxes);
+}
+
 // Call once from LLVMFuzzerInitialize.
 inline TFuzzEnvironment& Environment(int* argc = nullptr, char*** argv = nullptr) {
   static int fallbackArgc = 1;
   static char name[] = "fuzz";
   static char* fallbackArgv[] = {name, nullptr};
-  static QGuiApplication* app = [&] {
+  // A unit test that replays the corpus has its application already.
+  static QGuiApplication* app = [&]() -> QGuiApplication* {
+    if (QCoreApplication::instance()) return nullptr;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Quiet fonts: offscreen Qt complains once per process about a missing font database.
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
@@ -56,8 +64,7 @@ inline TFuzzEnvironment& Environment(int* argc = nullptr, char*** argv = nullptr
   (void)app;
   static TFuzzEnvironment* env = [] {
     auto* e = new TFuzzEnvironment;
-    testing_only::SetIniFileName(e->File("none.INI"));
-    SetBoxPresenter(&e->Boxes);
+    Install(*e);
     return e;
   }();
   return *env;

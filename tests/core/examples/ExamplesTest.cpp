@@ -238,6 +238,9 @@ INSTANTIATE_TEST_SUITE_P(
         TCurveCase{"Peri_alphaOnly", "peritectic.kri", 5, {"A", "L+A", "L"}},
         TCurveCase{"Peri_belowPeritectic", "peritectic.kri", 25, {"A+B", "L+A  ->  A+B", "L+A", "L"}},
         TCurveCase{"Peri_peritecticPoint", "peritectic.kri", 35, {"B", "L+A  ->  B", "L+A", "L"}},
+        // Within the point's narrow band the whole alloy turns into B, on either side of it.
+        TCurveCase{"Peri_leftInPointBand", "peritectic.kri", 34.9, {"B", "B", "L+A  ->  B", "L+A", "L"}},
+        TCurveCase{"Peri_rightInPointBand", "peritectic.kri", 35.1, {"B", "B", "L+A  ->  B", "L+A", "L"}},
         TCurveCase{"Peri_liquidLeft", "peritectic.kri", 45, {"B", "L+B", "L+A  ->  L+B", "L+A", "L"}},
         TCurveCase{"Peri_betaOnly", "peritectic.kri", 80, {"B", "L+B", "L"}},
         TCurveCase{"Comp_firstEutectic", "intermediate-compound.kri", 25, {"A+B", "L  ->  A+B", "L"}},

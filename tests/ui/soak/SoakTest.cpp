@@ -34,6 +34,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstddef>
 #include <deque>
 #include <iostream>
 #include <map>
@@ -49,7 +50,8 @@
 #endif
 #endif
 #ifdef EG_SOAK_ASAN
-#include <sanitizer/allocator_interface.h>
+// Both compilers' AddressSanitizer runtimes provide it; not every one ships its header.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #elif defined(__GLIBC__)
 #include <malloc.h>
 #endif
