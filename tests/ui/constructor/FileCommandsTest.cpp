@@ -293,6 +293,18 @@ TEST_F(FileCommandsTest, OpenOfAMissingFileReportsItAndRemembersTheName) {
   EXPECT_NE(Element("alpha"), nullptr);
 }
 
+TEST_F(FileCommandsTest, AnOpenThatFailsUnforeseenDoesNotLeaveTheWindowBusy) {
+  const QString other = OtherFile();
+  // Elements read their undo depth as they are made: a stored value that is no integer fails.
+  SetIniSection(QStringLiteral("Settings"));
+  ASSERT_TRUE(WriteIniString(QStringLiteral("ElementsUndoMaxCount"), QStringLiteral("many")));
+  openAnswers.push_back(other);
+  EXPECT_THROW(form->OpenBtnClick(), EConvertError);
+  EXPECT_EQ(GetAppState(), asConstructor);
+  EXPECT_TRUE(Action("mmOpen")->isEnabled());
+  EXPECT_EQ(IniString("Last_Opened_Flies", "LastDiagramFile"), other);
+}
+
 // ---- Save and Save as
 
 struct TSaveAsCase {

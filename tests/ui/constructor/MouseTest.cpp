@@ -119,6 +119,19 @@ TEST_F(MouseTest, DraggingThePointMovesIt) {
   EXPECT_EQ(p1->GetPosition(), (TPoint{50000, 50000}));
 }
 
+TEST_F(MouseTest, ASecondButtonDuringADragNeitherOpensAMenuNorBreaksTheDrag) {
+  Activate("alpha");
+  Press(AlphaLast);
+  MoveHeld(TPoint{300, 60});
+  Press(TPoint{300, 60}, Qt::RightButton);
+  EXPECT_FALSE(form->AddBreakPopupMenu()->isVisible());
+  Release(TPoint{300, 60}, Qt::RightButton);  // the first release ends the drag
+  EXPECT_EQ(Line("alpha")->GetLastVertex(), UnitsAt(TPoint{300, 60}));
+  EXPECT_FALSE(image->Confined());
+  Release(TPoint{300, 60});
+  EXPECT_EQ(Line("alpha")->GetLastVertex(), UnitsAt(TPoint{300, 60}));
+}
+
 // ---- The empty-space menu
 
 TEST_F(MouseTest, TheEmptySpaceMenuListsTheElementsSortedWithTheActiveOneChecked) {
