@@ -52,17 +52,17 @@ TEST_P(IniLocation, ChoosesTheFolder) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, IniLocation,
-    ::testing::Values(
-        TLocationCase{"PortableCopy", "/home/t/eg/eutectographics", true, "cfg/eutectographics",
-                      "/home/t/eg/eutectographics.INI"},
-        TLocationCase{"Installed", "/usr/bin/eutectographics", false, "cfg/eutectographics",
-                      "<user>/eutectographics.INI"},
-        TLocationCase{"InstalledWindows", "C:\\Program Files\\EG\\eutectographics.exe", false, "cfg/eutectographics",
-                      "<user>/eutectographics.INI"},
-        TLocationCase{"NoUserFolder", "/usr/bin/eutectographics", false, "", "/usr/bin/eutectographics.INI"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, IniLocation,
+                         ::testing::Values(TLocationCase{"PortableCopy", "/home/t/eg/eutectographics", true,
+                                                         "cfg/eutectographics", "/home/t/eg/eutectographics.INI"},
+                                           TLocationCase{"Installed", "/usr/bin/eutectographics", false,
+                                                         "cfg/eutectographics", "<user>/eutectographics.INI"},
+                                           TLocationCase{"InstalledWindows",
+                                                         "C:\\Program Files\\EG\\eutectographics.exe", false,
+                                                         "cfg/eutectographics", "<user>/eutectographics.INI"},
+                                           TLocationCase{"NoUserFolder", "/usr/bin/eutectographics", false, "",
+                                                         "/usr/bin/eutectographics.INI"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IniBeside, AWritableFolderTakesTheFile) {
   TempDir dir;
