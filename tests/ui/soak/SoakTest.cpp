@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -192,7 +193,7 @@ class SoakTest : public WindowTest {
           popup->close();
         } else {
           for (int i = Pick(4); i >= 0; --i) PressKey(popup, Qt::Key_Down);
-          PressKey(popup, Qt::Key_Return);
+          PressLater(popup, Qt::Key_Return);
         }
         return;
       }
@@ -209,9 +210,18 @@ class SoakTest : public WindowTest {
         static const char* texts[] = {"", "0", "50", "100", "L", " A+B ", "-5", "99999", "x", "Ж"};
         edit->setText(QString::fromUtf8(texts[Pick(10)]));
       }
-      PressKey(modal, Chance(50) ? Qt::Key_Escape : Qt::Key_Return);
+      PressLater(modal, Chance(50) ? Qt::Key_Escape : Qt::Key_Return);
     });
     answerer_.start();
+  }
+
+  // A key that may open a modal window is pressed from a timer of its own, so that the
+  // answerer's timer is free to fire inside that window's event loop.
+  void PressLater(QWidget* w, int key) {
+    QPointer<QWidget> target = w;
+    QTimer::singleShot(0, [target, key] {
+      if (target) PressKey(target, key);
+    });
   }
 
   QPoint RandomPointIn(const QWidget* w) {
