@@ -1,5 +1,8 @@
+#include <QFileInfo>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStringList>
 #include <QTranslator>
 
 #include "dialogs/BoxExForm.h"
@@ -11,6 +14,7 @@
 int main(int argc, char** argv) {
   eg::TApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Eutectographics"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/eutectographics.png")));
   // The standard dialogs speak Russian where the translations are installed.
   QTranslator qtTranslator;
   if (qtTranslator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -18,6 +22,9 @@ int main(int argc, char** argv) {
     QApplication::installTranslator(&qtTranslator);
   // The message window exists before the main window, so start-up errors can be shown.
   eg::InstallBoxExForm();
+  // A diagram file as the one argument (a double-click on it) opens instead of the default.
+  const QStringList args = QApplication::arguments();
+  if (args.size() == 2) eg::SetStartDiagramFile(QFileInfo(args[1]).absoluteFilePath());
   try {
     eg::TMainForm form;
     form.show();

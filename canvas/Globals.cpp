@@ -6,16 +6,17 @@
 
 namespace eg {
 
-namespace {
+QString TrimmedText(const QString& text) {
+  qsizetype b = 0, e = text.size();
+  while (b < e && text[b].unicode() <= 32) ++b;
+  while (e > b && text[e - 1].unicode() <= 32) --e;
+  return text.mid(b, e - b);
+}
 
-bool IsBlank(QChar ch) { return ch.unicode() <= 32; }
-
-}  // namespace
-
-bool TryStrToInt(const QString& text, std::int32_t& value) {
-  qsizetype i = 0, end = text.size();
-  while (i < end && IsBlank(text[i])) ++i;
-  while (end > i && IsBlank(text[end - 1])) --end;
+bool TryStrToInt(const QString& untrimmed, std::int32_t& value) {
+  const QString text = TrimmedText(untrimmed);
+  qsizetype i = 0;
+  const qsizetype end = text.size();
   if (i == end) return false;
   bool negative = false;
   if (text[i] == u'+' || text[i] == u'-') {
@@ -23,7 +24,7 @@ bool TryStrToInt(const QString& text, std::int32_t& value) {
     ++i;
   }
   if (i == end) return false;
-  // Accumulated as a negative number, so that the minimum of 32 bits fits.
+  // Magnitudes up to 2^31, so that the 32-bit minimum fits.
   long long v = 0;
   for (; i < end; ++i) {
     const char16_t ch = text[i].unicode();

@@ -11,6 +11,9 @@
 
 namespace eg {
 
+// Text without its leading and trailing blanks and control characters (codes up to 32).
+QString TrimmedText(const QString& text);
+
 // A decimal integer with an optional sign, blanks and control characters at both ends
 // ignored; false when the text is no integer or does not fit in 32 bits.
 bool TryStrToInt(const QString& text, std::int32_t& value);

@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
@@ -51,7 +50,8 @@ TPicture::TPicture(const TPicture& other)
       brush_(other.brush_),
       font_(other.font_),
       penPos_(other.penPos_),
-      dashPhase_(other.dashPhase_) {}
+      dashPhase_(other.dashPhase_),
+      wideDashLength_(other.wideDashLength_) {}
 
 TPicture& TPicture::operator=(const TPicture& other) {
   if (this == &other) return *this;
@@ -61,6 +61,7 @@ TPicture& TPicture::operator=(const TPicture& other) {
   font_ = other.font_;
   penPos_ = other.penPos_;
   dashPhase_ = other.dashPhase_;
+  wideDashLength_ = other.wideDashLength_;
   Changed();
   return *this;
 }
@@ -71,7 +72,8 @@ TPicture::TPicture(TPicture&& other) noexcept
       brush_(other.brush_),
       font_(std::move(other.font_)),
       penPos_(other.penPos_),
-      dashPhase_(other.dashPhase_) {}
+      dashPhase_(other.dashPhase_),
+      wideDashLength_(other.wideDashLength_) {}
 
 TPicture& TPicture::operator=(TPicture&& other) noexcept {
   if (this == &other) return *this;
@@ -81,6 +83,7 @@ TPicture& TPicture::operator=(TPicture&& other) noexcept {
   font_ = std::move(other.font_);
   penPos_ = other.penPos_;
   dashPhase_ = other.dashPhase_;
+  wideDashLength_ = other.wideDashLength_;
   Changed();
   return *this;
 }

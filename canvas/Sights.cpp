@@ -188,47 +188,29 @@ void TCanvasHint::Move(int x, int y, const QString& text) {
   Paint();
 }
 
-void TCanvasHint::SetFont(const TFont& font) {
+template <class T>
+void TCanvasHint::Restyle(T& field, const T& value) {
   if (FVisible) {
     RestoreBackground();
-    FFont = font;
+    field = value;
     Paint();
   } else {
-    FFont = font;
+    field = value;
   }
 }
 
+void TCanvasHint::SetFont(const TFont& font) { Restyle(FFont, font); }
+
 void TCanvasHint::SetOffsetX(int value) {
-  if (value == FOffsetX) return;
-  if (FVisible) {
-    RestoreBackground();
-    FOffsetX = value;
-    Paint();
-  } else {
-    FOffsetX = value;
-  }
+  if (value != FOffsetX) Restyle(FOffsetX, value);
 }
 
 void TCanvasHint::SetOffsetY(int value) {
-  if (value == FOffsetY) return;
-  if (FVisible) {
-    RestoreBackground();
-    FOffsetY = value;
-    Paint();
-  } else {
-    FOffsetY = value;
-  }
+  if (value != FOffsetY) Restyle(FOffsetY, value);
 }
 
 void TCanvasHint::SetTransparent(bool value) {
-  if (value == FTransparent) return;
-  if (FVisible) {
-    RestoreBackground();
-    FTransparent = value;
-    Paint();
-  } else {
-    FTransparent = value;
-  }
+  if (value != FTransparent) Restyle(FTransparent, value);
 }
 
 int TCanvasHint::TextWidth(const QString& text) const { return FImage ? FImage->TextWidth(text) : 0; }

@@ -109,6 +109,10 @@ class TCanvasHint {
   bool Visible() const { return FVisible; }
 
  private:
+  // Stores value; a visible text is taken away first and written again after.
+  template <class T>
+  void Restyle(T& field, const T& value);
+
   TPicture* FImage = nullptr;  // not owned
   TRect FRect;
   TFont FFont;

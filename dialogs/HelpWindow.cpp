@@ -98,6 +98,8 @@ bool HelpTopicExists(const QString& topic) {
 THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   InitHelpResource();
   setObjectName(QStringLiteral("HelpWindow"));
+  // Help open beside the main window must not keep the program running once that closes.
+  setAttribute(Qt::WA_QuitOnClose, false);
   resize(680, 560);
 
   auto* layout = new QVBoxLayout(this);

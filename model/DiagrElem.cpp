@@ -13,8 +13,6 @@ namespace {
 constexpr std::int64_t kIntMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
 
-int Clamp32(std::int64_t v) { return static_cast<int>(v < kIntMin ? kIntMin : v > kIntMax ? kIntMax : v); }
-
 // n / d rounded to the nearest integer, halves to even; d > 0.
 std::int64_t RoundDiv(std::int64_t n, std::int64_t d) {
   std::int64_t q = n / d, r = n % d;
@@ -38,6 +36,8 @@ int DiagramAxisToPixel(int p, int size) {
 }
 
 }  // namespace
+
+int Clamp32(std::int64_t v) { return static_cast<int>(v < kIntMin ? kIntMin : v > kIntMax ? kIntMax : v); }
 
 int RoundPixel(double v) {
   if (std::isnan(v)) return 0;
@@ -172,6 +172,14 @@ void TDiagrElem::ReadElemSettings() {
 int TDiagrElem::TolX() const { return ScaleX > 0 ? RoundPixel(MarkerSize / static_cast<double>(ScaleX)) : 0; }
 
 int TDiagrElem::TolY() const { return ScaleY > 0 ? RoundPixel(MarkerSize / static_cast<double>(ScaleY)) : 0; }
+
+void TDiagrElem::MarkerBox(TPoint v, int& left, int& top, int& right, int& bottom) const {
+  const double x = static_cast<double>(v.X) * ScaleX, y = static_cast<double>(v.Y) * ScaleY;
+  left = RoundPixel(x - MarkerSize);
+  top = RoundPixel(y - MarkerSize);
+  right = RoundPixel(x + MarkerSize);
+  bottom = RoundPixel(y + MarkerSize);
+}
 
 int TDiagrElem::ScaledX(std::int64_t x) const { return RoundPixel(static_cast<double>(x) * ScaleX); }
 

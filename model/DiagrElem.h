@@ -2,6 +2,7 @@
 // The abstract base of everything drawn on a diagram (marking lines, lines, points and the
 // diagram itself), the change protocol they share, and the pixel <-> diagram-unit conversions.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,8 +51,24 @@ inline TPoint DiagramToPixel(const TPicture& image, TPoint p) { return DiagramTo
 // Helpers for pixel geometry: round halves to even and clamp into 32 bits (NaN gives 0), for
 // places where a far-off value only means "off the picture".
 int RoundPixel(double v);
+// v held at the nearest end of the 32-bit range.
+int Clamp32(std::int64_t v);
 // Halves to even for an extended-precision value; false when not finite or not within 32 bits.
 bool RoundLongDoubleToInt(long double v, int& out);
+
+// Puts a state block back when a drag preview ends, also on an exception.
+template <class TBlock>
+class TBlockRestore {
+ public:
+  explicit TBlockRestore(TBlock& block) : block_(block), saved_(block) {}
+  ~TBlockRestore() { block_ = saved_; }
+  TBlockRestore(const TBlockRestore&) = delete;
+  TBlockRestore& operator=(const TBlockRestore&) = delete;
+
+ private:
+  TBlock& block_;
+  TBlock saved_;
+};
 
 class TDiagrElem {
  public:
@@ -75,6 +92,14 @@ class TDiagrElem {
   // 5: attach the picture and draw in the current colours; 6: paint over in white.
   virtual void Draw(TPicture* image) = 0;
   virtual void Erase() = 0;
+  // Draw on a picture that was just painted white as a whole: the element's own erase is
+  // skipped there, because its white vertex markers would cut the elements drawn before it
+  // wherever they meet (the eutectic point, the ends of a solvus).
+  void DrawOnBlank(TPicture* image) {
+    onBlank_ = true;
+    Draw(image);
+    onBlank_ = false;
+  }
   // 7: true only for a marking line in the narrow sense.
   virtual bool IsMarkLine() const = 0;
   // 8: 1-based number of the vertex whose marker contains p, 0 for none.
@@ -113,15 +138,49 @@ class TDiagrElem {
   TNotifyEvent OnDeactivate;
 
  protected:
+  // True while DrawOnBlank runs.
+  bool DrawsOnBlank() const { return onBlank_; }
   bool DoQueryChange();
   void DoChange();
   void DoDestroy();
   void DoActivate();
   void DoDeactivate();
 
-  // Steps 3 and 4 of a change: ask, and when allowed push the whole state block. The caller
-  // checks Active and equality first, applies the change afterwards and then calls DoChange.
+  // Steps 3 and 4 of a change: ask, and when allowed push the whole state block.
   bool QueryAndPush(const void* block, std::uint16_t size);
+  // One change of the state block: nothing when inactive or unchanged; otherwise ask, push
+  // the whole block, apply, DoChange.
+  template <class TBlock, class TApply>
+  void ChangeBlock(TBlock& block, bool unchanged, TApply&& apply) {
+    if (!Active || unchanged) return;
+    if (!QueryAndPush(&block, sizeof block)) return;
+    apply();
+    DoChange();
+  }
+  // The region attributes, which lines and points hold in the same fields of their blocks.
+  // MatterUnder: its first 16 characters, compared exactly.
+  template <class TBlock>
+  void ChangeMatterUnder(TBlock& block, std::string_view s) {
+    s = s.substr(0, std::min(s.size(), block.MatterUnder.Capacity));
+    ChangeBlock(block, s == block.MatterUnder.View(), [&] { block.MatterUnder.Assign(s); });
+  }
+  template <class TBlock>
+  void ChangeCoolingCurve(TBlock& block, TCoolingCurveKind k) {
+    ChangeBlock(block, k == block.CoolingCurve, [&] { block.CoolingCurve = k; });
+  }
+  // A Boolean byte of the block; whatever a file left there, the setter stores 0 or 1.
+  template <class TBlock>
+  void ChangeFlag(TBlock& block, std::uint8_t TBlock::*flag, bool b) {
+    const std::uint8_t v = b ? 1 : 0;
+    ChangeBlock(block, v == block.*flag, [&] { block.*flag = v; });
+  }
+  // AlloyFile: trimmed, at most 255 characters; a change of letter case alone is not taken.
+  template <class TBlock>
+  void ChangeAlloyFile(TBlock& block, std::string_view s) {
+    AnsiString t = TrimBlanks(s);
+    if (t.size() > block.AlloyFile.Capacity) t.resize(block.AlloyFile.Capacity);
+    ChangeBlock(block, AnsiUpperCase(t) == AnsiUpperCase(block.AlloyFile.View()), [&] { block.AlloyFile.Assign(t); });
+  }
   // Undo / UndoAll of a concrete element on its state block.
   void UndoBlock(void* block, std::uint16_t size);
   void UndoAllBlock(void* block, std::uint16_t size);
@@ -131,6 +190,8 @@ class TDiagrElem {
   // MarkerSize / ScaleX and MarkerSize / ScaleY rounded; 0 while no picture gives a scale.
   int TolX() const;
   int TolY() const;
+  // Marker box of a position in diagram units: MarkerSize pixels around it, by the scale.
+  void MarkerBox(TPoint v, int& left, int& top, int& right, int& bottom) const;
   // Position of diagram units on the attached picture, by its scale.
   int ScaledX(std::int64_t x) const;
   int ScaledY(std::int64_t y) const;
@@ -146,6 +207,9 @@ class TDiagrElem {
   float ScaleY = 0;
   TPicture* Image = nullptr;  // not owned
   bool Modified = false;
+
+ private:
+  bool onBlank_ = false;
 };
 
 }  // namespace eg

@@ -17,8 +17,6 @@ constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
 // The vertex count a block may be read with: never beyond the array.
 int UsableCount(const TLineData& d) { return std::min<int>(d.VertexCount, MaxVertexCount); }
 
-TPoint LastVertexOf(const TLineData& d) { return d.Vertices[std::max(UsableCount(d), 1) - 1]; }
-
 // A product stored as a 32-bit float; beyond the float range it becomes an infinity, as an
 // IEEE store would, without an out-of-range conversion.
 float ToSingle(long double v) {
@@ -28,19 +26,6 @@ float ToSingle(long double v) {
   if (v <= -kOverflow) return -std::numeric_limits<float>::infinity();
   return static_cast<float>(v);
 }
-
-// Restores a block when a drag preview ends, also on an exception.
-class TBlockRestore {
- public:
-  explicit TBlockRestore(TLineData& d) : d_(d), saved_(d) {}
-  ~TBlockRestore() { d_ = saved_; }
-  TBlockRestore(const TBlockRestore&) = delete;
-  TBlockRestore& operator=(const TBlockRestore&) = delete;
-
- private:
-  TLineData& d_;
-  TLineData saved_;
-};
 
 }  // namespace
 
@@ -88,6 +73,8 @@ TPoint TDiagrMarkLine::GetVertex(int index) const {
   return Data.Vertices[index - 1];
 }
 
+TPoint TDiagrMarkLine::LastVertexOf(const TLineData& d) { return d.Vertices[std::max(UsableCount(d), 1) - 1]; }
+
 TPoint TDiagrMarkLine::GetLastVertex() const { return LastVertexOf(Data); }
 
 // ---- slots ----
@@ -125,12 +112,14 @@ bool TDiagrMarkLine::HitTest(TPoint p) const {
   return y - tolY <= d.Y && d.Y <= y + tolY;
 }
 
-void TDiagrMarkLine::Draw(TPicture* image) {
+void TDiagrMarkLine::Draw(TPicture* image) { DrawWithPen(image, TPenStyle::Dash); }
+
+void TDiagrMarkLine::DrawWithPen(TPicture* image, TPenStyle style) {
   AttachImage(image);
   if (ImageMissing()) return;
-  Erase();
+  if (!DrawsOnBlank()) Erase();
   Image->Pen().Mode = TPenMode::Copy;
-  Image->Pen().Style = TPenStyle::Dash;
+  Image->Pen().Style = style;
   const TColor c = Active ? ActiveColor : InactiveColor;
   Paint(c, c, MarkerColor);
 }
@@ -233,58 +222,43 @@ bool TDiagrMarkLine::TryYAtX(int x, int& y) const {
 }
 
 void TDiagrMarkLine::VertexMarkerRect(int index, int& left, int& top, int& right, int& bottom) const {
-  const TPoint v = GetVertex(index);
-  const double x = static_cast<double>(v.X) * ScaleX, y = static_cast<double>(v.Y) * ScaleY;
-  left = RoundPixel(x - MarkerSize);
-  top = RoundPixel(y - MarkerSize);
-  right = RoundPixel(x + MarkerSize);
-  bottom = RoundPixel(y + MarkerSize);
+  MarkerBox(GetVertex(index), left, top, right, bottom);
 }
 
 // ---- editing ----
 
 void TDiagrMarkLine::AddBend(TPoint p) {
   const int n = Data.VertexCount;
-  if (!Active || n >= MaxVertexCount) return;
-  if (!QueryAndPush()) return;
-  Data.Vertices[n] = Data.Vertices[n - 1];
-  Data.Vertices[n - 1] = p;
-  Data.VertexCount = static_cast<std::uint8_t>(n + 1);
-  DoChange();
+  ChangeBlock(Data, n >= MaxVertexCount, [&] {
+    Data.Vertices[n] = Data.Vertices[n - 1];
+    Data.Vertices[n - 1] = p;
+    Data.VertexCount = static_cast<std::uint8_t>(n + 1);
+  });
 }
 
 void TDiagrMarkLine::DeleteBend(int index) {
   const int n = UsableCount(Data);
-  if (!Active || index < 1 || index > n || n <= 2) return;
-  if (!QueryAndPush()) return;
-  for (int j = index; j < MaxVertexCount; ++j) Data.Vertices[j - 1] = Data.Vertices[j];
-  Data.VertexCount = static_cast<std::uint8_t>(n - 1);
-  DoChange();
+  if (index < 1 || index > n || n <= 2) return;
+  ChangeBlock(Data, false, [&] {
+    for (int j = index; j < MaxVertexCount; ++j) Data.Vertices[j - 1] = Data.Vertices[j];
+    Data.VertexCount = static_cast<std::uint8_t>(n - 1);
+  });
 }
 
-void TDiagrMarkLine::SetFirstVertex(TPoint p) {
-  if (!Active || p == Data.Vertices[0]) return;
-  if (!QueryAndPush()) return;
-  Data.Vertices[0] = p;
-  SortVertices();
-  DoChange();
-}
+void TDiagrMarkLine::SetFirstVertex(TPoint p) { SetVertex(1, p, p == Data.Vertices[0]); }
 
-void TDiagrMarkLine::SetLastVertex(TPoint p) {
-  const int n = UsableCount(Data);
-  if (!Active || p == Data.Vertices[n - 1]) return;
-  if (!QueryAndPush()) return;
-  Data.Vertices[n - 1] = p;
-  SortVertices();
-  DoChange();
-}
+void TDiagrMarkLine::SetLastVertex(TPoint p) { SetVertex(UsableCount(Data), p, p == GetLastVertex()); }
 
 void TDiagrMarkLine::MoveVertex(int index, TPoint p) {
-  if (!Active || index < 1 || index > UsableCount(Data)) return;
-  if (!QueryAndPush()) return;
-  Data.Vertices[index - 1] = p;
-  SortVertices();
-  DoChange();
+  if (index < 1 || index > UsableCount(Data)) return;
+  SetVertex(index, p, false);
+}
+
+void TDiagrMarkLine::SetVertex(int index, TPoint p, bool unchanged) {
+  ChangeBlock(Data, unchanged, [&] {
+    Data.Vertices[index - 1] = p;
+    SortVertices();
+  });
 }
 
 // ---- drawing ----
@@ -348,7 +322,7 @@ void TDiagrMarkLine::Paint(TColor lineColor, TColor markerFillColor, TColor mark
 
 void TDiagrMarkLine::DrawVertexMoved(int index, TPoint p) {
   if (index < 1 || index > UsableCount(Data)) return;
-  TBlockRestore restore(Data);
+  TBlockRestore<TLineData> restore(Data);
   if (Image) Image->Pen().Mode = TPenMode::Copy;
   Erase();
   Data.Vertices[index - 1] = p;
@@ -357,7 +331,7 @@ void TDiagrMarkLine::DrawVertexMoved(int index, TPoint p) {
 
 void TDiagrMarkLine::EraseVertexMoved(int index, TPoint p) {
   if (index < 1 || index > UsableCount(Data)) return;
-  TBlockRestore restore(Data);
+  TBlockRestore<TLineData> restore(Data);
   if (Image) Image->Pen().Mode = TPenMode::Copy;
   Data.Vertices[index - 1] = p;
   Erase();

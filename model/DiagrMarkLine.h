@@ -69,9 +69,14 @@ class TDiagrMarkLine : public TDiagrElem {
  protected:
   // Stable sort of vertices 1..VertexCount by ascending X.
   void SortVertices();
-  bool QueryAndPush() { return TDiagrElem::QueryAndPush(&Data, sizeof Data); }
+  // Vertex index (1-based, in use) := p, then sorted; one change unless unchanged.
+  void SetVertex(int index, TPoint p, bool unchanged);
+  // Draw with the given pen style: dashed for a marking line, solid for a line.
+  void DrawWithPen(TPicture* image, TPenStyle style);
   // Checks a record for the given kind; message names the reading class.
   static const TElemInternalData& CheckedRecord(const TElemInternalData& data, TElemKind kind, const char* message);
+  // Vertex VertexCount of a block (VertexCount held within 1..7).
+  static TPoint LastVertexOf(const TLineData& d);
   // Copies the block of a checked record, made safe to hold (at most seven vertices).
   void TakeBlock(const TElemInternalData& data);
 

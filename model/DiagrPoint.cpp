@@ -10,27 +10,10 @@ namespace eg {
 
 namespace {
 
-int Clamp32(std::int64_t v) {
-  return static_cast<int>(
-      std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
 const TElemInternalData& CheckedPointRecord(const TElemInternalData& data) {
   if (data.Kind != ekPoint) throw EInternalDataFailed(PointInternalDataFailedMessage);
   return data;
 }
-
-class TBlockRestore {
- public:
-  explicit TBlockRestore(TPointData& d) : d_(d), saved_(d) {}
-  ~TBlockRestore() { d_ = saved_; }
-  TBlockRestore(const TBlockRestore&) = delete;
-  TBlockRestore& operator=(const TBlockRestore&) = delete;
-
- private:
-  TPointData& d_;
-  TPointData saved_;
-};
 
 }  // namespace
 
@@ -127,69 +110,28 @@ int TDiagrPoint::WidthInUnits() const { return Clamp32(static_cast<std::int64_t>
 int TDiagrPoint::HeightInUnits() const { return Clamp32(static_cast<std::int64_t>(PointSizeInPercents) * 500); }
 
 void TDiagrPoint::MarkerRect(int& left, int& top, int& right, int& bottom) const {
-  const double x = static_cast<double>(Data.Position.X) * ScaleX;
-  const double y = static_cast<double>(Data.Position.Y) * ScaleY;
-  left = RoundPixel(x - MarkerSize);
-  top = RoundPixel(y - MarkerSize);
-  right = RoundPixel(x + MarkerSize);
-  bottom = RoundPixel(y + MarkerSize);
+  MarkerBox(Data.Position, left, top, right, bottom);
 }
 
 // ---- changes ----
 
 void TDiagrPoint::MoveTo(TPoint p) {
-  if (!Active) return;
-  if (!QueryAndPush()) return;
-  Data.Position = p;
-  DoChange();
+  ChangeBlock(Data, false, [&] { Data.Position = p; });
 }
 
 void TDiagrPoint::SetPosition(TPoint p) {
-  if (!Active || p == Data.Position) return;
-  if (!QueryAndPush()) return;
-  Data.Position = p;
-  DoChange();
+  ChangeBlock(Data, p == Data.Position, [&] { Data.Position = p; });
 }
 
-void TDiagrPoint::SetMatterUnder(std::string_view s) {
-  s = s.substr(0, std::min(s.size(), Data.MatterUnder.Capacity));
-  if (!Active || s == Data.MatterUnder.View()) return;
-  if (!QueryAndPush()) return;
-  Data.MatterUnder.Assign(s);
-  DoChange();
-}
+void TDiagrPoint::SetMatterUnder(std::string_view s) { ChangeMatterUnder(Data, s); }
 
-void TDiagrPoint::SetCoolingCurve(TCoolingCurveKind k) {
-  if (!Active || k == Data.CoolingCurve) return;
-  if (!QueryAndPush()) return;
-  Data.CoolingCurve = k;
-  DoChange();
-}
+void TDiagrPoint::SetCoolingCurve(TCoolingCurveKind k) { ChangeCoolingCurve(Data, k); }
 
-void TDiagrPoint::SetSolidus(bool b) {
-  const std::uint8_t v = b ? 1 : 0;
-  if (v == Data.Solidus || !Active) return;
-  if (!QueryAndPush()) return;
-  Data.Solidus = v;
-  DoChange();
-}
+void TDiagrPoint::SetSolidus(bool b) { ChangeFlag(Data, &TPointData::Solidus, b); }
 
-void TDiagrPoint::SetTwoPhases(bool b) {
-  const std::uint8_t v = b ? 1 : 0;
-  if (v == Data.TwoPhases || !Active) return;
-  if (!QueryAndPush()) return;
-  Data.TwoPhases = v;
-  DoChange();
-}
+void TDiagrPoint::SetTwoPhases(bool b) { ChangeFlag(Data, &TPointData::TwoPhases, b); }
 
-void TDiagrPoint::SetAlloyFile(std::string_view s) {
-  AnsiString t = TrimBlanks(s);
-  if (t.size() > Data.AlloyFile.Capacity) t.resize(Data.AlloyFile.Capacity);
-  if (!Active || AnsiUpperCase(t) == AnsiUpperCase(Data.AlloyFile.View())) return;
-  if (!QueryAndPush()) return;
-  Data.AlloyFile.Assign(t);
-  DoChange();
-}
+void TDiagrPoint::SetAlloyFile(std::string_view s) { ChangeAlloyFile(Data, s); }
 
 // ---- drawing ----
 
@@ -213,7 +155,7 @@ void TDiagrPoint::Paint(TColor lineColor, TColor markerFillColor, TColor markerP
 }
 
 void TDiagrPoint::DrawMoved(TPoint p) {
-  TBlockRestore restore(Data);
+  TBlockRestore<TPointData> restore(Data);
   if (Image) Image->Pen().Mode = TPenMode::Copy;
   Erase();
   Data.Position = p;
@@ -221,7 +163,7 @@ void TDiagrPoint::DrawMoved(TPoint p) {
 }
 
 void TDiagrPoint::EraseMoved(TPoint p) {
-  TBlockRestore restore(Data);
+  TBlockRestore<TPointData> restore(Data);
   if (Image) Image->Pen().Mode = TPenMode::Copy;
   Data.Position = p;
   Erase();

@@ -63,8 +63,6 @@ class TDiagrPoint : public TDiagrElem {
   int GetPointSizeInPercents() const { return PointSizeInPercents; }
 
  protected:
-  bool QueryAndPush() { return TDiagrElem::QueryAndPush(&Data, sizeof Data); }
-
   alignas(4) TPointData Data{};  // the block is packed; its position is read as TPoint
   std::uint16_t PointVisibleSize = 3;
   int PointSizeInPercents = 5;

@@ -18,8 +18,6 @@ namespace {
 
 constexpr std::size_t kSubstanceCapacity = 16;
 
-std::int32_t Clamp(std::int32_t v, std::int32_t lo, std::int32_t hi) { return std::min(std::max(v, lo), hi); }
-
 // Halves to even into 64 bits, far enough beyond the 32-bit range that a sum with a 32-bit
 // limit still saturates correctly; NaN gives 0.
 std::int64_t RoundSaturated(double v) {
@@ -28,12 +26,6 @@ std::int64_t RoundSaturated(double v) {
   if (v >= kBound) return static_cast<std::int64_t>(kBound);
   if (v <= -kBound) return -static_cast<std::int64_t>(kBound);
   return static_cast<std::int64_t>(std::nearbyint(v));
-}
-
-std::int32_t Saturate(std::int64_t v) {
-  if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (v < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(v);
 }
 
 // A range of two 32-bit limits, held in single precision as the conversions use it.
@@ -67,19 +59,15 @@ void TDiagram::DestroyElements() {
 
 int TDiagram::YAtX(int) const { return -1; }
 
-void TDiagram::Undo() {
-  if (!DoQueryChange()) return;
-  TDiagrElem* e = GetActiveElement();
-  if (!e) return;
-  e->Undo();
-  DoChange();
-}
+void TDiagram::Undo() { PassToActive(&TDiagrElem::Undo); }
 
-void TDiagram::UndoAll() {
+void TDiagram::UndoAll() { PassToActive(&TDiagrElem::UndoAll); }
+
+void TDiagram::PassToActive(void (TDiagrElem::*op)()) {
   if (!DoQueryChange()) return;
   TDiagrElem* e = GetActiveElement();
   if (!e) return;
-  e->UndoAll();
+  (e->*op)();
   DoChange();
 }
 
@@ -113,7 +101,7 @@ void TDiagram::Draw(TPicture* image) {
   Erase();
   TDiagrElem* active = GetActiveElement();
   for (auto& e : Elements)
-    if (e.get() != active) e->Draw(image);
+    if (e.get() != active) e->DrawOnBlank(image);
   if (active) active->Draw(image);
 }
 
@@ -146,41 +134,30 @@ bool TDiagram::CanDeleteBend() const {
 
 // ---- limits and substances
 
-void TDiagram::SetMinT(std::int32_t v) {
-  if (v == MinT) return;
-  MinT = Clamp(v, -273, 10000);
+void TDiagram::SetMinT(std::int32_t v) { SetLimit(MinT, v, -273, 10000); }
+
+void TDiagram::SetMaxT(std::int32_t v) { SetLimit(MaxT, v, -273, 10000); }
+
+void TDiagram::SetMinX(std::int32_t v) { SetLimit(MinX, v, 0, 10000); }
+
+void TDiagram::SetMaxX(std::int32_t v) { SetLimit(MaxX, v, 0, 10000); }
+
+void TDiagram::SetLimit(std::int32_t& limit, std::int32_t v, std::int32_t lo, std::int32_t hi) {
+  // Compared before clamping: a value beyond the range still notifies when it clamps to the
+  // current one.
+  if (v == limit) return;
+  limit = std::clamp(v, lo, hi);
   DoChange();
 }
 
-void TDiagram::SetMaxT(std::int32_t v) {
-  if (v == MaxT) return;
-  MaxT = Clamp(v, -273, 10000);
-  DoChange();
-}
+void TDiagram::SetLeftSubstance(std::string_view s) { SetSubstance(SubstanceA, s); }
 
-void TDiagram::SetMinX(std::int32_t v) {
-  if (v == MinX) return;
-  MinX = Clamp(v, 0, 10000);
-  DoChange();
-}
+void TDiagram::SetRightSubstance(std::string_view s) { SetSubstance(SubstanceB, s); }
 
-void TDiagram::SetMaxX(std::int32_t v) {
-  if (v == MaxX) return;
-  MaxX = Clamp(v, 0, 10000);
-  DoChange();
-}
-
-void TDiagram::SetLeftSubstance(std::string_view s) {
+void TDiagram::SetSubstance(AnsiString& substance, std::string_view s) {
   s = s.substr(0, std::min(s.size(), kSubstanceCapacity));
-  if (s == SubstanceA) return;
-  SubstanceA = AnsiString(s);
-  DoChange();
-}
-
-void TDiagram::SetRightSubstance(std::string_view s) {
-  s = s.substr(0, std::min(s.size(), kSubstanceCapacity));
-  if (s == SubstanceB) return;
-  SubstanceB = AnsiString(s);
+  if (s == substance) return;
+  substance = AnsiString(s);
   DoChange();
 }
 
@@ -400,12 +377,12 @@ TPoint TDiagram::UserToDiagram(TPoint u) const {
   const float rt = Range(MinT, MaxT);
   TPoint p;
   p.X = rx == 0 ? 0
-                : Saturate(RoundSaturated(static_cast<double>(static_cast<std::int64_t>(u.X) - MinX) * DiagramUnits /
-                                          static_cast<double>(rx)));
+                : Clamp32(RoundSaturated(static_cast<double>(static_cast<std::int64_t>(u.X) - MinX) * DiagramUnits /
+                                         static_cast<double>(rx)));
   const std::int64_t y = rt == 0 ? 0
                                  : RoundSaturated(static_cast<double>(static_cast<std::int64_t>(u.Y) - MinT) *
                                                   DiagramUnits / static_cast<double>(rt));
-  p.Y = Saturate(DiagramUnits - y);
+  p.Y = Clamp32(DiagramUnits - y);
   return p;
 }
 
@@ -413,8 +390,8 @@ TPoint TDiagram::DiagramToUser(TPoint p) const {
   const double rx = Range(MinX, MaxX);
   const double rt = Range(MinT, MaxT);
   TPoint u;
-  u.X = Saturate(MinX + RoundSaturated(static_cast<double>(p.X) * rx / DiagramUnits));
-  u.Y = Saturate(MinT + RoundSaturated(rt - static_cast<double>(p.Y) * rt / DiagramUnits));
+  u.X = Clamp32(MinX + RoundSaturated(static_cast<double>(p.X) * rx / DiagramUnits));
+  u.Y = Clamp32(MinT + RoundSaturated(rt - static_cast<double>(p.Y) * rt / DiagramUnits));
   return u;
 }
 
@@ -424,8 +401,8 @@ TPoint TDiagram::PixelToUser(TPoint p) const {
   const int w = Image ? Image->Width() : 0;
   const int h = Image ? Image->Height() : 0;
   TPoint u{MinX, MinT};
-  if (w > 0) u.X = Saturate(MinX + RoundSaturated(static_cast<double>(p.X) * rx / w));
-  if (h > 0) u.Y = Saturate(MinT + RoundSaturated((static_cast<double>(h) - p.Y) * rt / h));
+  if (w > 0) u.X = Clamp32(MinX + RoundSaturated(static_cast<double>(p.X) * rx / w));
+  if (h > 0) u.Y = Clamp32(MinT + RoundSaturated((static_cast<double>(h) - p.Y) * rt / h));
   return u;
 }
 

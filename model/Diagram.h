@@ -164,6 +164,13 @@ class TDiagram : public TDiagrElem {
   template <class T>
   T* Append(std::unique_ptr<T> e, bool fromDialog);
   void CopyHooksTo(TDiagrElem* e) const;
+  // Undo and UndoAll: op on the active element, then the diagram's own change.
+  void PassToActive(void (TDiagrElem::*op)());
+  void SetLimit(std::int32_t& limit, std::int32_t v, std::int32_t lo, std::int32_t hi);
+  void SetSubstance(AnsiString& substance, std::string_view s);
+  // The header fields the diagram holds, and taking them over from a header.
+  TDiagramFileHeader Header() const;
+  void TakeHeader(const TDiagramFileHeader& h);
   void DestroyElements();
   QByteArray Serialize() const;
   enum class TLoadResult { NotADiagram, Damaged, Loaded };

@@ -37,8 +37,6 @@ namespace {
 constexpr std::int64_t kIntMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
 
-int Clamp32(std::int64_t v) { return static_cast<int>(std::clamp(v, kIntMin, kIntMax)); }
-
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
   std::int64_t q = a / b;
   if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
@@ -427,7 +425,8 @@ bool StraightValue(TPoint s, TPoint e, int x, int& y) {
                                             static_cast<std::uint32_t>(s.Y));
   const float q1 = static_cast<float>(static_cast<double>(p1) / len);
   const float q = static_cast<float>(static_cast<double>(p2) / len + static_cast<double>(q1));
-  if (!std::isfinite(q) || q <= -2147483649.0f || q >= 2147483648.0f) return false;
+  // -2^31 itself truncates to a valid integer; the float next below it does not.
+  if (!std::isfinite(q) || q < -2147483648.0f || q >= 2147483648.0f) return false;
   y = static_cast<int>(std::trunc(q));
   return true;
 }

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "canvas/Globals.h"
 #include "dialogs/BoxesEx.h"
 #include "model/DiagrLine.h"
 #include "model/DiagrMarkLine.h"
@@ -16,17 +17,9 @@ namespace {
 const QString kDamagedFile = QStringLiteral("Файл диаграммы повреждён или другой версии");
 const QString kCannotSave = QStringLiteral("Не удаётся сохранить файл диаграммы");
 
-// Blanks and control characters (codes up to 32) off both ends.
-QString TrimFileName(const QString& s) {
-  qsizetype b = 0, e = s.size();
-  while (b < e && s[b].unicode() <= 32) ++b;
-  while (e > b && s[e - 1].unicode() <= 32) --e;
-  return s.mid(b, e - b);
-}
-
 }  // namespace
 
-QByteArray TDiagram::Serialize() const {
+TDiagramFileHeader TDiagram::Header() const {
   TDiagramFileHeader h = NewDiagramFileHeader();
   h.Name.Assign(Name);
   h.MinT = MinT;
@@ -35,7 +28,21 @@ QByteArray TDiagram::Serialize() const {
   h.MaxX = MaxX;
   h.SubstanceA.Assign(SubstanceA);
   h.SubstanceB.Assign(SubstanceB);
-  QByteArray out = EncodeDiagramFileHeader(h);
+  return h;
+}
+
+void TDiagram::TakeHeader(const TDiagramFileHeader& h) {
+  Name = h.Name.Str();
+  MinT = h.MinT;
+  MaxT = h.MaxT;
+  MinX = h.MinX;
+  MaxX = h.MaxX;
+  SubstanceA = h.SubstanceA.Str();
+  SubstanceB = h.SubstanceB.Str();
+}
+
+QByteArray TDiagram::Serialize() const {
+  QByteArray out = EncodeDiagramFileHeader(Header());
   out.reserve(static_cast<qsizetype>(DiagramFileHeaderSize + ElemRecordSize * Elements.size()));
   for (const auto& e : Elements) {
     if (!e) continue;
@@ -53,7 +60,7 @@ QByteArray TDiagram::Serialize() const {
 }
 
 bool TDiagram::SaveToFile(const QString& fileName) {
-  const QString name = TrimFileName(fileName);
+  const QString name = TrimmedText(fileName);
   if (name.isEmpty()) return false;
   FileName = name;
 
@@ -86,22 +93,9 @@ TDiagram::TLoadResult TDiagram::ReadFile(const QString& fileName) {
 
   // The header fields go straight into the diagram, as stored; those the file does not hold
   // whole keep their values.
-  TDiagramFileHeader h{};
-  h.Name.Assign(Name);
-  h.MinT = MinT;
-  h.MaxT = MaxT;
-  h.MinX = MinX;
-  h.MaxX = MaxX;
-  h.SubstanceA.Assign(SubstanceA);
-  h.SubstanceB.Assign(SubstanceB);
+  TDiagramFileHeader h = Header();
   const bool whole = DecodeDiagramFileHeader(head + f.read(DiagramFileHeaderSize - head.size()), h);
-  Name = h.Name.Str();
-  MinT = h.MinT;
-  MaxT = h.MaxT;
-  MinX = h.MinX;
-  MaxX = h.MaxX;
-  SubstanceA = h.SubstanceA.Str();
-  SubstanceB = h.SubstanceB.Str();
+  TakeHeader(h);
   if (!whole) return TLoadResult::Damaged;
 
   while (!f.atEnd()) {
@@ -130,7 +124,7 @@ TDiagram::TLoadResult TDiagram::ReadFile(const QString& fileName) {
 }
 
 bool TDiagram::LoadFromFile(const QString& fileName) {
-  const QString name = TrimFileName(fileName);
+  const QString name = TrimmedText(fileName);
   if (name.isEmpty()) return false;
   if (!DoQueryChange()) return false;
   const TLoadResult r = ReadFile(name);

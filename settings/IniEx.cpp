@@ -3,9 +3,12 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <climits>
 #include <cstring>
@@ -27,11 +30,14 @@ QString ExecutablePath() {
   return self;
 }
 
-// Where the settings live. A per-user location for installations whose folder cannot be
-// written would be chosen here; everything else only asks IniFileName().
+// Where the settings live; everything else only asks IniFileName(). An installed program
+// cannot write beside its executable: its settings go to the user's configuration folder.
 QString ResolveIniFileName() {
   const QString exe = ExecutablePath();
-  return exe.isEmpty() ? QString() : IniFileNameBeside(exe);
+  if (exe.isEmpty()) return QString();
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  const QString userFolder = config.isEmpty() ? QString() : config + QStringLiteral("/eutectographics");
+  return IniFileNameFor(exe, CanWriteBeside(IniFileNameBeside(exe)), userFolder);
 }
 
 // ---- Parsing. Everything works on the raw bytes so that a write can keep every byte of the
@@ -300,6 +306,24 @@ QString IniFileNameBeside(const QString& executablePath) {
   // A dot in a folder's name or at the start of the file name is no extension.
   if (dot > slash + 1) return executablePath.left(dot) + QStringLiteral(".INI");
   return executablePath + QStringLiteral(".INI");
+}
+
+bool CanWriteBeside(const QString& iniFileName) {
+  // A write replaces the file through a temporary one in its folder, so the folder decides.
+  // A probe file made and removed at once tells what permission bits do not (access lists,
+  // read-only media).
+  QTemporaryFile probe(QFileInfo(iniFileName).absolutePath() + QStringLiteral("/.eutectographics-XXXXXX"));
+  return probe.open();
+}
+
+QString IniFileNameFor(const QString& executablePath, bool besideWritable, const QString& userFolder) {
+  const QString beside = IniFileNameBeside(executablePath);
+  // Without a user folder the file stays beside: reads give defaults, writes fail as before.
+  if (besideWritable || userFolder.isEmpty()) return beside;
+  // The folder is made now, so that the first write can create the file like anywhere else.
+  QDir().mkpath(userFolder);
+  const qsizetype slash = qMax(beside.lastIndexOf(QLatin1Char('/')), beside.lastIndexOf(QLatin1Char('\\')));
+  return QDir(userFolder).filePath(beside.mid(slash + 1));
 }
 
 QString IniFileName() {

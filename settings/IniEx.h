@@ -1,5 +1,6 @@
 #pragma once
-// The settings file: an INI file beside the executable, read and written key by key.
+// The settings file: an INI file beside the executable (or, for an installed program, in the
+// user's configuration folder), read and written key by key.
 // Every operation opens the file, does its one read or write and closes it again.
 //
 // The file is text in the platform's native 8-bit encoding (UTF-8 here) so that file paths
@@ -25,8 +26,17 @@ class EConvertError : public std::runtime_error {
 constexpr int MaxIniValueLength = 1023;
 
 // Full path of the settings file, worked out once from the executable's path. Empty while
-// that path cannot be known yet (then reads yield their defaults and writes fail).
+// that path cannot be known yet (then reads yield their defaults and writes fail). It lies
+// beside the executable when that can be written (a portable copy), else in the user's
+// configuration folder ("eutectographics" under the platform's configuration location).
 QString IniFileName();
+// Where the settings of the program at executablePath live: beside it when besideWritable
+// (or when there is no userFolder), else in userFolder under the same file name; a missing
+// userFolder is created.
+QString IniFileNameFor(const QString& executablePath, bool besideWritable, const QString& userFolder);
+// Whether the folder of the settings file iniFileName takes new files (a write replaces the
+// file through a temporary one there).
+bool CanWriteBeside(const QString& iniFileName);
 // The settings file that belongs to an executable: its extension replaced by ".INI", or
 // ".INI" appended when it has none.
 QString IniFileNameBeside(const QString& executablePath);

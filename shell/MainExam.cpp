@@ -195,6 +195,17 @@ QMimeData* TMainForm::MakeExamDragData(QWidget* source) const {
   return data;
 }
 
+// The four result labels; entering the exam page shows them with zeros.
+void TMainForm::ShowExamResult(int regions, int curvesGiven, int curvesRight, int phasesGiven, int phasesRight,
+                               float mark) {
+  ui->ExamCountLabel->setText(QStringLiteral("Заполнить областей: %1").arg(regions));
+  ui->CurvesResultLabel->setText(
+      QStringLiteral("Кривых: %1 верно %2 мимо %3").arg(curvesGiven).arg(curvesRight).arg(curvesGiven - curvesRight));
+  ui->PhasesResultLabel->setText(
+      QStringLiteral("Фаз: %1 верно %2 неверно %3").arg(phasesGiven).arg(phasesRight).arg(phasesGiven - phasesRight));
+  ui->ExamTotalLabel->setText(QStringLiteral("Оценка: ") + MarkText(mark));
+}
+
 void TMainForm::UpdateExamResult(bool finishing) {
   const int n = FExamRegionCount;
   int curvesGiven = 0, curvesRight = 0, phasesGiven = 0, phasesRight = 0;
@@ -212,14 +223,9 @@ void TMainForm::UpdateExamResult(bool finishing) {
     return;
   }
 
-  ui->ExamCountLabel->setText(QStringLiteral("Заполнить областей: %1").arg(n));
-  ui->CurvesResultLabel->setText(
-      QStringLiteral("Кривых: %1 верно %2 мимо %3").arg(curvesGiven).arg(curvesRight).arg(curvesGiven - curvesRight));
-  ui->PhasesResultLabel->setText(
-      QStringLiteral("Фаз: %1 верно %2 неверно %3").arg(phasesGiven).arg(phasesRight).arg(phasesGiven - phasesRight));
   const int given = curvesGiven + phasesGiven;
   const float mark = given == 0 ? 0.0f : static_cast<float>(5.0 * (curvesRight + phasesRight) / given);
-  ui->ExamTotalLabel->setText(QStringLiteral("Оценка: ") + MarkText(mark));
+  ShowExamResult(n, curvesGiven, curvesRight, phasesGiven, phasesRight, mark);
 
   if (finishing) {
     TAppState next = asExam;

@@ -244,6 +244,8 @@ void TMainForm::InstallDefaultDialogs() {
   FDialogs.AskSaveFileName = [](QWidget* parent, const QString& filter, QString& fileName) {
     return RunFileDialog(parent, QStringLiteral("Сохранить как"), filter, fileName, true);
   };
+  InstallDiagramDialogs();
+  InstallElementDialogs();
 }
 
 void TMainForm::ConnectHandlers() {
@@ -375,9 +377,10 @@ void TMainForm::ConnectHandlers() {
       if (b == Qt::LeftButton) ExamSourceMouseDown(v);
     });
   }
-  for (QLineEdit* e :
-       {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit9, ui->Edit10})
-    e->installEventFilter(this);
+  // The exam's phase-name fields are drag sources; every read-only field leaves the menu
+  // shortcuts to the window (Ctrl+C there copies the picture, not the field's text).
+  for (QLineEdit* e : findChildren<QLineEdit*>())
+    if (e->isReadOnly()) e->installEventFilter(this);
 
   // The notebook outside the pictures: its pages, and a pointer that leaves a picture.
   ui->Notebook->setMouseTracking(true);
@@ -395,12 +398,25 @@ void TMainForm::ConnectHandlers() {
     w->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+// A key that runs a usable menu command.
+bool TMainForm::IsCommandKey(const QKeyEvent* key) const {
+  const QKeySequence sequence(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+  for (const QAction* a : findChildren<QAction*>())
+    if (a->shortcutContext() != Qt::WidgetShortcut && a->isEnabled() && a->shortcut() == sequence) return true;
+  return false;
+}
+
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Leave && qobject_cast<TImageView*>(watched)) {
     NotebookMouseMove();
   } else if (event->type() == QEvent::MouseMove) {
     for (int i = 0; i < ui->Notebook->count(); ++i)
       if (watched == ui->Notebook->widget(i)) NotebookMouseMove();
+  } else if (event->type() == QEvent::ShortcutOverride) {
+    if (qobject_cast<QLineEdit*>(watched) && IsCommandKey(static_cast<QKeyEvent*>(event))) {
+      event->ignore();
+      return true;
+    }
   } else if (event->type() == QEvent::MouseButtonPress) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (edit && edit->property("tag").toInt() > 100 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

@@ -10,8 +10,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+
+#include <utility>
 
 #include "canvas/Globals.h"
 #include "canvas/Sights.h"
@@ -48,7 +51,11 @@ QString PointText(const TDiagram& d, TPoint p) {
   return QString::number(u.X) + QStringLiteral(" / ") + QString::number(u.Y);
 }
 
+QString gStartDiagramFile;
+
 }  // namespace
+
+void SetStartDiagramFile(const QString& fileName) { gStartDiagramFile = fileName; }
 
 // ---------------------------------------------------------------------------------------
 // Start-up
@@ -81,16 +88,23 @@ void TMainForm::FormCreate() {
   FillSettingsPage();
 
   bool loaded = false;
+  bool openedStartFile = false;
+  const QString startFile = std::exchange(gStartDiagramFile, QString());
   try {
     SetIniSection(QStringLiteral("Settings"));
-    const QString name = ReadIniString(QStringLiteral("DefaultDiagramFile"), QString());
-    loaded = Diagram().LoadFromFile(name);
+    if (!startFile.isEmpty()) loaded = openedStartFile = Diagram().LoadFromFile(startFile);
+    if (!loaded) {
+      const QString name = ReadIniString(QStringLiteral("DefaultDiagramFile"), QString());
+      loaded = Diagram().LoadFromFile(name);
+    }
   } catch (const std::exception& e) {
     // A setting the elements of the file cannot read: the start goes on without the file.
     ShowException(e);
   }
   if (loaded) {
-    SetField(ui->DefaultFileEdit, Diagram().GetFileName());
+    // The field names the default diagram, also when another file was opened at start.
+    SetField(ui->DefaultFileEdit, openedStartFile ? ReadIniString(QStringLiteral("DefaultDiagramFile"), QString())
+                                                  : Diagram().GetFileName());
     SetAppState(asTeaching);
   } else {
     ui->DefaultFileEdit->clear();
@@ -220,10 +234,7 @@ void TMainForm::ApplyStateActions(TAppState state) {
         if (e->property("tag").toInt() > 99) e->hide();
       ui->ExamHelpMemo->setPlainText(
           QStringLiteral("Чтобы проверить себя, нажмите кнопку   [>]   и следите за подсказками."));
-      ui->CurvesResultLabel->setText(QStringLiteral("Кривых: %1 верно %2 мимо %3").arg(0).arg(0).arg(0));
-      ui->PhasesResultLabel->setText(QStringLiteral("Фаз: %1 верно %2 неверно %3").arg(0).arg(0).arg(0));
-      ui->ExamCountLabel->setText(QStringLiteral("Заполнить областей: %1").arg(0));
-      ui->ExamTotalLabel->setText(QStringLiteral("Оценка: ") + QLocale().toString(0.0, 'f', 2));
+      ShowExamResult(0, 0, 0, 0, 0, 0.0f);
       break;
     }
     case asExamRunning:
@@ -492,12 +503,15 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
   }
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    // Enter in a number field only ends the typing there; elsewhere it presses the
-    // default button.
+    // Enter in a number field only ends the typing there; on a focused button it presses
+    // that button; elsewhere it presses the default button.
     QWidget* focus = focusWidget();
     const bool inNumberField =
         focus && (qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QAbstractSpinBox*>(focus->parentWidget()));
-    if (!inNumberField && ui->HelpBtn->isEnabled()) ui->HelpBtn->click();
+    if (inNumberField) return;
+    auto* button = qobject_cast<QPushButton*>(focus);
+    if (!button || !button->isVisible()) button = ui->HelpBtn;
+    if (button->isEnabled()) button->click();
     return;
   }
   QMainWindow::keyPressEvent(event);

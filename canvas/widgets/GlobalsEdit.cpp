@@ -11,13 +11,6 @@ namespace eg {
 
 namespace {
 
-QString Trimmed(const QString& s) {
-  qsizetype i = 0, end = s.size();
-  while (i < end && s[i].unicode() <= 32) ++i;
-  while (end > i && s[end - 1].unicode() <= 32) --end;
-  return s.mid(i, end - i);
-}
-
 // The editor that a spin box or a combo box builds in is part of that control.
 bool IsPlainEdit(const QLineEdit* edit) {
   const QWidget* parent = edit->parentWidget();
@@ -49,7 +42,7 @@ int CheckEditRange(const QLineEdit* edit, std::int32_t min, std::int32_t max) {
   return 1;
 }
 
-bool IsEditEmpty(const QLineEdit* edit) { return Trimmed(edit->text()).isEmpty(); }
+bool IsEditEmpty(const QLineEdit* edit) { return TrimmedText(edit->text()).isEmpty(); }
 
 bool EditsEqual(const QLineEdit* edit1, const QLineEdit* edit2) {
   const QString a = edit1->text(), b = edit2->text();
@@ -59,12 +52,12 @@ bool EditsEqual(const QLineEdit* edit1, const QLineEdit* edit2) {
   // A text the code page cannot hold never equals one it can; two such texts are compared
   // by Unicode rules rather than as two empty encodings.
   if (okA != okB) return false;
-  return Trimmed(a).toUpper() == Trimmed(b).toUpper();
+  return TrimmedText(a).toUpper() == TrimmedText(b).toUpper();
 }
 
 void ReadPointFromEdits(const QLineEdit* editX, const QLineEdit* editT, TPoint& point) {
-  const std::int32_t x = StrToInt(Trimmed(editX->text()));
-  const std::int32_t t = StrToInt(Trimmed(editT->text()));
+  const std::int32_t x = StrToInt(TrimmedText(editX->text()));
+  const std::int32_t t = StrToInt(TrimmedText(editT->text()));
   point.X = x;
   point.Y = t;
 }

@@ -1,8 +1,10 @@
+#include <limits>
 #include <vector>
 
 #include "AnalysisFixture.h"
 #include "bench/SampleDiagrams.h"
 #include "canvas/Picture.h"
+#include "canvas/Sights.h"
 #include "model/Diagram.h"
 #include "model/DiagramAnalysis.h"
 
@@ -61,54 +63,77 @@ TEST_F(AnalysisTest, ScanStopsAfter1024Segments) {
 
 struct ArcCase {
   const char* name;
+  TPoint s, e;
   bool convex;
-  std::vector<TPoint> points;
+  int segmentCount;
+  bool ok;
+  std::vector<TPoint> points;  // after the pen was moved to e
 };
+void PrintTo(const ArcCase& c, std::ostream* os) { *os << c.name; }
 
-TEST_F(AnalysisTest, ArcThroughTheCentroidPoints) {
-  const TPoint s{201, 417}, e{101, 150};
-  const ArcCase cases[] = {
-      {"convex", true,
-       Pts({{111, 165},
-            {121, 180},
-            {131, 198},
-            {141, 216},
-            {151, 236},
-            {161, 259},
-            {171, 285},
-            {181, 316},
-            {191, 355},
-            {201, 417}})},
-      {"concave", false,
-       Pts({{111, 212},
-            {121, 251},
-            {131, 282},
-            {141, 308},
-            {151, 331},
-            {161, 351},
-            {171, 369},
-            {181, 386},
-            {191, 402},
-            {201, 417}})},
-  };
-  for (const ArcCase& c : cases) {
-    std::vector<TPoint> points;
-    EXPECT_TRUE(CoolingArcPoints(s, e, c.convex, 10, points)) << c.name;
-    EXPECT_EQ(points, c.points) << c.name;
-  }
+class Arcs : public AnalysisTest, public ::testing::WithParamInterface<ArcCase> {};
+
+TEST_P(Arcs, PointsOrFallBack) {
+  const ArcCase& c = GetParam();
+  std::vector<TPoint> points{{-1, -1}};
+  EXPECT_EQ(CoolingArcPoints(c.s, c.e, c.convex, c.segmentCount, points), c.ok);
+  EXPECT_EQ(points, c.points);
 }
 
-TEST_F(AnalysisTest, ArcFaultsFallBack) {
-  std::vector<TPoint> points;
-  // Both ends on one row: the bisector's slope divides by zero.
-  EXPECT_FALSE(CoolingArcPoints({201, 200}, {101, 200}, true, 10, points));
-  EXPECT_FALSE(CoolingArcPoints({201, 200}, {101, 200}, false, 10, points));
-  EXPECT_TRUE(points.empty());
-  // No pieces per segment.
-  EXPECT_FALSE(CoolingArcPoints({201, 417}, {101, 150}, true, 0, points));
-  // Ends in one column (a zero step when there are more segments than pixels).
-  EXPECT_FALSE(CoolingArcPoints({201, 417}, {201, 150}, false, 10, points));
-}
+constexpr int kMinInt = std::numeric_limits<int>::min();
+
+INSTANTIATE_TEST_SUITE_P(
+    Analysis, Arcs,
+    ::testing::Values(ArcCase{"Convex",
+                              {201, 417},
+                              {101, 150},
+                              true,
+                              10,
+                              true,
+                              Pts({{111, 165},
+                                   {121, 180},
+                                   {131, 198},
+                                   {141, 216},
+                                   {151, 236},
+                                   {161, 259},
+                                   {171, 285},
+                                   {181, 316},
+                                   {191, 355},
+                                   {201, 417}})},
+                      ArcCase{"Concave",
+                              {201, 417},
+                              {101, 150},
+                              false,
+                              10,
+                              true,
+                              Pts({{111, 212},
+                                   {121, 251},
+                                   {131, 282},
+                                   {141, 308},
+                                   {151, 331},
+                                   {161, 351},
+                                   {171, 369},
+                                   {181, 386},
+                                   {191, 402},
+                                   {201, 417}})},
+                      // Both ends on one row: the bisector's slope divides by zero.
+                      ArcCase{"FlatConvex", {201, 200}, {101, 200}, true, 10, false, {}},
+                      ArcCase{"FlatConcave", {201, 200}, {101, 200}, false, 10, false, {}},
+                      ArcCase{"NoPiecesPerSegment", {201, 417}, {101, 150}, true, 0, false, {}},
+                      // Ends in one column (a zero step when there are more segments than pixels).
+                      ArcCase{"OneColumn", {201, 417}, {201, 150}, false, 10, false, {}},
+                      // The squared radius of a far centre wraps in 32 bits to a negative value: no root.
+                      ArcCase{"RadiusWrapsConvex", {43, 124}, {41, 23}, true, 10, false, {}},
+                      ArcCase{"RadiusWrapsConcave", {43, 124}, {41, 23}, false, 10, false, {}},
+                      // The straight-line value, a float of -2^31, still truncates to an integer.
+                      ArcCase{"StraightValueAtTheIntegerLimit",
+                              {1000, kMinInt + 1},
+                              {999, kMinInt},
+                              true,
+                              10,
+                              true,
+                              Pts({{1000, kMinInt}, {1000, kMinInt + 1}})}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class CurvePicture : public AnalysisTest {
  protected:
@@ -157,6 +182,42 @@ TEST_F(CurvePicture, FlatArcIsDrawnStraight) {
     EXPECT_EQ(curve_.Pixel(x, 208), clBlue) << x;
     EXPECT_EQ(curve_.Pixel(x, 203), clWhite) << x;
   }
+}
+
+TEST_F(CurvePicture, PlateauAndLabelsWhereTheyBelong) {
+  TDiagram d("Labels");
+  // One solidus line whose region below draws nothing: from the bottom up the label "X" alone,
+  // the plateau on row 208 from x 134 to 67, the liquid.
+  AddPolyLine(d, {{0, 50000}, {100000, 50000}}, cckNone, "X", false, true);
+  Draw(d, 188, 300);
+  const TCoolingCurveScan scan = ScanCoolingCurve(d, PixelToDiagram(diagram_, {188, 300}).X, 201, 417);
+  ASSERT_EQ(scan.V, Pts({{201, 417}, {134, 208}, {67, 208}, {0, 0}}));
+
+  // The same plateau and labels drawn by hand: the plateau in the pen width of the curve, the
+  // plateau's label from its left end, the other label at the segment's middle raised by half
+  // the font's (negative) height.
+  const int h = d.GetCanvasFont().Height();
+  ASSERT_LT(h, 0);
+  TPicture expected(201, 417);
+  expected.Clear(clWhite);
+  expected.Pen().Color = clRed;
+  expected.Pen().Width = 3;
+  expected.MoveTo(134, 208);
+  expected.LineTo(67, 208);
+  TCanvasHint hint;
+  hint.SetTransparent(true);
+  hint.SetFont(d.GetCanvasFont());
+  hint.Show(&expected, (201 + 134 + 1) / 2, (417 + 208 + h) / 2, QStringLiteral("X"));
+  hint.Show(&expected, 67, 208, QStringLiteral("L  ->  X"));
+
+  // Right of the liquid's arc the pictures agree pixel for pixel.
+  int ink = 0;
+  for (int y = 0; y < 417; ++y)
+    for (int x = 70; x < 201; ++x) {
+      ASSERT_EQ(curve_.Pixel(x, y), expected.Pixel(x, y)) << x << ", " << y;
+      ink += curve_.Pixel(x, y) != clWhite;
+    }
+  EXPECT_GT(ink, 100);
 }
 
 TEST_F(CurvePicture, WithoutADiagramPictureNothingIsDrawn) {

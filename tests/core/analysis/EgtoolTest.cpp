@@ -168,7 +168,6 @@ TEST_F(Egtool, SettingsComeFromTheNamedFileOnly) {
   // Without --settings nothing is read or made beside the tool.
   const QFileInfo tool(QStringLiteral(EG_TOOL_PATH));
   EXPECT_FALSE(QFileInfo::exists(tool.absolutePath() + "/egtool.INI"));
-  EXPECT_EQ(Run({"info", file_, "--settings", dir_.file("missing.INI")}).status, 1);
 }
 
 TEST_F(Egtool, FilesThatDoNotLoad) {
@@ -223,9 +222,12 @@ TEST_F(Egtool, WrongUsage) {
       {"explode", file_},
       {"info"},
       {"probe", file_, "12", "x"},
+      {"probe", file_, "-2000000000", "-1"},
+      {"probe", file_, "50000", "100001"},
       {"curve", file_, "1", "2", "--curve", "0x10"},
       {"render", file_, "out.png", "--diagram", "10x10"},
       {"info", file_, "--bogus"},
+      {"info", file_, "--settings", dir_.file("missing.INI")},
   };
   for (const QStringList& args : cases) {
     const TRun r = Run(args);

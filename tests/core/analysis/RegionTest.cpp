@@ -14,7 +14,7 @@ using samples::AddPolyLine;
 
 // Horizontal lines over the whole width at 20000 ("L+A"), 37000 ("M"), 38750 ("PL"),
 // 60000 (solidus "A+B") and two at 80000 ("T1" before "T2"); a point whose level at
-// x 39751..40249 is 38750, the same as "PL".
+// x 39751..40249 is 38750, the same as "PL"; a solidus point below "A+B".
 std::unique_ptr<TDiagram> RegionDiagram(bool pointFirst) {
   auto d = std::make_unique<TDiagram>("Regions");
   auto point = [&] { d->AddPoint("p", {40000, 37500}, cckConvex, "P", false, false, ""); };
@@ -27,6 +27,8 @@ std::unique_ptr<TDiagram> RegionDiagram(bool pointFirst) {
   AddPolyLine(*d, {{0, 80000}, {100000, 80000}}, cckStraight, "T2", true, false);
   d->AddMarkLine("m", {0, 90000}, {100000, 90000});
   if (!pointFirst) point();
+  // A solidus point whose level at x 69751..70249 is 68750.
+  d->AddPoint("q", {70000, 67500}, cckConvex, "Q", false, true, "");
   return d;
 }
 
@@ -68,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Point and line share the level: the point wins in either order, and the search goes
                       // on above the point (past "M" at 37000) instead of just above the line.
                       RegionCase{"PointOverLine", {40000, 38750}, cckConvex, "L+A", 20000, true},
+                      // At a solidus point: the plateau, with the phase above the point's own height.
+                      RegionCase{"OnASolidusPoint", {70000, 68750}, cckHorizontal, "A+B  ->  Q", 66250, true},
                       RegionCase{"JustOutsideThePointBand", {40250, 39000}, cckStraight, "PL", 38750, true},
                       // Two lines at the same level: the earlier one; the marking line below is no boundary.
                       RegionCase{"TieGoesToTheEarlier", {40000, 95000}, cckConcave, "T1", 80000, false},
@@ -169,6 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Two-phase from 30001 to 79999: the first single-phase units are 30000 and 80000.
         CompositionCase{"LeverRule", "A", "B", 30001, 79999, {40000, 50000}, "80% A / 20% B"},
         CompositionCase{"EqualNamesGetNumbers", "L", "L", 30001, 79999, {40000, 50000}, "80% L1 / 20% L2"},
+        // Names that differ in letter case alone are different phases.
+        CompositionCase{"NamesDifferingInCase", "a", "A", 30001, 79999, {40000, 50000}, "80% a / 20% A"},
         CompositionCase{"LiquidOnBothSides", "", "", 30001, 79999, {40000, 50000}, "80% L1 / 20% L2"},
         // Halves go to the even neighbour: 12.5 -> 12.
         CompositionCase{"HalfRoundsToEven", "A", "B", 30001, 37999, {37000, 50000}, "12% A1 / 88% A2"},

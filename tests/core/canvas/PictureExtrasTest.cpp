@@ -29,6 +29,24 @@ TEST(PictureCopy, CopiesPixelsAndCanvasButNotTheHook) {
   EXPECT_EQ(moved.Pixel(1, 1), clBlue);
 }
 
+// A copy made in the middle of a dashed curve goes on with the dashes where the original
+// goes on, for thin and wide pens alike.
+TEST(PictureCopy, CarriesTheDashPhaseOfACurveInProgress) {
+  for (const int width : {1, 3}) {
+    TPicture original(120, 9);
+    original.Pen() = TPen{clBlack, width, TPenStyle::Dash, TPenMode::Copy};
+    original.MoveTo(0, 4);
+    for (int x = 1; x <= 13; ++x) original.LineTo(x, 4);
+    TPicture copied(original);
+    TPicture assigned;
+    assigned = original;
+    for (TPicture* p : {&original, &copied, &assigned})
+      for (int x = 14; x < 120; ++x) p->LineTo(x, 4);
+    EXPECT_EQ(copied.Image(), original.Image()) << "width " << width;
+    EXPECT_EQ(assigned.Image(), original.Image()) << "width " << width;
+  }
+}
+
 TEST(PictureCopy, AssigningIntoAShownPictureTellsItsView) {
   int calls = 0;
   TPicture shown(4, 4);

@@ -103,6 +103,14 @@ TEST_F(DiagramTest, LimitSettersClampAndNotifyOnlyOnAChange) {
     (d.*c.set)(c.stored);
     EXPECT_EQ(log.Count("change"), 1);
     EXPECT_FALSE(d.IsModified());
+
+    // The value is compared as given, before clamping: one beyond the range that clamps to
+    // the current limit is still a change.
+    if (c.value != c.stored) {
+      (d.*c.set)(c.value);
+      EXPECT_EQ((d.*c.get)(), c.stored);
+      EXPECT_EQ(log.Count("change"), 2);
+    }
   }
 }
 

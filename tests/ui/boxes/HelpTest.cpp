@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 
 #include "dialogs/BoxesEx.h"
 #include "dialogs/HelpWindow.h"
@@ -168,6 +170,25 @@ TEST_F(HelpTest, OpenedFromAModalDialogTheHelpIsUsableAtOnce) {
   ShowHelpContents();
   EXPECT_EQ(ExistingHelpWindow()->windowModality(), Qt::NonModal);
   EXPECT_TRUE(ExistingHelpWindow()->isVisible());
+}
+
+TEST_F(HelpTest, HelpLeftOpenDoesNotKeepTheProgramRunningAfterTheMainWindowCloses) {
+  for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+  QWidget mainWindow;
+  mainWindow.show();
+  ShowHelpContents();
+  ASSERT_TRUE(ExistingHelpWindow()->isVisible());
+  const bool quitOnClose = QApplication::quitOnLastWindowClosed();
+  QApplication::setQuitOnLastWindowClosed(true);
+  QTimer::singleShot(0, &mainWindow, [&] { mainWindow.close(); });
+  // Watchdog: a loop that goes on past the close fails instead of hanging.
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  watchdog.start(5000);
+  const int result = QCoreApplication::exec();
+  QApplication::setQuitOnLastWindowClosed(quitOnClose);
+  EXPECT_EQ(result, 0);
 }
 
 }  // namespace

@@ -230,12 +230,36 @@ TEST_F(StatesTest, ADisabledCommandDoesNotRunThroughItsShortcut) {
   f.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
   QSignalSpy spy(Action("mmNewLine"), &QAction::triggered);
+  // The command's dialog is answered at once.
+  f.Dialogs().AskElement = [](QWidget*, TDiagram&, TElemKind, const QString&, TDiagrElem*, TElementFields&) {
+    return false;
+  };
   SetAppState(asTeaching);
   QTest::keyClick(&f, Qt::Key_L, Qt::ControlModifier);
   EXPECT_EQ(spy.count(), 0);
   SetAppState(asConstructor);
   QTest::keyClick(&f, Qt::Key_L, Qt::ControlModifier);
   EXPECT_EQ(spy.count(), 1);
+}
+
+TEST_F(StatesTest, ACommandKeyInAReadOnlyFieldRunsTheCommandWhileItIsUsable) {
+  TMainForm& f = Start();
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  QSignalSpy copy(Action("mmCopy"), &QAction::triggered);
+  f.Dialogs().AskCopy = [](QWidget*) { return 2; };  // the copy choice, cancelled at once
+  SetAppState(asConstructor);
+  QLineEdit* name = Find<QLineEdit>("DiagramNameEdit");
+  name->setFocus();
+  QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(copy.count(), 1);
+  // Where the command is not usable the field copies its own text.
+  SetAppState(asSettings);
+  QLineEdit* file = Find<QLineEdit>("DefaultFileEdit");
+  file->setFocus();
+  QTest::keyClick(file, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(copy.count(), 1);
 }
 
 TEST_F(StatesTest, ConstructorEnablesElementCommandsWithTheActiveElement) {
@@ -544,7 +568,7 @@ namespace {
 // ---------------------------------------------------------------------------------------
 // Keys, hints and the exam's drag data
 
-TEST_F(ShellTest, EnterPressesTheHelpButtonExceptInANumberField) {
+TEST_F(ShellTest, EnterPressesTheFocusedButtonOrTheHelpButtonButNotInANumberField) {
   TMainForm& f = Start();
   QSignalSpy help(Find<QPushButton>("HelpBtn"), &QPushButton::clicked);
   TSpinEdit* spin = Find<TSpinEdit>("LineThickSpinEdit");
@@ -555,6 +579,20 @@ TEST_F(ShellTest, EnterPressesTheHelpButtonExceptInANumberField) {
   // Outside a number field it is the default button.
   Find<QLineEdit>("DefaultFileEdit")->setFocus();
   QApplication::sendEvent(Find<QLineEdit>("DefaultFileEdit"), &enter);
+  EXPECT_EQ(help.count(), 1);
+  // A focused button is the one Enter presses (focus needs the window shown).
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  int colourDialogs = 0;
+  f.Dialogs().AskColor = [&](QWidget*, TColor&) {
+    ++colourDialogs;
+    return false;
+  };
+  QPushButton* colourBtn = Find<QPushButton>("MarkerColorBtn");
+  colourBtn->setFocus();
+  QApplication::sendEvent(colourBtn, &enter);
+  EXPECT_EQ(colourDialogs, 1);
   EXPECT_EQ(help.count(), 1);
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != &f && w->isVisible()) w->close();

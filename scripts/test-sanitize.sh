@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the whole project with AddressSanitizer and UndefinedBehaviorSanitizer into
+# build-sanitize/ (or $EG_BUILD_DIR) and runs every test there. Any report fails the run:
+# UBSan stops at its first finding, ASan and LeakSanitizer end the test with an error.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${EG_BUILD_DIR:-$here/build-sanitize}
+EG_BUILD_DIR=$build "$here/scripts/build.sh" -DEG_SANITIZE=address,undefined -DEG_BUILD_TESTS=ON -DEG_BUILD_BENCH=OFF
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 1200

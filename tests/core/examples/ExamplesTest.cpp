@@ -1,0 +1,295 @@
+// The sample diagrams shipped in examples/: reproducible from their generator, and each one
+// reads as the textbook system does (regions, lever rule, cooling curves).
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/DiagrMarkLine.h"
+#include "model/Diagram.h"
+#include "model/DiagramAnalysis.h"
+#include "settings/IniEx.h"
+#include "support/RecordingPresenter.h"
+#include "support/TempDir.h"
+#include "text/Win1251.h"
+
+#ifndef EG_MAKEEXAMPLES_PATH
+#error "EG_MAKEEXAMPLES_PATH names the makeexamples binary"
+#endif
+#ifndef EG_EXAMPLES_DIR
+#error "EG_EXAMPLES_DIR names the examples folder"
+#endif
+
+namespace eg::test {
+namespace {
+
+const char* const kSamples[] = {"isomorphous-cu-ni.kri", "eutectic-pb-sn.kri", "eutectic-bi-cd.kri", "peritectic.kri",
+                                "intermediate-compound.kri"};
+
+QString SamplePath(const char* file) { return QDir(QStringLiteral(EG_EXAMPLES_DIR)).filePath(QLatin1String(file)); }
+
+// The samples are read with the default settings, as a fresh installation has them.
+class ExamplesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testing_only::SetIniFileName(dir_.file(QStringLiteral("none.INI"))); }
+  void TearDown() override { testing_only::SetIniFileName(QString()); }
+
+  std::unique_ptr<TDiagram> Load(const char* file) {
+    auto d = std::make_unique<TDiagram>("");
+    EXPECT_TRUE(d->LoadFromFile(SamplePath(file))) << file;
+    EXPECT_TRUE(boxes_.boxes.empty()) << file;
+    return d;
+  }
+
+  // Concentration in percent and temperature in degrees to diagram units.
+  static TPoint At(const TDiagram& d, double x, double t) {
+    const double y = 100000.0 - (t - d.GetMinT()) * 100000.0 / (d.GetMaxT() - d.GetMinT());
+    return {static_cast<int>(std::lround(x * 1000)), static_cast<int>(std::lround(y))};
+  }
+
+  TempDir dir_;
+  RecordingPresenter boxes_;
+};
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(ExamplesTest, CommittedFilesAreWhatTheGeneratorWrites) {
+  QProcess p;
+  p.start(QStringLiteral(EG_MAKEEXAMPLES_PATH), {dir_.file(QStringLiteral("out"))});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  ASSERT_EQ(p.exitStatus(), QProcess::NormalExit);
+  ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+
+  const QStringList filter{QStringLiteral("*.kri")};
+  const QStringList written = QDir(dir_.file(QStringLiteral("out"))).entryList(filter, QDir::Files, QDir::Name);
+  const QStringList committed = QDir(QStringLiteral(EG_EXAMPLES_DIR)).entryList(filter, QDir::Files, QDir::Name);
+  EXPECT_EQ(written, committed);
+  for (const QString& name : written) {
+    const QByteArray fresh = ReadAll(dir_.file(QStringLiteral("out/") + name));
+    ASSERT_FALSE(fresh.isEmpty()) << name.toStdString();
+    EXPECT_EQ(fresh, ReadAll(QDir(QStringLiteral(EG_EXAMPLES_DIR)).filePath(name)))
+        << name.toStdString() << " differs from the generator's output (cmake --build BUILD --target examples)";
+  }
+}
+
+// Every sample is ready for the exam, and its phases follow the program's naming: the liquid
+// "L", single phases by Latin letters, mixtures of two joined by "+".
+TEST_F(ExamplesTest, EverySampleIsReadyForTheExam) {
+  const QRegularExpression phase(QStringLiteral("^(L|[A-K])(\\+[A-K])?$"));
+  for (const char* file : kSamples) {
+    SCOPED_TRACE(file);
+    auto d = Load(file);
+    std::vector<AnsiString> names;
+    d->GetPhaseNames(names);
+    EXPECT_GE(names.size(), 2u);
+    EXPECT_LE(names.size(), 10u);  // the exam lays out at most ten
+    for (const AnsiString& n : names) EXPECT_TRUE(phase.match(FromWin1251(n)).hasMatch()) << n;
+    EXPECT_FALSE(d->GetName().empty());
+    EXPECT_FALSE(d->GetSubstanceA().empty());
+    EXPECT_FALSE(d->GetSubstanceB().empty());
+    EXPECT_FALSE(d->IsModified());
+  }
+}
+
+struct TRegionCase {
+  const char* name;
+  const char* file;
+  double x, t;         // percent, degrees
+  const char* region;  // GetRegionInfo's text
+  TCoolingCurveKind kind;
+  const char* left;  // phases of the composition, left one first; right empty for one phase
+  const char* right;
+  int leftShare;  // textbook share of the left phase in percent, -1 when not checked
+};
+
+void PrintTo(const TRegionCase& c, std::ostream* os) { *os << c.name; }
+
+class SampleRegions : public ExamplesTest, public ::testing::WithParamInterface<TRegionCase> {};
+
+TEST_P(SampleRegions, RegionAndCompositionAsInTheTextbook) {
+  const TRegionCase& c = GetParam();
+  auto d = Load(c.file);
+  AnsiString text;
+  int level = 0;
+  bool two = false;
+  const TPoint p = At(*d, c.x, c.t);
+  EXPECT_EQ(d->GetRegionInfo(p, text, level, two), c.kind);
+  EXPECT_EQ(text, c.region);
+  EXPECT_EQ(two, *c.right != 0);
+
+  AnsiString composition;
+  d->GetPhaseComposition(p, composition);
+  if (!*c.right) {
+    EXPECT_EQ(composition, std::string("100% ") + c.left);
+    return;
+  }
+  const QRegularExpression shares(QStringLiteral("^(\\d+)% (\\S+) / (\\d+)% (\\S+)$"));
+  const QRegularExpressionMatch m = shares.match(FromWin1251(composition));
+  ASSERT_TRUE(m.hasMatch()) << composition;
+  EXPECT_EQ(m.captured(2), QLatin1String(c.left)) << composition;
+  EXPECT_EQ(m.captured(4), QLatin1String(c.right)) << composition;
+  EXPECT_EQ(m.captured(1).toInt() + m.captured(3).toInt(), 100) << composition;
+  if (c.leftShare >= 0) {
+    EXPECT_NEAR(m.captured(1).toInt(), c.leftShare, 2) << composition;
+  }
+}
+
+constexpr auto S = cckStraight;
+constexpr auto V = cckConvex;
+constexpr auto C = cckConcave;
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, SampleRegions,
+    ::testing::Values(
+        // Copper - nickel: 35 % Ni at 1250 degrees lies in the lens with a liquid of 31.5 %
+        // and a solid of 42.5 %: 68 % liquid.
+        TRegionCase{"CuNi_liquid", "isomorphous-cu-ni.kri", 35, 1300, "L", C, "L", "", -1},
+        TRegionCase{"CuNi_lens", "isomorphous-cu-ni.kri", 35, 1250, "L+A", V, "L", "A", 68},
+        TRegionCase{"CuNi_solid", "isomorphous-cu-ni.kri", 35, 1150, "A", C, "A", "", -1},
+        TRegionCase{"CuNi_pureCu", "isomorphous-cu-ni.kri", 0, 1050, "A", C, "A", "", -1},
+        TRegionCase{"CuNi_lensNearNi", "isomorphous-cu-ni.kri", 90, 1430, "L+A", V, "L", "A", -1},
+        // Lead - tin: 40 % Sn at 150 degrees, alpha of about 11 % and beta of 98 %: 67 % alpha.
+        TRegionCase{"PbSn_liquid", "eutectic-pb-sn.kri", 40, 300, "L", C, "L", "", -1},
+        TRegionCase{"PbSn_liquidAlpha", "eutectic-pb-sn.kri", 40, 200, "L+A", V, "A", "L", -1},
+        TRegionCase{"PbSn_liquidBeta", "eutectic-pb-sn.kri", 80, 195, "L+B", V, "L", "B", -1},
+        TRegionCase{"PbSn_alpha", "eutectic-pb-sn.kri", 10, 200, "A", C, "A", "", -1},
+        TRegionCase{"PbSn_alphaBeta", "eutectic-pb-sn.kri", 40, 150, "A+B", S, "A", "B", 67},
+        TRegionCase{"PbSn_belowSolvus", "eutectic-pb-sn.kri", 10, 50, "A+B", S, "A", "B", -1},
+        TRegionCase{"PbSn_beta", "eutectic-pb-sn.kri", 99.2, 150, "B", C, "B", "", -1},
+        // Bismuth - cadmium: no solubility, the solid phases are the pure metals at the edges.
+        TRegionCase{"BiCd_liquid", "eutectic-bi-cd.kri", 40, 200, "L", C, "L", "", -1},
+        TRegionCase{"BiCd_liquidBi", "eutectic-bi-cd.kri", 20, 180, "L+A", V, "A", "L", -1},
+        TRegionCase{"BiCd_liquidCd", "eutectic-bi-cd.kri", 70, 200, "L+B", V, "L", "B", -1},
+        TRegionCase{"BiCd_solid", "eutectic-bi-cd.kri", 30, 120, "A+B", S, "A", "B", 70},
+        TRegionCase{"BiCd_pureBi", "eutectic-bi-cd.kri", 0, 200, "A", C, "A", "", -1},
+        // Peritectic: L + A -> B at 1000 degrees (A up to 15 %, B at 35 %, liquid at 60 %).
+        TRegionCase{"Peri_liquidA", "peritectic.kri", 20, 1050, "L+A", V, "A", "L", -1},
+        TRegionCase{"Peri_alpha", "peritectic.kri", 5, 1100, "A", C, "A", "", -1},
+        TRegionCase{"Peri_alphaBeta", "peritectic.kri", 25, 900, "A+B", S, "A", "B", -1},
+        TRegionCase{"Peri_liquidB", "peritectic.kri", 50, 980, "L+B", V, "B", "L", -1},
+        TRegionCase{"Peri_beta", "peritectic.kri", 50, 800, "B", C, "B", "", -1},
+        TRegionCase{"Peri_liquid", "peritectic.kri", 80, 1000, "L", C, "L", "", -1},
+        // Intermediate compound B at 40 %: two eutectic systems side by side.
+        TRegionCase{"Comp_liquidA", "intermediate-compound.kri", 10, 600, "L+A", V, "A", "L", -1},
+        TRegionCase{"Comp_alphaCompound", "intermediate-compound.kri", 20, 400, "A+B", S, "A", "B", -1},
+        TRegionCase{"Comp_liquidCompoundLeft", "intermediate-compound.kri", 30, 600, "L+B", V, "L", "B", -1},
+        TRegionCase{"Comp_compound", "intermediate-compound.kri", 40, 700, "B", C, "B", "", -1},
+        TRegionCase{"Comp_liquidCompoundRight", "intermediate-compound.kri", 55, 700, "L+B", V, "B", "L", -1},
+        TRegionCase{"Comp_compoundGamma", "intermediate-compound.kri", 60, 450, "B+C", S, "B", "C", -1},
+        TRegionCase{"Comp_liquidGamma", "intermediate-compound.kri", 85, 680, "L+C", V, "L", "C", -1},
+        TRegionCase{"Comp_gamma", "intermediate-compound.kri", 98, 500, "C", C, "C", "", -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TCurveCase {
+  const char* name;
+  const char* file;
+  double x;                         // percent
+  std::vector<const char*> labels;  // segment texts from the bottom up
+};
+
+void PrintTo(const TCurveCase& c, std::ostream* os) { *os << c.name; }
+
+class SampleCurves : public ExamplesTest, public ::testing::WithParamInterface<TCurveCase> {};
+
+// The curve as the teaching page scans it: segment labels from the bottom up, and a plateau
+// exactly where the alloy crosses a transformation at constant temperature.
+TEST_P(SampleCurves, CoolingCurveAsInTheTextbook) {
+  const TCurveCase& c = GetParam();
+  auto d = Load(c.file);
+  const TCoolingCurveScan scan = ScanCoolingCurve(*d, static_cast<int>(std::lround(c.x * 1000)), 201, 417);
+  std::vector<std::string> labels(scan.Texts.begin(), scan.Texts.end());
+  EXPECT_EQ(labels, std::vector<std::string>(c.labels.begin(), c.labels.end()));
+  for (std::size_t i = 0; i < scan.Kinds.size(); ++i) {
+    const bool plateau = labels[i].find("->") != std::string::npos;
+    EXPECT_EQ(scan.Kinds[i] == cckHorizontal, plateau) << labels[i];
+    if (plateau) {
+      EXPECT_EQ(scan.V[i].Y, scan.V[i + 1].Y) << "a plateau is flat";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, SampleCurves,
+    ::testing::Values(
+        TCurveCase{"CuNi_pureCopper", "isomorphous-cu-ni.kri", 0, {"A", "L  ->  A", "L"}},
+        TCurveCase{"CuNi_alloy", "isomorphous-cu-ni.kri", 50, {"A", "L+A", "L"}},
+        TCurveCase{"CuNi_pureNickel", "isomorphous-cu-ni.kri", 100, {"A", "L  ->  A", "L"}},
+        TCurveCase{"PbSn_pureLead", "eutectic-pb-sn.kri", 0, {"A", "L  ->  A", "L"}},
+        TCurveCase{"PbSn_solvusAlloy", "eutectic-pb-sn.kri", 10, {"A+B", "A", "L+A", "L"}},
+        TCurveCase{"PbSn_hypoeutectic", "eutectic-pb-sn.kri", 40, {"A+B", "L+A  ->  A+B", "L+A", "L"}},
+        TCurveCase{"PbSn_eutectic", "eutectic-pb-sn.kri", 61.9, {"A+B", "L  ->  A+B", "L"}},
+        TCurveCase{"PbSn_hypereutectic", "eutectic-pb-sn.kri", 80, {"A+B", "L+B  ->  A+B", "L+B", "L"}},
+        TCurveCase{"PbSn_pureTin", "eutectic-pb-sn.kri", 100, {"B", "L  ->  B", "L"}},
+        TCurveCase{"BiCd_hypoeutectic", "eutectic-bi-cd.kri", 20, {"A+B", "L+A  ->  A+B", "L+A", "L"}},
+        TCurveCase{"BiCd_eutectic", "eutectic-bi-cd.kri", 40, {"A+B", "L  ->  A+B", "L"}},
+        TCurveCase{"BiCd_hypereutectic", "eutectic-bi-cd.kri", 70, {"A+B", "L+B  ->  A+B", "L+B", "L"}},
+        TCurveCase{"Peri_alphaOnly", "peritectic.kri", 5, {"A", "L+A", "L"}},
+        TCurveCase{"Peri_belowPeritectic", "peritectic.kri", 25, {"A+B", "L+A  ->  A+B", "L+A", "L"}},
+        TCurveCase{"Peri_peritecticPoint", "peritectic.kri", 35, {"B", "L+A  ->  B", "L+A", "L"}},
+        // Within the point's narrow band the whole alloy turns into B, on either side of it.
+        TCurveCase{"Peri_leftInPointBand", "peritectic.kri", 34.9, {"B", "B", "L+A  ->  B", "L+A", "L"}},
+        TCurveCase{"Peri_rightInPointBand", "peritectic.kri", 35.1, {"B", "B", "L+A  ->  B", "L+A", "L"}},
+        TCurveCase{"Peri_liquidLeft", "peritectic.kri", 45, {"B", "L+B", "L+A  ->  L+B", "L+A", "L"}},
+        TCurveCase{"Peri_betaOnly", "peritectic.kri", 80, {"B", "L+B", "L"}},
+        TCurveCase{"Comp_firstEutectic", "intermediate-compound.kri", 25, {"A+B", "L  ->  A+B", "L"}},
+        TCurveCase{"Comp_leftOfCompound", "intermediate-compound.kri", 30, {"A+B", "L+B  ->  A+B", "L+B", "L"}},
+        TCurveCase{"Comp_compound", "intermediate-compound.kri", 40, {"B", "L  ->  B", "L"}},
+        TCurveCase{"Comp_rightOfCompound", "intermediate-compound.kri", 55, {"B+C", "L+B  ->  B+C", "L+B", "L"}},
+        TCurveCase{"Comp_secondEutectic", "intermediate-compound.kri", 70, {"B+C", "L  ->  B+C", "L"}},
+        TCurveCase{"Comp_pureB", "intermediate-compound.kri", 100, {"C", "L  ->  C", "L"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+AnsiString RegionAt(const TDiagram& d, int x, int y) {
+  AnsiString text;
+  int level = 0;
+  bool two = false;
+  d.GetRegionInfo({x, y}, text, level, two);
+  return text;
+}
+
+// Where lines meet, the earlier of equal levels names the region: in the columns next to a
+// line's end the region must be the one on one side or the other, never a stray third one
+// (the lever rule walks unit by unit and would stop at it). Levels close to the meeting point
+// itself are left out: there the regions between converging lines are rightly that thin.
+TEST_F(ExamplesTest, NoStrayColumnsWhereLinesMeet) {
+  for (const char* file : kSamples) {
+    SCOPED_TRACE(file);
+    auto d = Load(file);
+    std::set<std::pair<int, int>> ends;
+    int strays = 0;
+    for (int i = 0; i < d->GetElementCount(); ++i) {
+      const auto* line = dynamic_cast<const TDiagrMarkLine*>(d->GetElement(i));
+      if (!line) continue;
+      const TPoint first = line->GetData().Vertices[0], last = line->GetLastVertex();
+      ends.insert({first.X, first.Y});
+      ends.insert({last.X, last.Y});
+    }
+    for (const auto& [xe, ye] : ends) {
+      for (int y = 500; y < 100000; y += 500) {
+        if (std::abs(y - ye) < 1000) continue;
+        const AnsiString left = RegionAt(*d, std::max(0, xe - 40), y);
+        const AnsiString right = RegionAt(*d, std::min(100000, xe + 40), y);
+        for (int x = std::max(0, xe - 30); x <= std::min(100000, xe + 30); ++x) {
+          const AnsiString here = RegionAt(*d, x, y);
+          if (here != left && here != right && ++strays <= 5) {
+            ADD_FAILURE() << "x " << x << " y " << y << ": " << here << " between " << left << " and " << right;
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace eg::test

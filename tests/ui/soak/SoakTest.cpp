@@ -1,0 +1,484 @@
+// A long random walk over the real main window (offscreen): mouse gestures on every picture,
+// clicks on buttons and menu commands, keys, page changes, settings fields, exam drops, popup
+// menus and dialogs answered at random, diagram files saved and reopened. After every step it
+// checks the model's promises:
+// - at most one element is active;
+// - a step that changed the diagram (and loaded nothing) leaves it modified;
+// - a diagram that counts as unmodified and names a file equals what that file loads as
+//   (after a save or load, unless the load reported a damaged file);
+// - no handler fails with an unforeseen error (an exception, or the general error report).
+// At the end the heap holds at most kHeapGrowthBound bytes more than after the first quarter
+// of the walk: repeated commands must not pile up memory.
+//
+// EG_SOAK_STEPS (default 600) and EG_SOAK_SEED (default 20261222) make it longer or different;
+// a failure names the seed and the last steps.
+
+#include "support/ModalDriver.h"
+#include "support/WindowFixture.h"
+
+#include "model/DiagrLine.h"
+#include "model/DiagrMarkLine.h"
+#include "model/DiagrPoint.h"
+#include "shell/SpinEdit.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDir>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include <cstddef>
+#include <deque>
+#include <iostream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define EG_SOAK_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define EG_SOAK_ASAN 1
+#endif
+#endif
+#ifdef EG_SOAK_ASAN
+// Both compilers' AddressSanitizer runtimes provide it; not every one ships its header.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#elif defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace eg::test {
+namespace {
+
+// Live heap bytes may grow by this much between the first quarter and the end of the walk.
+// The walk keeps at most a handful of elements and undo stacks of 128 states (a few hundred
+// kilobytes); what is above that is memory that piles up per command.
+constexpr long long kHeapGrowthBound = 16LL << 20;
+
+long long LiveHeapBytes() {
+#ifdef EG_SOAK_ASAN
+  return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
+#elif defined(__GLIBC__)
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<long long>(m.uordblks + m.hblkhd);
+#else
+  return -1;
+#endif
+}
+
+int EnvInt(const char* name, int fallback) {
+  bool ok = false;
+  const int v = qEnvironmentVariableIntValue(name, &ok);
+  return ok ? v : fallback;
+}
+
+// Everything the file holds of a diagram, in memory: header fields and element records.
+QByteArray Fingerprint(const TDiagram& d) {
+  QByteArray out = QByteArray::fromStdString(d.GetName());
+  out += '|' + QByteArray::number(d.GetMinT()) + '|' + QByteArray::number(d.GetMaxT()) + '|' +
+         QByteArray::number(d.GetMinX()) + '|' + QByteArray::number(d.GetMaxX()) + '|' +
+         QByteArray::fromStdString(d.GetSubstanceA()) + '|' + QByteArray::fromStdString(d.GetSubstanceB());
+  for (int i = 0; i < d.GetElementCount(); ++i) {
+    TElemInternalData r{};
+    const TDiagrElem* e = d.GetElement(i);
+    if (auto* p = dynamic_cast<const TDiagrPoint*>(e))
+      p->GetInternalData(r);
+    else if (auto* l = dynamic_cast<const TDiagrMarkLine*>(e))
+      l->GetInternalData(r);
+    // Only what a reader interprets: the kind, the name and the block of that kind.
+    out += '|' + QByteArray(1, static_cast<char>(r.Kind)) + QByteArray::fromStdString(std::string(r.Name.View()));
+    if (r.Kind == ekPoint) {
+      TPointData b = r.Point;
+      out += QByteArray::number(b.Position.X) + ',' + QByteArray::number(b.Position.Y) + ',' +
+             QByteArray::fromStdString(std::string(b.MatterUnder.View())) + ',' +
+             QByteArray::number(b.CoolingCurve) + QByteArray::number(b.Solidus) + QByteArray::number(b.TwoPhases) +
+             QByteArray::fromStdString(std::string(b.AlloyFile.View()));
+    } else {
+      const TLineData& b = r.Line;
+      for (int v = 0; v < b.VertexCount && v < MaxVertexCount; ++v)
+        out += QByteArray::number(b.Vertices[v].X) + ',' + QByteArray::number(b.Vertices[v].Y) + ';';
+      out += QByteArray::fromStdString(std::string(b.MatterUnder.View())) + ',' + QByteArray::number(b.CoolingCurve) +
+             QByteArray::number(b.Solidus) + QByteArray::number(b.TwoPhases) +
+             QByteArray::fromStdString(std::string(b.AlloyFile.View()));
+    }
+  }
+  return out;
+}
+
+const QString kDamagedFile = QStringLiteral("Файл диаграммы повреждён или другой версии");
+const QString kCannotSave = QStringLiteral("Не удаётся сохранить файл диаграммы");
+
+class SoakTest : public WindowTest {
+ protected:
+  using Rng = std::mt19937;
+
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+  bool Chance(int percent) { return Pick(100) < percent; }
+  template <class T>
+  T* PickOf(const QList<T*>& list) {
+    return list.isEmpty() ? nullptr : list[Pick(static_cast<int>(list.size()))];
+  }
+
+  void Note(const std::string& step) {
+    last_.push_back(std::to_string(step_) + ": " + step);
+    if (last_.size() > 25) last_.pop_front();
+  }
+  std::string Trail() const {
+    std::ostringstream s;
+    s << "seed " << seed_ << ", step " << step_ << "; last steps:\n";
+    for (const auto& l : last_) s << "  " << l << '\n';
+    return s.str();
+  }
+
+  // Files the dialogs offer: good diagrams, a damaged one, things that are no diagram,
+  // places where saving fails.
+  void MakeFiles() {
+    SaveDiagram(BuildEutectic, QStringLiteral("a.kri"));
+    SaveDiagram([](TDiagram&) {}, QStringLiteral("b.kri"));
+    QFile::copy(dir.file(QStringLiteral("a.kri")), dir.file(QStringLiteral("damaged.kri")));
+    QFile damaged(dir.file(QStringLiteral("damaged.kri")));
+    ASSERT_TRUE(damaged.open(QIODevice::Append));
+    damaged.write("tail");
+    damaged.close();
+    QFile text(dir.file(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a diagram");
+    ASSERT_TRUE(QDir().mkpath(dir.file(QStringLiteral("folder.kri"))));
+  }
+
+  void InstallDialogs() {
+    TMainFormDialogs& d = form->Dialogs();
+    d.AskOpenFileName = [this](QWidget*, const QString&, QString& name) {
+      if (Chance(15)) return false;
+      static const char* files[] = {"a.kri", "b.kri", "c.kri", "damaged.kri", "notes.txt", "none.kri", "folder.kri"};
+      name = dir.file(QString::fromLatin1(files[Pick(7)]));
+      openAnswered_ = true;
+      return true;
+    };
+    d.AskSaveFileName = [this](QWidget*, const QString&, QString& name) {
+      if (Chance(15)) return false;
+      static const char* files[] = {"a.kri", "c.kri", "c", "missing/x.kri", "folder.kri"};
+      name = dir.file(QString::fromLatin1(files[Pick(5)]));
+      saveAnswered_ = true;
+      return true;
+    };
+    d.AskColor = [this](QWidget*, TColor& color) {
+      if (Chance(30)) return false;
+      color = static_cast<TColor>(Pick(0x1000000));
+      return true;
+    };
+    d.AskFont = [this](QWidget*, TFont& font) {
+      if (Chance(30)) return false;
+      font.Size = 6 + Pick(10);
+      return true;
+    };
+  }
+
+  // Answers whatever modal window or popup menu a step opens: at random accept, reject, or
+  // move through a menu and choose; a window that stays open is closed after a while.
+  void StartModalAnswerer() {
+    answerer_.setInterval(1);
+    QObject::connect(&answerer_, &QTimer::timeout, [this] {
+      if (QWidget* popup = QApplication::activePopupWidget()) {
+        if (Chance(40)) {
+          popup->close();
+        } else {
+          for (int i = Pick(4); i >= 0; --i) PressKey(popup, Qt::Key_Down);
+          PressLater(popup, Qt::Key_Return);
+        }
+        return;
+      }
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal) {
+        modalTicks_ = 0;
+        return;
+      }
+      if (++modalTicks_ > 20) {
+        CloseModalWindows();
+        return;
+      }
+      if (auto* edit = qobject_cast<QLineEdit*>(modal->focusWidget()); edit && Chance(50)) {
+        static const char* texts[] = {"", "0", "50", "100", "L", " A+B ", "-5", "99999", "x", "Ж"};
+        edit->setText(QString::fromUtf8(texts[Pick(10)]));
+      }
+      PressLater(modal, Chance(50) ? Qt::Key_Escape : Qt::Key_Return);
+    });
+    answerer_.start();
+  }
+
+  // A key that may open a modal window is pressed from a timer of its own, so that the
+  // answerer's timer is free to fire inside that window's event loop.
+  void PressLater(QWidget* w, int key) {
+    QPointer<QWidget> target = w;
+    QTimer::singleShot(0, [target, key] {
+      if (target) PressKey(target, key);
+    });
+  }
+
+  QPoint RandomPointIn(const QWidget* w) {
+    return {Pick(w->width() + 4) - 2, Pick(w->height() + 4) - 2};
+  }
+
+  void SendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint at,
+                 Qt::KeyboardModifiers mods) {
+    if (!w) return;
+    QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, buttons, mods);
+    QCoreApplication::sendEvent(w, &e);
+  }
+
+  void MouseGesture() {
+    QList<TImageView*> views;
+    for (TImageView* v : form->findChildren<TImageView*>())
+      if (v->isVisible()) views.push_back(v);
+    TImageView* v = PickOf(views);
+    if (!v) return;
+    static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+    const Qt::MouseButton b = buttons[Pick(4)];
+    const Qt::KeyboardModifiers mods = Chance(20) ? Qt::ShiftModifier : Chance(10) ? Qt::ControlModifier : Qt::NoModifier;
+    Note("mouse on " + v->objectName().toStdString());
+    QPointer<TImageView> alive = v;
+    QPoint at = RandomPointIn(v);
+    if (Chance(10)) SendMouse(v, QEvent::MouseButtonDblClick, b, b, at, mods);
+    SendMouse(v, QEvent::MouseButtonPress, b, b, at, mods);
+    for (int i = Pick(5); i > 0 && alive; --i) {
+      at = RandomPointIn(v);
+      SendMouse(alive, QEvent::MouseMove, Qt::NoButton, b, at, mods);
+    }
+    if (alive) SendMouse(alive, QEvent::MouseButtonRelease, b, Qt::NoButton, at, mods);
+    if (alive && Chance(30)) SendMouse(alive, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, RandomPointIn(v), mods);
+  }
+
+  void TriggerAction() {
+    QList<QAction*> actions;
+    for (QAction* a : form->findChildren<QAction*>()) {
+      // Leaving the program is not part of the walk; the close query is asked on its own.
+      if (a->objectName() == QLatin1String("mmExit") || a->menu() || a->isSeparator()) continue;
+      if (a->isEnabled()) actions.push_back(a);
+    }
+    QAction* a = PickOf(actions);
+    if (!a) return;
+    Note("action " + a->objectName().toStdString() + " " + a->text().toStdString());
+    lastAction_ = a->objectName();
+    ++commands_[a->objectName().toStdString()];
+    a->trigger();
+  }
+
+  void ClickButton() {
+    QList<QAbstractButton*> buttons;
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+      if (b->isVisible() && b->isEnabled() && b->objectName() != QLatin1String("CloseBtn")) buttons.push_back(b);
+    QAbstractButton* b = PickOf(buttons);
+    if (!b) return;
+    Note("button " + b->objectName().toStdString());
+    lastAction_ = b->objectName();
+    ++commands_[b->objectName().toStdString()];
+    b->click();
+  }
+
+  void PressKeys() {
+    static const int keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Delete, Qt::Key_Tab, Qt::Key_Space,
+                               Qt::Key_F1,     Qt::Key_Up,     Qt::Key_Down,   Qt::Key_A,   Qt::Key_5,
+                               Qt::Key_Backspace, Qt::Key_Z};
+    const int key = keys[Pick(12)];
+    const Qt::KeyboardModifiers mods = Chance(20) ? Qt::ControlModifier : Qt::NoModifier;
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+    Note("key " + std::to_string(key) + (mods ? " with Ctrl" : "") + " to " + target->objectName().toStdString());
+    QTest::keyClick(target, static_cast<Qt::Key>(key), mods);
+  }
+
+  void ChangePage() {
+    auto* tabs = form->findChild<QTabBar*>(QStringLiteral("TabSet"));
+    if (!tabs || !tabs->isEnabled() || tabs->count() == 0) return;
+    const int i = Pick(tabs->count());
+    Note("tab " + std::to_string(i));
+    const QRect r = tabs->tabRect(i);
+    SendMouse(tabs, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, r.center(), Qt::NoModifier);
+    SendMouse(tabs, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, r.center(), Qt::NoModifier);
+  }
+
+  void EditSpin() {
+    QList<TSpinEdit*> spins;
+    for (TSpinEdit* s : form->findChildren<TSpinEdit*>())
+      if (s->isVisible() && s->isEnabled()) spins.push_back(s);
+    TSpinEdit* s = PickOf(spins);
+    if (!s) return;
+    const int v = s->minimum() - 2 + Pick(s->maximum() - s->minimum() + 5);
+    Note("spin " + s->objectName().toStdString() + " = " + std::to_string(v));
+    s->setFocus();
+    QTest::keyClick(s, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(s, QString::number(v));
+    if (Chance(50)) QTest::keyClick(s, Qt::Key_Tab);
+  }
+
+  void ExamDrop() {
+    TImageView* exam = form->findChild<TImageView*>(QStringLiteral("ExamImage"));
+    if (!exam || !exam->isVisible()) return;
+    static const char* sources[] = {"StraightImage", "ConvexityImage", "ConcaveImage", "Image4", "Edit1",
+                                    "Edit2",         "Edit5",          "Edit10",       "TeachImage"};
+    QWidget* source = form->findChild<QWidget*>(QString::fromLatin1(sources[Pick(9)]));
+    if (!source) return;
+    Note("exam drop from " + source->objectName().toStdString());
+    if (Chance(30)) form->ExamSourceMouseDown(source);
+    std::unique_ptr<QMimeData> data(form->MakeExamDragData(source));
+    if (!data) return;
+    const QPoint at = RandomPointIn(exam);
+    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(exam, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(exam, &move);
+    if (move.isAccepted() || Chance(20)) {
+      QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(exam, &drop);
+    }
+  }
+
+  void OneStep() {
+    const int kind = Pick(100);
+    if (kind < 30)
+      MouseGesture();
+    else if (kind < 50)
+      TriggerAction();
+    else if (kind < 65)
+      ClickButton();
+    else if (kind < 77)
+      PressKeys();
+    else if (kind < 87)
+      ChangePage();
+    else if (kind < 93)
+      EditSpin();
+    else if (kind < 98)
+      ExamDrop();
+    else {
+      Note("close query");
+      (void)form->FormCloseQuery();
+    }
+  }
+
+  // The checks after a step.
+  void CheckModel(const TDiagram* before, const QByteArray& fingerprintBefore) {
+    const TDiagram& d = form->Diagram();
+    int active = 0;
+    for (int i = 0; i < d.GetElementCount(); ++i) active += d.GetElement(i)->GetActive() ? 1 : 0;
+    ASSERT_LE(active, 1) << Trail();
+
+    bool damaged = false, cannotSave = false;
+    for (const TBoxRequest& b : boxes.boxes) {
+      // The general error report passes no help context: an exception reached the window.
+      ASSERT_FALSE(b.Kind == TBoxKind::Error && b.HelpContext == 0)
+          << "unforeseen error: " << b.Text.toStdString() << '\n' << Trail();
+      damaged = damaged || b.Text == kDamagedFile;
+      cannotSave = cannotSave || b.Text == kCannotSave;
+    }
+    const QByteArray now = Fingerprint(d);
+    if (now != fingerprintBefore) ++changes_;
+    if (&d != before) ++newDiagrams_;
+    for (const TBoxRequest& b : boxes.boxes) ++boxTexts_[b.Text.toStdString()];
+    if (&d == before && !openAnswered_ && now != fingerprintBefore) {
+      ASSERT_TRUE(d.IsModified()) << "a change left the diagram unmodified\n" << Trail();
+    }
+    const bool saveCommand = lastAction_ == QLatin1String("mmSave") || lastAction_ == QLatin1String("SaveBtn") ||
+                             lastAction_ == QLatin1String("SaveBtn2") || lastAction_ == QLatin1String("mmSaveAs");
+    if (&d == before && saveCommand && !cannotSave && boxes.boxes.empty() &&
+        (saveAnswered_ || !d.GetFileName().isEmpty()) && d.GetFileName().endsWith(QLatin1String(".kri"))) {
+      ASSERT_FALSE(d.IsModified()) << "a save left the diagram modified\n" << Trail();
+    }
+    if (damaged) fileDiffers_ = true;
+    if (!d.IsModified() && !damaged && (openAnswered_ || saveAnswered_ || saveCommand)) fileDiffers_ = false;
+    if (&d != before) fileDiffers_ = fileDiffers_ && d.GetFileName() == before->GetFileName();
+
+    if (!d.IsModified() && !d.GetFileName().isEmpty() && !fileDiffers_ && QFileInfo(d.GetFileName()).isFile()) {
+      const size_t shown = boxes.boxes.size();
+      TDiagram reread("");
+      ASSERT_TRUE(reread.LoadFromFile(d.GetFileName())) << d.GetFileName().toStdString() << '\n' << Trail();
+      ASSERT_EQ(boxes.boxes.size(), shown);
+      ASSERT_EQ(Fingerprint(reread), now) << "the file differs from the unmodified diagram\n" << Trail();
+      ++fileChecks_;
+    }
+  }
+
+  Rng rng_;
+  unsigned seed_ = 0;
+  int step_ = 0;
+  std::deque<std::string> last_;
+  QTimer answerer_;
+  int modalTicks_ = 0;
+  bool openAnswered_ = false;
+  bool saveAnswered_ = false;
+  bool fileDiffers_ = false;
+  QString lastAction_;
+  // What the walk did, printed at the end so that a walk that stopped doing things shows.
+  int changes_ = 0;
+  int newDiagrams_ = 0;
+  int fileChecks_ = 0;
+  std::map<std::string, int> boxTexts_;
+  std::map<std::string, int> commands_;
+};
+
+// The offscreen platform notes every grab and raise it cannot do; thousands of them hide the
+// failure messages.
+QtMessageHandler gPreviousHandler = nullptr;
+void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+  if (gPreviousHandler) gPreviousHandler(type, context, message);
+}
+
+TEST_F(SoakTest, RandomWalkKeepsTheModelSound) {
+  gPreviousHandler = qInstallMessageHandler(QuietOffscreenNotes);
+  seed_ = static_cast<unsigned>(EnvInt("EG_SOAK_SEED", 20261222));
+  const int steps = EnvInt("EG_SOAK_STEPS", 600);
+  rng_.seed(seed_);
+  MakeFiles();
+  TMainForm& f = Start(dir.file(QStringLiteral("a.kri")));
+  ASSERT_EQ(f.Diagram().GetElementCount(), 5);
+  InstallDialogs();
+  StartModalAnswerer();
+
+  long long heapAtQuarter = -1;
+  for (step_ = 1; step_ <= steps; ++step_) {
+    static const int answers[] = {mrYes, mrNo, mrCancel};
+    boxes.DefaultAnswer = answers[Pick(3)];
+    boxes.boxes.clear();
+    openAnswered_ = saveAnswered_ = false;
+    lastAction_.clear();
+    const TDiagram* before = &form->Diagram();
+    const QByteArray fingerprint = Fingerprint(*before);
+    try {
+      OneStep();
+      QCoreApplication::processEvents();
+    } catch (const std::exception& e) {
+      FAIL() << "exception: " << e.what() << '\n' << Trail();
+    }
+    if (!form->isVisible()) form->show();
+    CloseModalWindows();
+    ASSERT_NO_FATAL_FAILURE(CheckModel(before, fingerprint));
+    if (step_ == steps / 4) heapAtQuarter = LiveHeapBytes();
+  }
+  answerer_.stop();
+  std::ostringstream summary;
+  summary << steps << " steps, seed " << seed_ << ": " << changes_ << " changed the diagram, " << newDiagrams_
+          << " replaced it, " << fileChecks_ << " compared it with its file\ncommands:";
+  for (const auto& [name, n] : commands_) summary << ' ' << name << '=' << n;
+  summary << "\nboxes:";
+  for (const auto& [text, n] : boxTexts_) summary << "\n  " << n << " x " << text;
+  std::cout << summary.str() << std::endl;
+  boxes.boxes.clear();
+  boxes.boxes.shrink_to_fit();
+  const long long heapAtEnd = LiveHeapBytes();
+  if (heapAtQuarter >= 0 && heapAtEnd >= 0) {
+    EXPECT_LE(heapAtEnd - heapAtQuarter, kHeapGrowthBound)
+        << "heap grew from " << heapAtQuarter << " to " << heapAtEnd << " bytes; seed " << seed_;
+  }
+  qInstallMessageHandler(gPreviousHandler);
+}
+
+}  // namespace
+}  // namespace eg::test
