@@ -24,21 +24,20 @@
 // composition turns wholly into B there. The element of the last record is the active one
 // after loading; a melting point draws the least attention.
 
-#include "dialogs/BoxesEx.h"
-#include "model/Diagram.h"
-#include "model/DiagrLine.h"
-#include "model/DiagrPoint.h"
-#include "settings/IniEx.h"
-#include "text/Win1251.h"
-
 #include <QDir>
 #include <QGuiApplication>
-
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <vector>
+
+#include "dialogs/BoxesEx.h"
+#include "model/DiagrLine.h"
+#include "model/DiagrPoint.h"
+#include "model/Diagram.h"
+#include "settings/IniEx.h"
+#include "text/Win1251.h"
 
 namespace eg {
 namespace {
@@ -142,8 +141,7 @@ bool MakePbSn(const QString& file) {
 bool MakeBiCd(const QString& file) {
   TBuilder b(QStringLiteral("Висмут - кадмий: эвтектика без растворимости"), "Bi", "Cd", 100, 350);
   b.Point(QStringLiteral("Эвтектическая точка"), {40, 144}, cckStraight, "A+B", true);
-  b.Line(QStringLiteral("Эвтектическая линия"), {{kEdgeLeft, 144}, {kEdgeRight, 144}}, cckStraight, "A+B", true,
-         true);
+  b.Line(QStringLiteral("Эвтектическая линия"), {{kEdgeLeft, 144}, {kEdgeRight, 144}}, cckStraight, "A+B", true, true);
   b.Line(QStringLiteral("Ликвидус Bi"), {{kEdgeLeft, 271}, {20, 214}, {40, 144}}, cckConvex, "L+A", true, false);
   b.Line(QStringLiteral("Ликвидус Cd"), {{40, 144}, {70, 262}, {kEdgeRight, 321}}, cckConvex, "L+B", true, false);
   b.Point(QStringLiteral("Температура плавления Bi"), {0, 271}, cckConcave, "A", false);
@@ -230,8 +228,10 @@ int main(int argc, char** argv) {
     bool (*make)(const QString&);
   };
   const TSample samples[] = {
-      {"isomorphous-cu-ni.kri", eg::MakeCuNi},     {"eutectic-pb-sn.kri", eg::MakePbSn},
-      {"eutectic-bi-cd.kri", eg::MakeBiCd},        {"peritectic.kri", eg::MakePeritectic},
+      {"isomorphous-cu-ni.kri", eg::MakeCuNi},
+      {"eutectic-pb-sn.kri", eg::MakePbSn},
+      {"eutectic-bi-cd.kri", eg::MakeBiCd},
+      {"peritectic.kri", eg::MakePeritectic},
       {"intermediate-compound.kri", eg::MakeCompound},
   };
   int rc = 0;

@@ -7,16 +7,15 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-
 #include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "model/DiagrMarkLine.h"
 #include "model/Diagram.h"
 #include "model/DiagramAnalysis.h"
-#include "model/DiagrMarkLine.h"
 #include "settings/IniEx.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
@@ -32,8 +31,8 @@
 namespace eg::test {
 namespace {
 
-const char* const kSamples[] = {"isomorphous-cu-ni.kri", "eutectic-pb-sn.kri", "eutectic-bi-cd.kri",
-                                "peritectic.kri", "intermediate-compound.kri"};
+const char* const kSamples[] = {"isomorphous-cu-ni.kri", "eutectic-pb-sn.kri", "eutectic-bi-cd.kri", "peritectic.kri",
+                                "intermediate-compound.kri"};
 
 QString SamplePath(const char* file) { return QDir(QStringLiteral(EG_EXAMPLES_DIR)).filePath(QLatin1String(file)); }
 
@@ -106,12 +105,12 @@ TEST_F(ExamplesTest, EverySampleIsReadyForTheExam) {
 struct TRegionCase {
   const char* name;
   const char* file;
-  double x, t;            // percent, degrees
-  const char* region;     // GetRegionInfo's text
+  double x, t;         // percent, degrees
+  const char* region;  // GetRegionInfo's text
   TCoolingCurveKind kind;
-  const char* left;       // phases of the composition, left one first; right empty for one phase
+  const char* left;  // phases of the composition, left one first; right empty for one phase
   const char* right;
-  int leftShare;          // textbook share of the left phase in percent, -1 when not checked
+  int leftShare;  // textbook share of the left phase in percent, -1 when not checked
 };
 
 void PrintTo(const TRegionCase& c, std::ostream* os) { *os << c.name; }
