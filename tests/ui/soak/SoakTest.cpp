@@ -186,7 +186,21 @@ class SoakTest : public WindowTest {
   // move through a menu and choose; a window that stays open is closed after a while.
   void StartModalAnswerer() {
     answerer_.setInterval(1);
+    // Each answer runs from a timer of its own: an answer may open the next modal window,
+    // whose loop must find this timer free to fire again.
     QObject::connect(&answerer_, &QTimer::timeout, [this] {
+      if (pendingAnswers_ > 0) return;
+      ++pendingAnswers_;
+      QTimer::singleShot(0, [this] {
+        --pendingAnswers_;  // before answering: the answer may block in a window of its own
+        Answer();
+      });
+    });
+    answerer_.start();
+  }
+
+  void Answer() {
+    {
       if (QWidget* popup = QApplication::activePopupWidget()) {
         if (Chance(40)) {
           popup->close();
@@ -205,13 +219,34 @@ class SoakTest : public WindowTest {
         CloseModalWindows();
         return;
       }
-      if (auto* edit = qobject_cast<QLineEdit*>(modal->focusWidget()); edit && Chance(50)) {
-        static const char* texts[] = {"", "0", "50", "100", "L", " A+B ", "-5", "99999", "x", "Ж"};
-        edit->setText(QString::fromUtf8(texts[Pick(10)]));
-      }
-      PressKey(modal, Chance(50) ? Qt::Key_Escape : Qt::Key_Return);
-    });
-    answerer_.start();
+      if (modalTicks_ == 1 && Chance(70)) FillFields(modal);
+      PressKey(modal, Chance(30) ? Qt::Key_Escape : Qt::Key_Return);
+    }
+  }
+
+  // Fills a dialog's edit fields mostly with what its checks accept, judged by the field's
+  // name (names, concentrations X, temperatures T, phases), sometimes with nonsense.
+  void FillFields(QWidget* modal) {
+    static const char* phases[] = {"L", "A", "B", "A+B", "L+A", "L+B"};
+    static const char* nonsense[] = {"", "-5", "99999", "x", "\xD0\x96", " A+B ", "1e3"};
+    for (QLineEdit* edit : modal->findChildren<QLineEdit*>()) {
+      if (!edit->isVisible() || edit->isReadOnly()) continue;
+      const QString name = edit->objectName();
+      QString text;
+      if (Chance(10))
+        text = QString::fromUtf8(nonsense[Pick(7)]);
+      else if (name.contains(QLatin1String("Name")))
+        text = QStringLiteral("e%1").arg(Pick(100000));
+      else if (name.contains(QLatin1String("Alloy")))
+        text.clear();
+      else if (name.contains(QLatin1Char('X')))
+        text = QString::number(Pick(101));
+      else if (name.contains(QLatin1Char('T')))
+        text = QString::number(Pick(2001));
+      else
+        text = QString::fromLatin1(phases[Pick(6)]);
+      edit->setText(text);
+    }
   }
 
   QPoint RandomPointIn(const QWidget* w) {
@@ -400,6 +435,7 @@ class SoakTest : public WindowTest {
   int step_ = 0;
   std::deque<std::string> last_;
   QTimer answerer_;
+  int pendingAnswers_ = 0;
   int modalTicks_ = 0;
   bool openAnswered_ = false;
   bool saveAnswered_ = false;
