@@ -92,6 +92,14 @@ class TDiagrElem {
   // 5: attach the picture and draw in the current colours; 6: paint over in white.
   virtual void Draw(TPicture* image) = 0;
   virtual void Erase() = 0;
+  // Draw on a picture that was just painted white as a whole: the element's own erase is
+  // skipped there, because its white vertex markers would cut the elements drawn before it
+  // wherever they meet (the eutectic point, the ends of a solvus).
+  void DrawOnBlank(TPicture* image) {
+    onBlank_ = true;
+    Draw(image);
+    onBlank_ = false;
+  }
   // 7: true only for a marking line in the narrow sense.
   virtual bool IsMarkLine() const = 0;
   // 8: 1-based number of the vertex whose marker contains p, 0 for none.
@@ -130,6 +138,8 @@ class TDiagrElem {
   TNotifyEvent OnDeactivate;
 
  protected:
+  // True while DrawOnBlank runs.
+  bool DrawsOnBlank() const { return onBlank_; }
   bool DoQueryChange();
   void DoChange();
   void DoDestroy();
@@ -197,6 +207,9 @@ class TDiagrElem {
   float ScaleY = 0;
   TPicture* Image = nullptr;  // not owned
   bool Modified = false;
+
+ private:
+  bool onBlank_ = false;
 };
 
 }  // namespace eg

@@ -117,7 +117,7 @@ void TDiagrMarkLine::Draw(TPicture* image) { DrawWithPen(image, TPenStyle::Dash)
 void TDiagrMarkLine::DrawWithPen(TPicture* image, TPenStyle style) {
   AttachImage(image);
   if (ImageMissing()) return;
-  Erase();
+  if (!DrawsOnBlank()) Erase();
   Image->Pen().Mode = TPenMode::Copy;
   Image->Pen().Style = style;
   const TColor c = Active ? ActiveColor : InactiveColor;

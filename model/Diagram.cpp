@@ -101,7 +101,7 @@ void TDiagram::Draw(TPicture* image) {
   Erase();
   TDiagrElem* active = GetActiveElement();
   for (auto& e : Elements)
-    if (e.get() != active) e->Draw(image);
+    if (e.get() != active) e->DrawOnBlank(image);
   if (active) active->Draw(image);
 }
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <climits>
 #include <cstring>
@@ -308,9 +309,11 @@ QString IniFileNameBeside(const QString& executablePath) {
 }
 
 bool CanWriteBeside(const QString& iniFileName) {
-  const QFileInfo file(iniFileName);
-  if (file.exists()) return file.isFile() && file.isWritable();
-  return QFileInfo(file.absolutePath()).isWritable();
+  // A write replaces the file through a temporary one in its folder, so the folder decides.
+  // A probe file made and removed at once tells what permission bits do not (access lists,
+  // read-only media).
+  QTemporaryFile probe(QFileInfo(iniFileName).absolutePath() + QStringLiteral("/.eutectographics-XXXXXX"));
+  return probe.open();
 }
 
 QString IniFileNameFor(const QString& executablePath, bool besideWritable, const QString& userFolder) {

@@ -34,8 +34,8 @@ QString IniFileName();
 // (or when there is no userFolder), else in userFolder under the same file name; a missing
 // userFolder is created.
 QString IniFileNameFor(const QString& executablePath, bool besideWritable, const QString& userFolder);
-// Whether the settings file iniFileName can be written: an existing file that can be, or a
-// folder where it can be created.
+// Whether the folder of the settings file iniFileName takes new files (a write replaces the
+// file through a temporary one there).
 bool CanWriteBeside(const QString& iniFileName);
 // The settings file that belongs to an executable: its extension replaced by ".INI", or
 // ".INI" appended when it has none.

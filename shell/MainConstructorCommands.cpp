@@ -1,30 +1,205 @@
 // The constructor's commands: new elements, properties, undo, delete, test mode, copy.
 
-#include "shell/MainForm.h"
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
 
+#include "canvas/widgets/ImageView.h"
+#include "dialogs/BoxesEx.h"
+#include "dialogs/CopyClp.h"
+#include "dialogs/NewLine.h"
+#include "dialogs/NewMLine.h"
+#include "dialogs/NewPoint.h"
+#include "model/DiagrLine.h"
+#include "model/DiagrMarkLine.h"
+#include "model/DiagrPoint.h"
 #include "model/Diagram.h"
+#include "shell/MainForm.h"
+#include "text/Win1251.h"
 #include "ui_MainForm.h"
 
 namespace eg {
 
-void TMainForm::NewLineBtnClick() {}
+namespace {
 
-void TMainForm::NewPointBtnClick() {}
+// Texts of the dialogs go to the element as they stand, at most 255 characters; the element
+// keeps what its own field holds.
+AnsiString FieldText(const AnsiString& text) { return text.substr(0, 255); }
 
-void TMainForm::NewMarkLineBtnClick() {}
+TCoolingCurveKind CurveKind(int index) {
+  return index >= cckStraight && index <= cckConcave ? static_cast<TCoolingCurveKind>(index) : cckConcave;
+}
 
-void TMainForm::PropertiesBtnClick() {}
+void CopyToClipboard(const TPicture& picture) {
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setImage(picture.Image());
+}
+
+}  // namespace
+
+void TMainForm::NewLineBtnClick() {
+  TElementFields f;
+  if (!FDialogs.AskElement ||
+      !FDialogs.AskElement(this, Diagram(), ekLine, QStringLiteral("Добавить линию"), nullptr, f))
+    return;
+  Diagram().AddLine(FieldText(f.Name), Diagram().UserToDiagram(f.First), Diagram().UserToDiagram(f.Last),
+                    CurveKind(f.CoolingCurve), FieldText(f.MatterUnder), f.TwoPhases, f.Solidus,
+                    FieldText(f.AlloyFile));
+}
+
+void TMainForm::NewPointBtnClick() {
+  TElementFields f;
+  if (!FDialogs.AskElement ||
+      !FDialogs.AskElement(this, Diagram(), ekPoint, QStringLiteral("Добавить точку"), nullptr, f))
+    return;
+  Diagram().AddPoint(FieldText(f.Name), Diagram().UserToDiagram(f.First), CurveKind(f.CoolingCurve),
+                     FieldText(f.MatterUnder), f.TwoPhases, f.Solidus, FieldText(f.AlloyFile));
+}
+
+void TMainForm::NewMarkLineBtnClick() {
+  TElementFields f;
+  if (!FDialogs.AskElement ||
+      !FDialogs.AskElement(this, Diagram(), ekMarkLine, QStringLiteral("Добавить линию разметки"), nullptr, f))
+    return;
+  Diagram().AddMarkLine(FieldText(f.Name), Diagram().UserToDiagram(f.First), Diagram().UserToDiagram(f.Last));
+}
+
+void TMainForm::PropertiesBtnClick() {
+  TDiagrElem* e = Diagram().GetActiveElement();
+  if (!e || !FDialogs.AskElement) return;
+  TElementFields f;
+  if (e->IsMarkLine()) {
+    if (!FDialogs.AskElement(this, Diagram(), ekMarkLine, QStringLiteral("Настроить свойства линии разметки"), e, f))
+      return;
+  } else if (dynamic_cast<TDiagrLine*>(e)) {
+    if (!FDialogs.AskElement(this, Diagram(), ekLine, QStringLiteral("Настроить свойства линии"), e, f)) return;
+  } else if (dynamic_cast<TDiagrPoint*>(e)) {
+    if (!FDialogs.AskElement(this, Diagram(), ekPoint, QStringLiteral("Настроить свойства точки"), e, f)) return;
+  } else {
+    return;
+  }
+  ApplyElementFields(e, f);
+}
+
+// One setter after the other: each that changes something is its own undo step and redraws.
+void TMainForm::ApplyElementFields(TDiagrElem* e, const TElementFields& f) {
+  const TDiagram& d = Diagram();
+  e->SetName(FieldText(f.Name));
+  if (auto* line = dynamic_cast<TDiagrMarkLine*>(e)) {
+    line->SetFirstVertex(d.UserToDiagram(f.First));
+    line->SetLastVertex(d.UserToDiagram(f.Last));
+    if (auto* phaseLine = dynamic_cast<TDiagrLine*>(e); phaseLine && !e->IsMarkLine()) {
+      phaseLine->SetCoolingCurve(CurveKind(f.CoolingCurve));
+      phaseLine->SetMatterUnder(FieldText(f.MatterUnder));
+      phaseLine->SetTwoPhases(f.TwoPhases);
+      phaseLine->SetSolidus(f.Solidus);
+      phaseLine->SetAlloyFile(FieldText(f.AlloyFile));
+    }
+  } else if (auto* point = dynamic_cast<TDiagrPoint*>(e)) {
+    point->SetPosition(d.UserToDiagram(f.First));
+    point->SetCoolingCurve(CurveKind(f.CoolingCurve));
+    point->SetMatterUnder(FieldText(f.MatterUnder));
+    point->SetTwoPhases(f.TwoPhases);
+    point->SetSolidus(f.Solidus);
+    point->SetAlloyFile(FieldText(f.AlloyFile));
+  }
+}
 
 void TMainForm::mmPropertiesClick() { PropertiesBtnClick(); }
 
-void TMainForm::UndoBtnClick() {}
+void TMainForm::UndoBtnClick() { Diagram().Undo(); }
 
-void TMainForm::UndoAllBtnClick() {}
+void TMainForm::UndoAllBtnClick() { Diagram().UndoAll(); }
 
-void TMainForm::DeleteBtnClick() {}
+void TMainForm::DeleteBtnClick() {
+  if (!YesNoHelpBox(QStringLiteral("Удаление элемента отменить нельзя. Действительно удалить?"), hc::DeleteCannotUndo))
+    return;
+  TDiagrElem* e = Diagram().GetActiveElement();
+  if (!e) return;
+  if (FDraggedElement == e) FDraggedElement = nullptr;
+  Diagram().DeleteElement(e);
+}
 
-void TMainForm::TestModeBtnClick() {}
+void TMainForm::TestModeBtnClick() {
+  if (GetAppState() == asConstructor) {
+    Diagram().DeselectElement(Diagram().GetActiveElement());
+    SetAppState(asTest);
+    FSavedHintColor = MemoColor(ui->ConstructorHintMemo);
+    SetMemoColor(ui->ConstructorHintMemo, 0x00EEEEFF);
+  } else {
+    SetAppState(asConstructor);
+    SetMemoColor(ui->ConstructorHintMemo, FSavedHintColor);
+  }
+}
 
-void TMainForm::ConstructorCopyBtnClick() {}
+void TMainForm::ConstructorCopyBtnClick() {
+  const TAppState state = GetAppState();
+  if (state == asExam || state == asExamRunning) {
+    CopyToClipboard(ui->ExamImage->Picture());
+    return;
+  }
+  const int answer = FDialogs.AskCopy ? FDialogs.AskCopy(this) : mrCancel;
+  const TPicture* picture = nullptr;
+  if (state == asConstructor) {
+    if (answer == mrOk) picture = &ui->DiagramConstructorImage->Picture();
+    if (answer == mrYes) picture = &ui->CoolingCurveTestImage->Picture();
+  } else if (state == asTeaching) {
+    if (answer == mrOk) picture = &ui->TeachImage->Picture();
+    if (answer == mrYes) picture = &ui->TeachCoolingCurveImage->Picture();
+  }
+  if (picture) CopyToClipboard(*picture);
+}
+
+void TMainForm::InstallElementDialogs() {
+  FDialogs.AskCopy = [](QWidget* parent) {
+    TCopyForm form(parent);
+    return form.exec();
+  };
+  // Every result but "cancelled" (2) counts as OK.
+  FDialogs.AskElement = [](QWidget* parent, TDiagram& diagram, TElemKind kind, const QString& caption,
+                           TDiagrElem* edited, TElementFields& f) {
+    switch (kind) {
+      case ekLine: {
+        TNewLineForm form(diagram, parent);
+        form.setWindowTitle(caption);
+        form.EditedLine = dynamic_cast<const TDiagrLine*>(edited);
+        if (form.exec() == mrCancel) return false;
+        f.Name = form.GetElementName();
+        f.First = form.GetFirstPoint();
+        f.Last = form.GetLastPoint();
+        f.CoolingCurve = form.GetCoolingCurve();
+        f.MatterUnder = form.GetMatterUnder();
+        f.TwoPhases = form.GetTwoPhases();
+        f.Solidus = form.GetSolidus();
+        f.AlloyFile = form.GetAlloyFile();
+        return true;
+      }
+      case ekPoint: {
+        TNewPointForm form(diagram, parent);
+        form.setWindowTitle(caption);
+        form.EditedPoint = dynamic_cast<const TDiagrPoint*>(edited);
+        if (form.exec() == mrCancel) return false;
+        f.Name = form.GetElementName();
+        f.First = form.GetPosition();
+        f.CoolingCurve = form.GetCoolingCurve();
+        f.MatterUnder = form.GetMatterUnder();
+        f.TwoPhases = form.GetTwoPhases();
+        f.Solidus = form.GetSolidus();
+        f.AlloyFile = form.GetAlloyFile();
+        return true;
+      }
+      case ekMarkLine: {
+        TNewMarkLineForm form(diagram, parent);
+        form.setWindowTitle(caption);
+        form.EditedMarkLine = dynamic_cast<const TDiagrMarkLine*>(edited);
+        if (form.exec() == mrCancel) return false;
+        f.Name = form.GetElementName();
+        f.First = form.GetFirstPoint();
+        f.Last = form.GetLastPoint();
+        return true;
+      }
+    }
+    return false;
+  };
+}
 
 }  // namespace eg

@@ -1,16 +1,109 @@
 // The commands on the diagram as a whole: new, open, save, save as, rename.
 
-#include "shell/MainForm.h"
-
+#include "canvas/Globals.h"
+#include "canvas/widgets/ImageView.h"
+#include "dialogs/BoxesEx.h"
+#include "dialogs/NewDiagr.h"
+#include "dialogs/RenDiagr.h"
 #include "model/Diagram.h"
 #include "settings/IniEx.h"
+#include "shell/MainForm.h"
+#include "text/Win1251.h"
 #include "ui_MainForm.h"
 
 namespace eg {
 
-void TMainForm::NewBtnClick() {}
+namespace {
 
-void TMainForm::OpenBtnClick() {}
+const char* const DiagramFilter = "файлы диаграмм|*.kri";
+const char* const LastFilesSection = "Last_Opened_Flies";
+const char* const LastDiagramKey = "LastDiagramFile";
+const char* const SaveQuestionText = "Открытая сейчас диаграмма не сохранена. Сохранить её?";
+
+QString LastDiagramFile() {
+  SetIniSection(QString::fromLatin1(LastFilesSection));
+  return ReadIniString(QString::fromLatin1(LastDiagramKey), QString());
+}
+
+void RememberDiagramFile(const QString& name) {
+  SetIniSection(QString::fromLatin1(LastFilesSection));
+  // A settings file that cannot be written only loses the proposal.
+  WriteIniString(QString::fromLatin1(LastDiagramKey), name);
+}
+
+AnsiString Cut(const AnsiString& text, std::size_t capacity) { return text.substr(0, capacity); }
+
+}  // namespace
+
+void TMainForm::NewBtnClick() {
+  if (DiagramIsModified() && YesNoHelpBox(QString::fromUtf8(SaveQuestionText), hc::SaveQuestion)) {
+    SaveBtn2Click();
+    // Still modified: the save failed (and said so) or its file dialog was cancelled.
+    if (DiagramIsModified()) return;
+  }
+
+  TNewDiagramFields f;
+  if (FDialogs.AskNewDiagram && FDialogs.AskNewDiagram(this, f)) {
+    // Made before the old one goes, so that a failure here (a setting that does not read)
+    // leaves the window with its diagram.
+    auto diagram = std::make_unique<TDiagram>(Cut(f.Name, 64));
+    std::int32_t minX = f.MinX, maxX = f.MaxX, minT = f.MinT, maxT = f.MaxT;
+    OrderPair(minX, maxX);
+    OrderPair(minT, maxT);
+    diagram->SetMinX(minX);
+    diagram->SetMaxX(maxX);
+    diagram->SetMinT(minT);
+    diagram->SetMaxT(maxT);
+    diagram->SetLeftSubstance(Cut(f.LeftSubstance, 16));
+    diagram->SetRightSubstance(Cut(f.RightSubstance, 16));
+
+    FDraggedElement = nullptr;
+    FDragging = false;
+    // The old diagram must not reach the window while it goes.
+    FDiagram->OnChange = nullptr;
+    FDiagram->OnDeactivate = nullptr;
+    // Bound only now, so that the setters above do not reach the window.
+    SetDiagram(std::move(diagram));
+    FDiagram->Draw(&ui->DiagramConstructorImage->Picture());
+  }
+  RefreshAppState();
+  UpdateDiagramInfo();
+}
+
+void TMainForm::OpenBtnClick() {
+  if (DiagramIsModified()) {
+    switch (YesNoCancelBox(QString::fromUtf8(SaveQuestionText), hc::SaveQuestion)) {
+      case mrYes:
+        SaveBtn2Click();
+        if (DiagramIsModified()) {
+          ErrorBox(QStringLiteral("Не удаётся сохранить файл диаграммы"), hc::CannotSave);
+          return;
+        }
+        break;
+      case mrNo:
+        break;
+      default:
+        return;
+    }
+  }
+
+  QString name = LastDiagramFile();
+  if (!FDialogs.AskOpenFileName || !FDialogs.AskOpenFileName(this, QString::fromUtf8(DiagramFilter), name)) return;
+
+  const TAppState calledIn = GetAppState();
+  SetAppState(asLoading);
+  FDraggedElement = nullptr;
+  try {
+    Diagram().LoadFromFile(name);
+  } catch (...) {
+    // The window must not stay busy: every command would be disabled for good.
+    RememberDiagramFile(name);
+    SetAppState(calledIn);
+    throw;
+  }
+  RememberDiagramFile(name);
+  SetAppState(calledIn);
+}
 
 void TMainForm::SaveBtn2Click() {
   if (!Diagram().GetFileName().isEmpty()) {
@@ -22,17 +115,41 @@ void TMainForm::SaveBtn2Click() {
 }
 
 void TMainForm::mmSaveAsClick() {
-  SetIniSection(QStringLiteral("Last_Opened_Flies"));
-  QString name = ReadIniString(QStringLiteral("LastDiagramFile"), QString());
-  if (FDialogs.AskSaveFileName && FDialogs.AskSaveFileName(this, QStringLiteral("файлы диаграмм|*.kri"), name)) {
+  QString name = LastDiagramFile();
+  if (FDialogs.AskSaveFileName && FDialogs.AskSaveFileName(this, QString::fromUtf8(DiagramFilter), name)) {
+    // The extension may stand anywhere in the name; the test is case-sensitive.
     if (!name.contains(QLatin1String(".kri"))) name += QLatin1String(".kri");
     Diagram().SaveToFile(name);
-    SetIniSection(QStringLiteral("Last_Opened_Flies"));
-    WriteIniString(QStringLiteral("LastDiagramFile"), name);
+    RememberDiagramFile(name);
   }
   RefreshAppState();
 }
 
-void TMainForm::pmRenameDiagramClick() {}
+void TMainForm::pmRenameDiagramClick() {
+  AnsiString name = Diagram().GetName();
+  if (!FDialogs.AskDiagramName || !FDialogs.AskDiagramName(this, Diagram(), name)) return;
+  Diagram().SetName(Cut(name, 64));
+}
+
+void TMainForm::InstallDiagramDialogs() {
+  FDialogs.AskNewDiagram = [](QWidget* parent, TNewDiagramFields& f) {
+    TNewDiagrForm form(parent);
+    if (form.exec() != mrOk) return false;
+    f.Name = form.GetDiagramName();
+    f.LeftSubstance = form.GetSubstanceA();
+    f.RightSubstance = form.GetSubstanceB();
+    f.MinX = form.GetMinX();
+    f.MaxX = form.GetMaxX();
+    f.MinT = form.GetMinT();
+    f.MaxT = form.GetMaxT();
+    return true;
+  };
+  FDialogs.AskDiagramName = [](QWidget* parent, const TDiagram& diagram, AnsiString& name) {
+    TRenameDiagramForm form(diagram, parent);
+    if (form.exec() == mrCancel) return false;
+    name = form.GetDiagramName();
+    return true;
+  };
+}
 
 }  // namespace eg

@@ -244,6 +244,8 @@ void TMainForm::InstallDefaultDialogs() {
   FDialogs.AskSaveFileName = [](QWidget* parent, const QString& filter, QString& fileName) {
     return RunFileDialog(parent, QStringLiteral("Сохранить как"), filter, fileName, true);
   };
+  InstallDiagramDialogs();
+  InstallElementDialogs();
 }
 
 void TMainForm::ConnectHandlers() {

@@ -22,6 +22,7 @@
 #include "canvas/Picture.h"
 #include "model/DiagrmsFormat.h"
 #include "shell/AppStat.h"
+#include "text/Win1251.h"
 
 class QAction;
 class QDragMoveEvent;
@@ -53,6 +54,31 @@ struct TExamRegion {
   TExamMark PhaseMark = emNone;
 };
 
+// What the new-diagram dialog hands back: texts as the diagram keeps them (Windows-1251),
+// limits as typed (a pair may stand in either order).
+struct TNewDiagramFields {
+  AnsiString Name;
+  AnsiString LeftSubstance;
+  AnsiString RightSubstance;
+  std::int32_t MinX = 0;
+  std::int32_t MaxX = 0;
+  std::int32_t MinT = 0;
+  std::int32_t MaxT = 0;
+};
+
+// What an element dialog hands back: texts as the diagram keeps them, coordinates in user
+// values (X, T). A point's position is First.
+struct TElementFields {
+  AnsiString Name;
+  TPoint First{0, 0};
+  TPoint Last{0, 0};
+  int CoolingCurve = cckConcave;
+  AnsiString MatterUnder;
+  bool TwoPhases = false;
+  bool Solidus = false;
+  AnsiString AlloyFile;
+};
+
 // The modal dialogs of the main window, replaceable so that tests never block.
 struct TMainFormDialogs {
   // Colour choice starting from color; false when cancelled.
@@ -62,6 +88,17 @@ struct TMainFormDialogs {
   // File dialogs given a filter ("файлы диаграмм|*.kri") and the proposed name; false when cancelled.
   std::function<bool(QWidget* parent, const QString& filter, QString& fileName)> AskOpenFileName;
   std::function<bool(QWidget* parent, const QString& filter, QString& fileName)> AskSaveFileName;
+  // The new-diagram dialog; true when it ended with OK.
+  std::function<bool(QWidget* parent, TNewDiagramFields& fields)> AskNewDiagram;
+  // The rename dialog, preset with the diagram's name; true unless it was cancelled.
+  std::function<bool(QWidget* parent, const TDiagram& diagram, AnsiString& name)> AskDiagramName;
+  // The dialog of an element kind (ekLine, ekPoint, ekMarkLine) with its caption, editing
+  // edited (nullptr for a new element); true unless it was cancelled.
+  std::function<bool(QWidget* parent, TDiagram& diagram, TElemKind kind, const QString& caption,
+                     TDiagrElem* edited, TElementFields& fields)>
+      AskElement;
+  // The copy choice: 1 the diagram, 6 the cooling curve, anything else nothing.
+  std::function<int(QWidget* parent)> AskCopy;
 };
 
 // The MIME type of an exam drag: the text of the source's tag.
@@ -242,6 +279,14 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   void SetIcons();
   void LoadExamPictures();
   void InstallDefaultDialogs();
+  // The real new-diagram, rename and element dialogs (MainFileCommands.cpp,
+  // MainConstructorCommands.cpp).
+  void InstallDiagramDialogs();
+  void InstallElementDialogs();
+  // --- constructor mouse (MainConstructorMouse.cpp)
+  void SetConstructorCursor(Qt::CursorShape shape);
+  void PopupAtPress(QMenu* menu, int x, int y);
+  void ApplyElementFields(TDiagrElem* e, const TElementFields& f);
   void ApplyCommandEnabled(TAppItem item);
   bool IsCommandKey(const QKeyEvent* key) const;
 

@@ -230,6 +230,11 @@ int Run(const TArgs& a) {
   if (a.command == QLatin1String("probe") || a.command == QLatin1String("curve") ||
       a.command == QLatin1String("render-curve"))
     point = TPoint{ParseInt(QStringLiteral("X"), a.positional[1]), ParseInt(QStringLiteral("Y"), a.positional[2])};
+  // A probe lies on the diagram: far outside it the composition walk has nothing to find and
+  // could take billions of steps.
+  if (a.command == QLatin1String("probe") &&
+      (point->X < 0 || point->X > 100000 || point->Y < 0 || point->Y > 100000))
+    throw TUsageError{QStringLiteral("X and Y of a probe are diagram units, 0..100000")};
 
   TDiagram d("");
   if (a.positional[0].isEmpty() || !d.LoadFromFile(a.positional[0])) {

@@ -17,25 +17,27 @@
 // The order of the elements matters where lines meet: at a shared vertex (and in the columns
 // next to it, where two levels round to the same unit) the region query takes the earlier of
 // equal levels. So the lines that bound a region from below come first: solvus lines, then
-// solidus lines, then the eutectic and peritectic horizontals, then the liquidus, then the
-// points. Otherwise a column one unit wide would name the wrong region, and the lever rule,
-// which walks the level unit by unit, would stop at it.
-
-#include "dialogs/BoxesEx.h"
-#include "model/Diagram.h"
-#include "model/DiagrLine.h"
-#include "model/DiagrPoint.h"
-#include "settings/IniEx.h"
-#include "text/Win1251.h"
+// solidus lines, then the eutectic and peritectic points and the horizontals they sit on,
+// then the liquidus, then the melting points. Otherwise a column one unit wide would name the
+// wrong region, and the lever rule, which walks the level unit by unit, would stop at it. A
+// point before its horizontal owns the narrow band around it: the alloy of the peritectic
+// composition turns wholly into B there. The element of the last record is the active one
+// after loading; a melting point draws the least attention.
 
 #include <QDir>
 #include <QGuiApplication>
-
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <vector>
+
+#include "dialogs/BoxesEx.h"
+#include "model/DiagrLine.h"
+#include "model/DiagrPoint.h"
+#include "model/Diagram.h"
+#include "settings/IniEx.h"
+#include "text/Win1251.h"
 
 namespace eg {
 namespace {
@@ -126,25 +128,24 @@ bool MakePbSn(const QString& file) {
   b.Line(QStringLiteral("Сольвус B"), {{97.8, 183}, {99.5, 0}}, cckStraight, "A+B", true, false);
   b.Line(QStringLiteral("Солидус A"), {{kEdgeLeft, 327}, {18.3, 183}}, cckConcave, "A", false, false);
   b.Line(QStringLiteral("Солидус B"), {{97.8, 183}, {kEdgeRight, 232}}, cckConcave, "B", false, false);
+  b.Point(QStringLiteral("Эвтектическая точка"), {61.9, 183}, cckStraight, "A+B", true);
   b.Line(QStringLiteral("Эвтектическая линия"), {{18.3, 183}, {97.8, 183}}, cckStraight, "A+B", true, true);
   b.Line(QStringLiteral("Ликвидус Pb"), {{kEdgeLeft, 327}, {30, 262}, {61.9, 183}}, cckConvex, "L+A", true, false);
   b.Line(QStringLiteral("Ликвидус Sn"), {{61.9, 183}, {80, 205}, {kEdgeRight, 232}}, cckConvex, "L+B", true, false);
   b.Point(QStringLiteral("Температура плавления Pb"), {0, 327}, cckConcave, "A", false);
   b.Point(QStringLiteral("Температура плавления Sn"), {100, 232}, cckConcave, "B", false);
-  b.Point(QStringLiteral("Эвтектическая точка"), {61.9, 183}, cckStraight, "A+B", true);
   return b.Save(file);
 }
 
 // Bismuth - cadmium: a eutectic at 144 degrees and 40 % Cd, no solubility in the solid.
 bool MakeBiCd(const QString& file) {
   TBuilder b(QStringLiteral("Висмут - кадмий: эвтектика без растворимости"), "Bi", "Cd", 100, 350);
-  b.Line(QStringLiteral("Эвтектическая линия"), {{kEdgeLeft, 144}, {kEdgeRight, 144}}, cckStraight, "A+B", true,
-         true);
+  b.Point(QStringLiteral("Эвтектическая точка"), {40, 144}, cckStraight, "A+B", true);
+  b.Line(QStringLiteral("Эвтектическая линия"), {{kEdgeLeft, 144}, {kEdgeRight, 144}}, cckStraight, "A+B", true, true);
   b.Line(QStringLiteral("Ликвидус Bi"), {{kEdgeLeft, 271}, {20, 214}, {40, 144}}, cckConvex, "L+A", true, false);
   b.Line(QStringLiteral("Ликвидус Cd"), {{40, 144}, {70, 262}, {kEdgeRight, 321}}, cckConvex, "L+B", true, false);
   b.Point(QStringLiteral("Температура плавления Bi"), {0, 271}, cckConcave, "A", false);
   b.Point(QStringLiteral("Температура плавления Cd"), {100, 321}, cckConcave, "B", false);
-  b.Point(QStringLiteral("Эвтектическая точка"), {40, 144}, cckStraight, "A+B", true);
   return b.Save(file);
 }
 
@@ -156,13 +157,13 @@ bool MakePeritectic(const QString& file) {
   b.Line(QStringLiteral("Сольвус B"), {{30, 400}, {33, 700}, {35, 1000}}, cckConcave, "B", false, false);
   b.Line(QStringLiteral("Солидус A"), {{kEdgeLeft, 1200}, {7, 1115}, {15, 1000}}, cckConcave, "A", false, false);
   b.Line(QStringLiteral("Солидус B"), {{35, 1000}, {65, 905}, {kEdgeRight, 800}}, cckConcave, "B", false, false);
+  b.Point(QStringLiteral("Перитектическая точка"), {35, 1000}, cckConcave, "B", false);
   b.Line(QStringLiteral("Перитектическая линия A+B"), {{15, 1000}, {35, 1000}}, cckStraight, "A+B", true, true);
   b.Line(QStringLiteral("Перитектическая линия L+B"), {{35, 1000}, {60, 1000}}, cckConvex, "L+B", true, true);
   b.Line(QStringLiteral("Ликвидус A"), {{kEdgeLeft, 1200}, {30, 1113}, {60, 1000}}, cckConvex, "L+A", true, false);
   b.Line(QStringLiteral("Ликвидус B"), {{60, 1000}, {80, 915}, {kEdgeRight, 800}}, cckConvex, "L+B", true, false);
   b.Point(QStringLiteral("Температура плавления A"), {0, 1200}, cckConcave, "A", false);
   b.Point(QStringLiteral("Температура плавления B"), {100, 800}, cckConcave, "B", false);
-  b.Point(QStringLiteral("Перитектическая точка"), {35, 1000}, cckConcave, "B", false);
   return b.Save(file);
 }
 
@@ -179,6 +180,8 @@ bool MakeCompound(const QString& file) {
   b.Line(QStringLiteral("Солидус соединения слева"), {{37, 500}, {39.75, 950}}, cckConcave, "B", false, false);
   b.Line(QStringLiteral("Солидус соединения справа"), {{40.25, 950}, {43, 600}}, cckConcave, "B", false, false);
   b.Line(QStringLiteral("Солидус C"), {{92, 600}, {kEdgeRight, 800}}, cckConcave, "C", false, false);
+  b.Point(QStringLiteral("Эвтектическая точка A+B"), {25, 500}, cckStraight, "A+B", true);
+  b.Point(QStringLiteral("Эвтектическая точка B+C"), {70, 600}, cckStraight, "B+C", true);
   b.Line(QStringLiteral("Эвтектическая линия A+B"), {{8, 500}, {37, 500}}, cckStraight, "A+B", true, true);
   b.Line(QStringLiteral("Эвтектическая линия B+C"), {{43, 600}, {92, 600}}, cckStraight, "B+C", true, true);
   b.Line(QStringLiteral("Ликвидус A"), {{kEdgeLeft, 650}, {12, 590}, {25, 500}}, cckConvex, "L+A", true, false);
@@ -190,8 +193,6 @@ bool MakeCompound(const QString& file) {
   b.Point(QStringLiteral("Температура плавления A"), {0, 650}, cckConcave, "A", false);
   b.Point(QStringLiteral("Температура плавления соединения"), {40, 950}, cckConcave, "B", false);
   b.Point(QStringLiteral("Температура плавления B"), {100, 800}, cckConcave, "C", false);
-  b.Point(QStringLiteral("Эвтектическая точка A+B"), {25, 500}, cckStraight, "A+B", true);
-  b.Point(QStringLiteral("Эвтектическая точка B+C"), {70, 600}, cckStraight, "B+C", true);
   return b.Save(file);
 }
 
@@ -227,8 +228,10 @@ int main(int argc, char** argv) {
     bool (*make)(const QString&);
   };
   const TSample samples[] = {
-      {"isomorphous-cu-ni.kri", eg::MakeCuNi},     {"eutectic-pb-sn.kri", eg::MakePbSn},
-      {"eutectic-bi-cd.kri", eg::MakeBiCd},        {"peritectic.kri", eg::MakePeritectic},
+      {"isomorphous-cu-ni.kri", eg::MakeCuNi},
+      {"eutectic-pb-sn.kri", eg::MakePbSn},
+      {"eutectic-bi-cd.kri", eg::MakeBiCd},
+      {"peritectic.kri", eg::MakePeritectic},
       {"intermediate-compound.kri", eg::MakeCompound},
   };
   int rc = 0;

@@ -222,6 +222,8 @@ TEST_F(Egtool, WrongUsage) {
       {"explode", file_},
       {"info"},
       {"probe", file_, "12", "x"},
+      {"probe", file_, "-2000000000", "-1"},
+      {"probe", file_, "50000", "100001"},
       {"curve", file_, "1", "2", "--curve", "0x10"},
       {"render", file_, "out.png", "--diagram", "10x10"},
       {"info", file_, "--bogus"},

@@ -173,6 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Two-phase from 30001 to 79999: the first single-phase units are 30000 and 80000.
         CompositionCase{"LeverRule", "A", "B", 30001, 79999, {40000, 50000}, "80% A / 20% B"},
         CompositionCase{"EqualNamesGetNumbers", "L", "L", 30001, 79999, {40000, 50000}, "80% L1 / 20% L2"},
+        // Names that differ in letter case alone are different phases.
+        CompositionCase{"NamesDifferingInCase", "a", "A", 30001, 79999, {40000, 50000}, "80% a / 20% A"},
         CompositionCase{"LiquidOnBothSides", "", "", 30001, 79999, {40000, 50000}, "80% L1 / 20% L2"},
         // Halves go to the even neighbour: 12.5 -> 12.
         CompositionCase{"HalfRoundsToEven", "A", "B", 30001, 37999, {37000, 50000}, "12% A1 / 88% A2"},

@@ -59,6 +59,24 @@ TEST_F(DiagramTest, ADrawnDiagramShowsEveryKindOfElement) {
   EXPECT_NE(pic.Pixel(l, t + (b - t) / 2), clBlack);
 }
 
+// Where inactive lines meet (the eutectic point, the end of a solvus), a line drawn later
+// must not cut the one drawn before it with the white markers of its own erase.
+TEST_F(DiagramTest, LinesDrawnLaterDoNotCutTheOnesTheyMeet) {
+  TDiagram d("meet");
+  d.AddLine("left", {0, 20000}, {50000, 70000}, cckConvex, "L+A", true, false, "");
+  auto* right = d.AddLine("right", {50000, 70000}, {100000, 20000}, cckConvex, "L+B", true, false, "");
+  d.DeselectElement(right);
+  TPicture pic(400, 400);
+  d.Draw(&pic);
+  // The first line's pixels next to the shared vertex (200, 280) stay green.
+  for (int x = 193; x < 200; ++x) {
+    const int y = 280 - (200 - x);
+    bool ink = false;
+    for (int dy = -2; dy <= 2; ++dy) ink |= pic.Pixel(x, y + dy) == clGreen;
+    EXPECT_TRUE(ink) << x;
+  }
+}
+
 // With a marking line or a point active, their markers show: circles on the dashed line's
 // ends, a black square around the point.
 TEST_F(DiagramTest, ActiveMarkingLinesAndPointsShowTheirMarkers) {

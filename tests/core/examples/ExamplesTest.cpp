@@ -7,16 +7,15 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-
 #include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "model/DiagrMarkLine.h"
 #include "model/Diagram.h"
 #include "model/DiagramAnalysis.h"
-#include "model/DiagrMarkLine.h"
 #include "settings/IniEx.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
@@ -32,8 +31,8 @@
 namespace eg::test {
 namespace {
 
-const char* const kSamples[] = {"isomorphous-cu-ni.kri", "eutectic-pb-sn.kri", "eutectic-bi-cd.kri",
-                                "peritectic.kri", "intermediate-compound.kri"};
+const char* const kSamples[] = {"isomorphous-cu-ni.kri", "eutectic-pb-sn.kri", "eutectic-bi-cd.kri", "peritectic.kri",
+                                "intermediate-compound.kri"};
 
 QString SamplePath(const char* file) { return QDir(QStringLiteral(EG_EXAMPLES_DIR)).filePath(QLatin1String(file)); }
 
@@ -106,12 +105,12 @@ TEST_F(ExamplesTest, EverySampleIsReadyForTheExam) {
 struct TRegionCase {
   const char* name;
   const char* file;
-  double x, t;            // percent, degrees
-  const char* region;     // GetRegionInfo's text
+  double x, t;         // percent, degrees
+  const char* region;  // GetRegionInfo's text
   TCoolingCurveKind kind;
-  const char* left;       // phases of the composition, left one first; right empty for one phase
+  const char* left;  // phases of the composition, left one first; right empty for one phase
   const char* right;
-  int leftShare;          // textbook share of the left phase in percent, -1 when not checked
+  int leftShare;  // textbook share of the left phase in percent, -1 when not checked
 };
 
 void PrintTo(const TRegionCase& c, std::ostream* os) { *os << c.name; }
@@ -238,6 +237,9 @@ INSTANTIATE_TEST_SUITE_P(
         TCurveCase{"Peri_alphaOnly", "peritectic.kri", 5, {"A", "L+A", "L"}},
         TCurveCase{"Peri_belowPeritectic", "peritectic.kri", 25, {"A+B", "L+A  ->  A+B", "L+A", "L"}},
         TCurveCase{"Peri_peritecticPoint", "peritectic.kri", 35, {"B", "L+A  ->  B", "L+A", "L"}},
+        // Within the point's narrow band the whole alloy turns into B, on either side of it.
+        TCurveCase{"Peri_leftInPointBand", "peritectic.kri", 34.9, {"B", "B", "L+A  ->  B", "L+A", "L"}},
+        TCurveCase{"Peri_rightInPointBand", "peritectic.kri", 35.1, {"B", "B", "L+A  ->  B", "L+A", "L"}},
         TCurveCase{"Peri_liquidLeft", "peritectic.kri", 45, {"B", "L+B", "L+A  ->  L+B", "L+A", "L"}},
         TCurveCase{"Peri_betaOnly", "peritectic.kri", 80, {"B", "L+B", "L"}},
         TCurveCase{"Comp_firstEutectic", "intermediate-compound.kri", 25, {"A+B", "L  ->  A+B", "L"}},

@@ -52,25 +52,29 @@ TEST_P(IniLocation, ChoosesTheFolder) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, IniLocation,
-    ::testing::Values(
-        TLocationCase{"PortableCopy", "/home/t/eg/eutectographics", true, "cfg/eutectographics",
-                      "/home/t/eg/eutectographics.INI"},
-        TLocationCase{"Installed", "/usr/bin/eutectographics", false, "cfg/eutectographics",
-                      "<user>/eutectographics.INI"},
-        TLocationCase{"InstalledWindows", "C:\\Program Files\\EG\\eutectographics.exe", false, "cfg/eutectographics",
-                      "<user>/eutectographics.INI"},
-        TLocationCase{"NoUserFolder", "/usr/bin/eutectographics", false, "", "/usr/bin/eutectographics.INI"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, IniLocation,
+                         ::testing::Values(TLocationCase{"PortableCopy", "/home/t/eg/eutectographics", true,
+                                                         "cfg/eutectographics", "/home/t/eg/eutectographics.INI"},
+                                           TLocationCase{"Installed", "/usr/bin/eutectographics", false,
+                                                         "cfg/eutectographics", "<user>/eutectographics.INI"},
+                                           TLocationCase{"InstalledWindows",
+                                                         "C:\\Program Files\\EG\\eutectographics.exe", false,
+                                                         "cfg/eutectographics", "<user>/eutectographics.INI"},
+                                           TLocationCase{"NoUserFolder", "/usr/bin/eutectographics", false, "",
+                                                         "/usr/bin/eutectographics.INI"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST(IniBeside, WritableFolderOrFile) {
+TEST(IniBeside, AWritableFolderTakesTheFile) {
   TempDir dir;
   const QString ini = dir.file(QStringLiteral("eg.INI"));
   EXPECT_TRUE(CanWriteBeside(ini));  // no file yet, the folder can take it
+  QFile f(ini);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  EXPECT_TRUE(CanWriteBeside(ini));
   EXPECT_FALSE(CanWriteBeside(dir.file(QStringLiteral("no/such/eg.INI"))));
-  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("eg.INI.d")));
-  EXPECT_FALSE(CanWriteBeside(dir.file(QStringLiteral("eg.INI.d"))));  // a folder is no settings file
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("eg.INI")});  // the probe leaves nothing behind
 }
 
 TEST(IniBeside, ReadOnlyFolder) {

@@ -230,6 +230,10 @@ TEST_F(StatesTest, ADisabledCommandDoesNotRunThroughItsShortcut) {
   f.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
   QSignalSpy spy(Action("mmNewLine"), &QAction::triggered);
+  // The command's dialog is answered at once.
+  f.Dialogs().AskElement = [](QWidget*, TDiagram&, TElemKind, const QString&, TDiagrElem*, TElementFields&) {
+    return false;
+  };
   SetAppState(asTeaching);
   QTest::keyClick(&f, Qt::Key_L, Qt::ControlModifier);
   EXPECT_EQ(spy.count(), 0);
@@ -244,6 +248,7 @@ TEST_F(StatesTest, ACommandKeyInAReadOnlyFieldRunsTheCommandWhileItIsUsable) {
   f.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
   QSignalSpy copy(Action("mmCopy"), &QAction::triggered);
+  f.Dialogs().AskCopy = [](QWidget*) { return 2; };  // the copy choice, cancelled at once
   SetAppState(asConstructor);
   QLineEdit* name = Find<QLineEdit>("DiagramNameEdit");
   name->setFocus();

@@ -2,13 +2,19 @@
 // by pixel against a second copy of the same diagram drawn on pictures of the same sizes.
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <algorithm>
 #include <optional>
 
 #include "canvas/Globals.h"
 #include "canvas/Sights.h"
+#include "dialogs/CopyClp.h"
 #include "model/DiagrLine.h"
+#include "support/ModalDriver.h"
 #include "support/WindowFixture.h"
 #include "text/Win1251.h"
 
@@ -337,6 +343,71 @@ TEST_F(TeachTest, RepaintRemovesLabelsCrossesAndClearsCurveAndStrip) {
   const TPicture white(curve->Picture().Width(), curve->Picture().Height());
   EXPECT_EQ(Differences(curve->Picture(), white), 0);
   EXPECT_EQ(Differences(strip->Picture(), TPicture(strip->Picture().Width(), strip->Picture().Height())), 0);
+}
+
+TEST_F(TeachTest, OpenButtonPutsTheOpenedDiagramOnThePage) {
+  const QString other = SaveDiagram(
+      [](TDiagram& d) {
+        d.AddLine("flat", TPoint{0, 50000}, TPoint{100000, 50000}, cckConcave, "S", false, false, "");
+      },
+      QStringLiteral("other.kri"));
+  form->Dialogs().AskOpenFileName = [&](QWidget*, const QString&, QString& name) {
+    name = other;
+    return true;
+  };
+  Click(TwoPhasePixel);
+  Click(LiquidPixel, Qt::RightButton);
+  Find<QAbstractButton>("TeachOpenBtn")->click();
+
+  EXPECT_EQ(GetAppState(), asTeaching);
+  EXPECT_EQ(form->Diagram().GetFileName(), other);
+  TDiagram expected("");
+  ASSERT_TRUE(expected.LoadFromFile(other));
+  expected.DeselectElement(expected.GetActiveElement());
+  TPicture expectedImage(referenceImage.Width(), referenceImage.Height());
+  expected.Draw(&expectedImage);
+  EXPECT_EQ(Differences(teach->Picture(), expectedImage), 0) << "labels and crosses of the old diagram are gone";
+  EXPECT_EQ(Differences(curve->Picture(), TPicture(curve->Picture().Width(), curve->Picture().Height())), 0);
+  EXPECT_EQ(Differences(strip->Picture(), TPicture(strip->Picture().Width(), strip->Picture().Height())), 0);
+
+  // The page works on the new diagram at once.
+  Click(TwoPhasePixel);
+  const std::optional<TRect> text = ColourBox(strip->Picture(), clYellow);
+  ASSERT_TRUE(text.has_value());
+  EXPECT_NEAR(text->Right - text->Left, strip->Picture().TextWidth(QStringLiteral("100% L")), 2);
+}
+
+TEST_F(TeachTest, CopyButtonOffersTheDiagramOrTheCoolingCurve) {
+  Click(TwoPhasePixel);
+  struct {
+    const char* name;
+    std::function<QAbstractButton*(TCopyForm*)> answer;  // nullptr: Esc
+    const TImageView* copied;
+  } const cases[] = {
+      {"diagram", [](TCopyForm* f) { return f->CopyDiagramBtn(); }, teach},
+      {"cooling curve", [](TCopyForm* f) { return f->CopyCoolingCurveBtn(); }, curve},
+      {"cancel", nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QImage marker(3, 3, QImage::Format_RGB32);
+    marker.fill(Qt::magenta);
+    QGuiApplication::clipboard()->setImage(marker);
+    ModalDriver driver;
+    driver.Then(
+        [&](QWidget* w) {
+          auto* form = qobject_cast<TCopyForm*>(w);
+          if (c.answer)
+            c.answer(form)->click();
+          else
+            PressKey(w, Qt::Key_Escape);
+        },
+        "eg::TCopyForm");
+    Find<QAbstractButton>("TeachCopyBtn")->click();
+    EXPECT_TRUE(driver.Done());
+    const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(copied, c.copied ? c.copied->Picture().Image() : marker);
+  }
 }
 
 }  // namespace
