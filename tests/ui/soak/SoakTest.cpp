@@ -20,6 +20,7 @@
 #include "model/DiagrMarkLine.h"
 #include "model/DiagrPoint.h"
 #include "shell/SpinEdit.h"
+#include "text/Win1251.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -94,8 +95,10 @@ QByteArray Fingerprint(const TDiagram& d) {
       p->GetInternalData(r);
     else if (auto* l = dynamic_cast<const TDiagrMarkLine*>(e))
       l->GetInternalData(r);
-    // Only what a reader interprets: the kind, the name and the block of that kind.
-    out += '|' + QByteArray(1, static_cast<char>(r.Kind)) + QByteArray::fromStdString(std::string(r.Name.View()));
+    // Only what a reader interprets: the kind, the name and the block of that kind. The
+    // element dialogs take a name with blanks around it as typed and the loader trims names,
+    // so a name compares without its outer blanks.
+    out += '|' + QByteArray(1, static_cast<char>(r.Kind)) + QByteArray::fromStdString(TrimBlanks(r.Name.View()));
     if (r.Kind == ekPoint) {
       TPointData b = r.Point;
       out += QByteArray::number(b.Position.X) + ',' + QByteArray::number(b.Position.Y) + ',' +
@@ -424,7 +427,8 @@ class SoakTest : public WindowTest {
       TDiagram reread("");
       ASSERT_TRUE(reread.LoadFromFile(d.GetFileName())) << d.GetFileName().toStdString() << '\n' << Trail();
       ASSERT_EQ(boxes.boxes.size(), shown);
-      ASSERT_EQ(Fingerprint(reread), now) << "the file differs from the unmodified diagram\n" << Trail();
+      ASSERT_EQ(Fingerprint(reread).toStdString(), now.toStdString())
+          << "the file differs from the unmodified diagram\n" << Trail();
       ++fileChecks_;
     }
   }
