@@ -190,7 +190,15 @@ T* TDiagram::Append(std::unique_ptr<T> e, bool fromDialog) {
   Elements.push_back(std::move(e));
   if (fromDialog) {
     // The element's own activation fires before it has hooks; the diagram's do fire.
-    SetElementActivation(raw, true);
+    try {
+      SetElementActivation(raw, true);
+    } catch (...) {
+      // A hook that fails (a redraw meeting a line it cannot evaluate) must not leave the
+      // new element without hooks or the diagram looking unchanged.
+      CopyHooksTo(raw);
+      Modified = true;
+      throw;
+    }
     CopyHooksTo(raw);
     DoChange();
   } else {
