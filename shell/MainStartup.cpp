@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-
 #include <utility>
 
 #include "canvas/Globals.h"
@@ -128,6 +127,9 @@ void TMainForm::FormActivate() { SelectTab(ui->Notebook->currentIndex()); }
 
 bool TMainForm::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) FormActivate();
+  // A window that opens during a teaching drag (a key pressed while the button is held)
+  // would find the mouse grabbed and the cursor hidden: the drag ends first.
+  if (e->type() == QEvent::WindowDeactivate && FDragging && FCapturedPicture == ui->TeachImage) AbortTeachDrag();
   if (e->type() == QEvent::StatusTip) {
     // The status bar shows the long part of the hint of whatever is under the mouse.
     if (FHintHandlerInstalled) ApplicationHint(static_cast<QStatusTipEvent*>(e)->tip());

@@ -438,6 +438,33 @@ TEST_F(TeachTest, CopyButtonOffersTheDiagramOrTheCoolingCurve) {
   }
 }
 
+TEST_F(TeachTest, AWindowOpenedDuringADragGetsTheMouse) {
+  form->activateWindow();
+  Press(TwoPhasePixel);
+  ASSERT_EQ(QWidget::mouseGrabber(), teach);
+  bool grabbed = true;
+  Qt::CursorShape cursor = Qt::BlankCursor;
+  ModalDriver driver;
+  driver.Then(
+      [&](QWidget* w) {
+        grabbed = QWidget::mouseGrabber() != nullptr;
+        cursor = form->ScreenCursor();
+        PressKey(w, Qt::Key_Escape);
+      },
+      "eg::TCopyForm");
+  // As a shortcut pressed while the button is held opens it.
+  form->TeachCopyBtnClick();
+  EXPECT_TRUE(driver.Done());
+  EXPECT_FALSE(grabbed);
+  EXPECT_EQ(cursor, Qt::ArrowCursor);
+  EXPECT_FALSE(teach->Confined());
+  // The cross-hair was taken back; the release that follows changes nothing.
+  EXPECT_EQ(teach->Picture().Pixel(0, TwoPhasePixel.Y), referenceImage.Pixel(0, TwoPhasePixel.Y));
+  const TPicture before = teach->Picture();
+  Release({TwoPhasePixel.X, TwoPhasePixel.Y});
+  EXPECT_EQ(teach->Picture().Image(), before.Image());
+}
+
 }  // namespace
 }  // namespace eg::test
 
