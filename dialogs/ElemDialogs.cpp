@@ -45,11 +45,12 @@ bool CheckElementName(QLineEdit* nameEdit, const TDiagram& diagram, const TDiagr
     RejectEdit(nameEdit, QStringLiteral("Необходимо ввести имя элемента"), hc::ElementNameMissing);
     return false;
   }
-  const AnsiString name = TrimBlanks(EditText(nameEdit));
+  const AnsiString text = EditText(nameEdit);
+  const AnsiString name = TrimBlanks(text);
   if (edited) {
-    // Exact and case-sensitive, so a change of letter case is allowed. The element stores its
-    // name trimmed, so the trimmed text is what must not match another element exactly.
-    const TDiagrElem* other = diagram.FindElement(name);
+    // The text as it stands, exactly: the element takes it so (blanks included), and a change
+    // of letter case is allowed.
+    const TDiagrElem* other = diagram.FindElement(text);
     if (other && other != edited) {
       RejectEdit(nameEdit, QStringLiteral("Нельзя переименовать элемент, имя уже задействовано: ") + ElemText(name),
                  hc::ElementNameNotUnique);
