@@ -9,6 +9,7 @@
 
 #include "canvas/widgets/GlobalsEdit.h"
 #include "dialogs/AnsiEditGuard.h"
+#include "dialogs/BoxExForm.h"
 #include "dialogs/BoxesEx.h"
 #include "dialogs/HelpWindow.h"
 #include "model/Diagram.h"
@@ -128,6 +129,31 @@ void BindHelpTopic(QDialog* dialog, QPushButton* helpBtn, HelpPage page) {
   auto show = [page] { ShowHelpPage(page); };
   if (helpBtn) QObject::connect(helpBtn, &QPushButton::clicked, dialog, show);
   QObject::connect(new QShortcut(QKeySequence(Qt::Key_F1), dialog), &QShortcut::activated, dialog, show);
+}
+
+Qt::WindowFlags DialogWindowFlags() {
+  return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
+void SetUpDialog(QDialog* dialog, QSize clientSize, QPushButton* closeBtn, QPushButton* helpBtn, HelpPage page) {
+  dialog->setFixedSize(clientSize);
+  QObject::connect(closeBtn, &QPushButton::clicked, dialog, [dialog] { dialog->done(mrCancel); });
+  BindHelpTopic(dialog, helpBtn, page);
+  CenterOnScreen(dialog);
+}
+
+void EndWithCheckResult(QDialog* dialog, int result) {
+  dialog->setResult(result);
+  if (result != mrNone) dialog->done(result);
+}
+
+QButtonGroup* MakeCoolingCurveGroup(QDialog* dialog, QAbstractButton* straight, QAbstractButton* convex,
+                                    QAbstractButton* concave) {
+  auto* group = new QButtonGroup(dialog);
+  group->addButton(straight, cckStraight);
+  group->addButton(convex, cckConvex);
+  group->addButton(concave, cckConcave);
+  return group;
 }
 
 void ChooseAlloyFile(QWidget* parent, QLineEdit* alloyEdit) {
