@@ -183,8 +183,12 @@ void TPicture::WideDot(int x, int y) {
   if (x < -w || y < -w || x > image_.width() + w || y > image_.height() + w) return;
   const double c = (w % 2) ? 0.5 : 0.0;
   const double r2 = (w / 2.0) * (w / 2.0);
-  for (int dy = -w; dy <= w; ++dy)
-    for (int dx = -w; dx <= w; ++dx) {
+  // Only the part of the disc inside the picture: a pen as wide as a settings file allows
+  // (65535) would otherwise take billions of steps per dot.
+  const int dyFrom = std::max(-w, -y), dyTo = std::min(w, image_.height() - 1 - y);
+  const int dxFrom = std::max(-w, -x), dxTo = std::min(w, image_.width() - 1 - x);
+  for (int dy = dyFrom; dy <= dyTo; ++dy)
+    for (int dx = dxFrom; dx <= dxTo; ++dx) {
       const double fx = dx + 0.5 - c, fy = dy + 0.5 - c;
       if (fx * fx + fy * fy <= r2) Plot(x + dx, y + dy, pen_.Color, pen_.Mode);
     }

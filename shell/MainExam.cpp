@@ -2,6 +2,7 @@
 
 #include <QDrag>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
@@ -117,11 +118,15 @@ void TMainForm::ExamImageDragDrop(QWidget* source, int x, int y) {
     }
   }
 
-  // The mark lies to the right of and below the drop point.
+  // The mark lies to the right of and below the drop point; at the right or lower edge it is
+  // moved back inside the picture, or the student would see little or nothing of it.
   auto paintMark = [&](const TImageView* mark) {
     const TPicture& m = mark->Picture();
     const TPicture& size = ui->CurveOkImage->Picture();
-    image.CopyRect(TRect{x, y, x + size.Width(), y + size.Height()}, m, TRect{0, 0, size.Width(), size.Height()});
+    const int left = std::max(0, std::min(x, image.Width() - size.Width()));
+    const int top = std::max(0, std::min(y, image.Height() - size.Height()));
+    image.CopyRect(TRect{left, top, left + size.Width(), top + size.Height()}, m,
+                   TRect{0, 0, size.Width(), size.Height()});
   };
   auto judge = [](TExamMark& mark, bool right) {
     if (!right)
@@ -195,15 +200,41 @@ QMimeData* TMainForm::MakeExamDragData(QWidget* source) const {
   return data;
 }
 
+namespace {
+
+// The result labels end at the page's right edge; with two-digit counts the text would be cut
+// off there, so it gets a smaller font (from the designed size down, not below 6 points).
+void SetFittingText(QLabel* label, const QString& text) {
+  QFont font = label->font();
+  QVariant designed = label->property("designedPointSize");
+  if (!designed.isValid()) {
+    designed = font.pointSizeF();
+    label->setProperty("designedPointSize", designed);
+  }
+  if (designed.toDouble() > 0) {
+    const int room = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
+    for (double size = designed.toDouble(); size >= 6.0; size -= 0.5) {
+      font.setPointSizeF(size);
+      if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
+    }
+    if (font != label->font()) label->setFont(font);
+  }
+  label->setText(text);
+}
+
+}  // namespace
+
 // The four result labels; entering the exam page shows them with zeros.
 void TMainForm::ShowExamResult(int regions, int curvesGiven, int curvesRight, int phasesGiven, int phasesRight,
                                float mark) {
-  ui->ExamCountLabel->setText(QStringLiteral("Заполнить областей: %1").arg(regions));
-  ui->CurvesResultLabel->setText(
+  SetFittingText(ui->ExamCountLabel, QStringLiteral("Заполнить областей: %1").arg(regions));
+  SetFittingText(
+      ui->CurvesResultLabel,
       QStringLiteral("Кривых: %1 верно %2 мимо %3").arg(curvesGiven).arg(curvesRight).arg(curvesGiven - curvesRight));
-  ui->PhasesResultLabel->setText(
+  SetFittingText(
+      ui->PhasesResultLabel,
       QStringLiteral("Фаз: %1 верно %2 неверно %3").arg(phasesGiven).arg(phasesRight).arg(phasesGiven - phasesRight));
-  ui->ExamTotalLabel->setText(QStringLiteral("Оценка: ") + MarkText(mark));
+  SetFittingText(ui->ExamTotalLabel, QStringLiteral("Оценка: ") + MarkText(mark));
 }
 
 void TMainForm::UpdateExamResult(bool finishing) {

@@ -1,6 +1,7 @@
 // The teaching page: the cooling curve, the region and the phase composition under the mouse.
 
 #include <QToolTip>
+#include <algorithm>
 
 #include "canvas/Globals.h"
 #include "canvas/Sights.h"
@@ -37,7 +38,13 @@ void TMainForm::TeachImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifier
       const TBrush savedBrush = image.Brush();
       image.Font() = Diagram().GetCanvasFont();
       image.Brush().Style = TBrushStyle::Clear;
-      image.TextOut(x, y, text);
+      // A label cut off at the right or lower edge could read as another phase ("A" of
+      // "A+B"), so there it is moved back inside the picture.
+      int left = x;
+      int top = y;
+      if (left + image.TextWidth(text) > image.Width()) left = std::max(0, image.Width() - image.TextWidth(text));
+      if (top + image.TextHeight(text) > image.Height()) top = std::max(0, image.Height() - image.TextHeight(text));
+      image.TextOut(left, top, text);
       image.Font() = savedFont;
       image.Brush() = savedBrush;
       return;

@@ -307,6 +307,24 @@ TEST_F(ExamTest, TwelveNamesUseTheFirstTenInSortedOrder) {
   EXPECT_EQ(Text("PhasesResultLabel"), QStringLiteral("Фаз: 0 верно 0 неверно 0"));
   Drop("Edit1", TPoint{50000, 7000 * 1 + 3000});
   EXPECT_EQ(Text("PhasesResultLabel"), QStringLiteral("Фаз: 1 верно 1 неверно 0"));
+
+  // Two-digit counts still fit the labels, which end at the page's edge; read while the
+  // verdict is shown.
+  LabelsAtBox labels(&boxes, [this] {
+    QString seen;
+    for (const char* name : {"ExamCountLabel", "PhasesResultLabel", "CurvesResultLabel", "ExamTotalLabel"}) {
+      const QLabel* label = Find<QLabel>(name);
+      const bool fits = QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width();
+      seen += label->text() + (fits ? QStringLiteral(" fits\n") : QStringLiteral(" is cut off\n"));
+    }
+    return seen;
+  });
+  for (int k = 2; k <= 10; ++k)
+    Drop(QStringLiteral("Edit%1").arg(k).toLatin1().constData(), TPoint{50000, 7000 * k + 3000});
+  for (int k = 1; k <= 10; ++k) Drop("ConvexityImage", TPoint{50000, 7000 * k + 3000});
+  ASSERT_EQ(labels.seen.size(), 1u) << "the last drop ends the exam";
+  EXPECT_EQ(labels.seen[0], QStringLiteral("Заполнить областей: 10 fits\nФаз: 10 верно 10 неверно 0 fits\n"
+                                           "Кривых: 10 верно 10 мимо 0 fits\nОценка: 5,00 fits\n"));
 }
 
 TEST_F(ExamTest, EachDropPaintsItsMarkBelowAndRightOfThePointer) {
@@ -343,6 +361,29 @@ TEST_F(ExamTest, EachDropPaintsItsMarkBelowAndRightOfThePointer) {
         EXPECT_NE(View(a)->Picture().Image(), View(b)->Picture().Image()) << a << " " << b;
       }
     }
+  }
+}
+
+TEST_F(ExamTest, AMarkAtTheRightOrLowerEdgeIsMovedBackInside) {
+  Open(BuildThreeRegions);
+  StartExam();
+  const int w = exam->Picture().Width();
+  const int h = exam->Picture().Height();
+  const int size = View("CurveOkImage")->Picture().Width();
+  struct {
+    const char* name;
+    QPoint drop;
+    QPoint mark;
+  } const cases[] = {
+      {"right edge", {w - 3, h / 2 + 40}, {w - size, h / 2 + 40}},
+      {"lower edge", {w / 3, h - 2}, {w / 3, h - size}},
+      {"lower right corner", {w - 1, h - 1}, {w - size, h - size}},
+      {"room enough", {w - size, h - size}, {w - size, h - size}},
+  };
+  for (const auto& c : cases) {
+    std::unique_ptr<QMimeData> data(form->MakeExamDragData(Source("Edit3")));
+    DropData(data.get(), c.drop);
+    EXPECT_TRUE(MarkAt(c.mark, "PhaseOkImage") || MarkAt(c.mark, "PhaseFailedImage")) << c.name;
   }
 }
 

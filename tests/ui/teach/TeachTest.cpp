@@ -335,6 +335,34 @@ TEST_F(TeachTest, OtherButtonsLabelTheRegionUntilTheNextLeftPress) {
   }
 }
 
+TEST_F(TeachTest, LabelsAtTheRightAndLowerEdgesStayWholeInsideThePicture) {
+  const int w = referenceImage.Width();
+  const int h = referenceImage.Height();
+  struct {
+    const char* name;
+    TPoint at;
+  } const cases[] = {
+      {"right edge", TPoint{w - 4, 300}},
+      {"lower edge", TPoint{150, h - 3}},
+      {"lower right corner", TPoint{w - 1, h - 1}},
+      {"room enough", EutecticPixel},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->TeachRepaintBtnClick();
+    Click(c.at, Qt::RightButton);
+    // The label as the diagram's canvas font writes it, ending at the edge it would cross.
+    TPicture expected = referenceImage;
+    expected.Font() = reference->GetCanvasFont();
+    expected.Brush().Style = TBrushStyle::Clear;
+    const QString text = RegionText(c.at);
+    const int left = std::min(c.at.X, w - expected.TextWidth(text));
+    const int top = std::min(c.at.Y, h - expected.TextHeight(text));
+    expected.TextOut(left, top, text);
+    EXPECT_EQ(Differences(teach->Picture(), expected), 0) << text.toStdString();
+  }
+}
+
 TEST_F(TeachTest, RepaintRemovesLabelsCrossesAndClearsCurveAndStrip) {
   Click(TwoPhasePixel);
   Click(LiquidPixel, Qt::RightButton);
