@@ -9,6 +9,7 @@
 
 #include "canvas/widgets/GlobalsEdit.h"
 #include "dialogs/AnsiEditGuard.h"
+#include "dialogs/BoxExForm.h"
 #include "dialogs/BoxesEx.h"
 #include "dialogs/HelpWindow.h"
 #include "model/Diagram.h"
@@ -45,11 +46,12 @@ bool CheckElementName(QLineEdit* nameEdit, const TDiagram& diagram, const TDiagr
     RejectEdit(nameEdit, QStringLiteral("Необходимо ввести имя элемента"), hc::ElementNameMissing);
     return false;
   }
-  const AnsiString name = TrimBlanks(EditText(nameEdit));
+  const AnsiString text = EditText(nameEdit);
+  const AnsiString name = TrimBlanks(text);
   if (edited) {
-    // Exact and case-sensitive, so a change of letter case is allowed. The element stores its
-    // name trimmed, so the trimmed text is what must not match another element exactly.
-    const TDiagrElem* other = diagram.FindElement(name);
+    // The text as it stands, exactly: the element takes it so (blanks included), and a change
+    // of letter case is allowed.
+    const TDiagrElem* other = diagram.FindElement(text);
     if (other && other != edited) {
       RejectEdit(nameEdit, QStringLiteral("Нельзя переименовать элемент, имя уже задействовано: ") + ElemText(name),
                  hc::ElementNameNotUnique);
@@ -127,6 +129,31 @@ void BindHelpTopic(QDialog* dialog, QPushButton* helpBtn, HelpPage page) {
   auto show = [page] { ShowHelpPage(page); };
   if (helpBtn) QObject::connect(helpBtn, &QPushButton::clicked, dialog, show);
   QObject::connect(new QShortcut(QKeySequence(Qt::Key_F1), dialog), &QShortcut::activated, dialog, show);
+}
+
+Qt::WindowFlags DialogWindowFlags() {
+  return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
+void SetUpDialog(QDialog* dialog, QSize clientSize, QPushButton* closeBtn, QPushButton* helpBtn, HelpPage page) {
+  dialog->setFixedSize(clientSize);
+  QObject::connect(closeBtn, &QPushButton::clicked, dialog, [dialog] { dialog->done(mrCancel); });
+  BindHelpTopic(dialog, helpBtn, page);
+  CenterOnScreen(dialog);
+}
+
+void EndWithCheckResult(QDialog* dialog, int result) {
+  dialog->setResult(result);
+  if (result != mrNone) dialog->done(result);
+}
+
+QButtonGroup* MakeCoolingCurveGroup(QDialog* dialog, QAbstractButton* straight, QAbstractButton* convex,
+                                    QAbstractButton* concave) {
+  auto* group = new QButtonGroup(dialog);
+  group->addButton(straight, cckStraight);
+  group->addButton(convex, cckConvex);
+  group->addButton(concave, cckConcave);
+  return group;
 }
 
 void ChooseAlloyFile(QWidget* parent, QLineEdit* alloyEdit) {

@@ -2,14 +2,19 @@
 // What the line, point and marking-line dialogs share: the element-name check, the coordinate
 // checks, filling coordinate fields, reading the texts, and the alloy-picture chooser.
 
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSize>
 #include <QString>
 #include <functional>
 
+#include "dialogs/AnsiEditGuard.h"
 #include "model/DiagrmsFormat.h"
 #include "text/Win1251.h"
 
 class QDialog;
-class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -55,6 +60,27 @@ QString ElemText(const AnsiString& s);
 
 // The dialog's help topic: on its help button (when it has one) and on F1.
 void BindHelpTopic(QDialog* dialog, QPushButton* helpBtn, HelpPage page);
+
+// The window of every element and diagram dialog: a tool window with a small caption.
+Qt::WindowFlags DialogWindowFlags();
+// Its fixed client size, the close button giving 2, the help topic, centred on the screen.
+void SetUpDialog(QDialog* dialog, QSize clientSize, QPushButton* closeBtn, QPushButton* helpBtn, HelpPage page);
+// After OK: closes with the checks' result, or stays open when it is 0 (a check failed).
+void EndWithCheckResult(QDialog* dialog, int result);
+
+// The cooling-curve radio items as one group whose ids are the kinds.
+QButtonGroup* MakeCoolingCurveGroup(QDialog* dialog, QAbstractButton* straight, QAbstractButton* convex,
+                                    QAbstractButton* concave);
+
+// Line and point dialogs: what lies under the element, from the edited element.
+template <class Form, class Element>
+void FillPhaseFields(const Form& ui, QButtonGroup* curveGroup, const Element& e) {
+  SetEditTextQuietly(ui.AlloyEdit, ElemText(e.GetAlloyFile()));
+  SetEditTextQuietly(ui.MatterUnderEdit, ElemText(e.GetMatterUnder()));
+  if (QAbstractButton* b = curveGroup->button(e.GetCoolingCurve())) b->setChecked(true);
+  ui.TwoPhasesCheckBox->setChecked(e.GetTwoPhases());
+  ui.SolidusCheckBox->setChecked(e.GetSolidus());
+}
 
 // The "..." button: proposes LastAlloyFile ("Last_Opened_Flies", which stays the current
 // section), and puts a chosen file into alloyEdit and LastAlloyFile. A name the diagram file

@@ -57,15 +57,11 @@ std::int32_t EditInteger(const QLineEdit* edit) { return StrToInt(edit->text());
 }  // namespace
 
 TNewDiagrForm::TNewDiagrForm(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TNewDiagrForm>()) {
+    : QDialog(parent, DialogWindowFlags()), ui(std::make_unique<Ui::TNewDiagrForm>()) {
   ui->setupUi(this);
-  setFixedSize(512, 191);
   for (QLineEdit* edit : {ui->DiagramNameEdit, ui->AEdit, ui->BEdit}) TAnsiEditGuard::Attach(edit);
   connect(ui->OkBtn, &QPushButton::clicked, this, &TNewDiagrForm::OkBtnClick);
-  connect(ui->CloseBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
-  BindHelpTopic(this, ui->HelpBtn, HelpPage::NewDiagramDialog);
-  CenterOnScreen(this);
+  SetUpDialog(this, QSize(512, 191), ui->CloseBtn, ui->HelpBtn, HelpPage::NewDiagramDialog);
 }
 
 TNewDiagrForm::~TNewDiagrForm() = default;
@@ -113,11 +109,7 @@ int TNewDiagrForm::CheckFields() {
   return mrOk;
 }
 
-void TNewDiagrForm::OkBtnClick() {
-  const int result = CheckFields();
-  setResult(result);
-  if (result != mrNone) done(result);
-}
+void TNewDiagrForm::OkBtnClick() { EndWithCheckResult(this, CheckFields()); }
 
 void TNewDiagrForm::reject() { done(mrCancel); }
 

@@ -16,21 +16,14 @@
 namespace eg {
 
 TNewLineForm::TNewLineForm(const TDiagram& diagram, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TNewLineForm>()),
-      FDiagram(diagram) {
+    : QDialog(parent, DialogWindowFlags()), ui(std::make_unique<Ui::TNewLineForm>()), FDiagram(diagram) {
   ui->setupUi(this);
-  setFixedSize(488, 218);
-  FCoolingCurveGroup = new QButtonGroup(this);
-  FCoolingCurveGroup->addButton(ui->StraightRadioButton, cckStraight);
-  FCoolingCurveGroup->addButton(ui->ConvexRadioButton, cckConvex);
-  FCoolingCurveGroup->addButton(ui->ConcaveRadioButton, cckConcave);
+  FCoolingCurveGroup =
+      MakeCoolingCurveGroup(this, ui->StraightRadioButton, ui->ConvexRadioButton, ui->ConcaveRadioButton);
   for (QLineEdit* edit : {ui->ElementNameEdit, ui->MatterUnderEdit, ui->AlloyEdit}) TAnsiEditGuard::Attach(edit);
   connect(ui->OkBtn, &QPushButton::clicked, this, &TNewLineForm::OkBtnClick);
-  connect(ui->CloseBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
-  BindHelpTopic(this, ui->HelpBtn, HelpPage::LineDialog);
   connect(ui->AlloyOpenFileBtn, &QPushButton::clicked, this, &TNewLineForm::AlloyOpenFileBtnClick);
-  CenterOnScreen(this);
+  SetUpDialog(this, QSize(488, 218), ui->CloseBtn, ui->HelpBtn, HelpPage::LineDialog);
 }
 
 TNewLineForm::~TNewLineForm() = default;
@@ -55,11 +48,7 @@ void TNewLineForm::FormActivate() {
     SetEditTextQuietly(ui->ElementNameEdit, ElemText(EditedLine->GetName()));
     FillPointEdits(ui->BeginOfLineXEdit, ui->BeginOfLineTEdit, FDiagram, EditedLine->GetFirstVertex());
     FillPointEdits(ui->EndOfLineXEdit, ui->EndOfLineTEdit, FDiagram, EditedLine->GetLastVertex());
-    SetEditTextQuietly(ui->AlloyEdit, ElemText(EditedLine->GetAlloyFile()));
-    SetEditTextQuietly(ui->MatterUnderEdit, ElemText(EditedLine->GetMatterUnder()));
-    SetCoolingCurveIndex(EditedLine->GetCoolingCurve());
-    ui->TwoPhasesCheckBox->setChecked(EditedLine->GetTwoPhases());
-    ui->SolidusCheckBox->setChecked(EditedLine->GetSolidus());
+    FillPhaseFields(*ui, FCoolingCurveGroup, *EditedLine);
   }
   ui->ElementNameEdit->setFocus(Qt::OtherFocusReason);
 }
@@ -75,11 +64,7 @@ int TNewLineForm::CheckFields() {
   return mrOk;
 }
 
-void TNewLineForm::OkBtnClick() {
-  const int result = CheckFields();
-  setResult(result);
-  if (result != mrNone) done(result);
-}
+void TNewLineForm::OkBtnClick() { EndWithCheckResult(this, CheckFields()); }
 
 void TNewLineForm::AlloyOpenFileBtnClick() { ChooseAlloyFile(this, ui->AlloyEdit); }
 

@@ -15,16 +15,11 @@
 namespace eg {
 
 TNewMarkLineForm::TNewMarkLineForm(const TDiagram& diagram, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TNewMarkLineForm>()),
-      FDiagram(diagram) {
+    : QDialog(parent, DialogWindowFlags()), ui(std::make_unique<Ui::TNewMarkLineForm>()), FDiagram(diagram) {
   ui->setupUi(this);
-  setFixedSize(484, 158);
   TAnsiEditGuard::Attach(ui->ElementNameEdit);
   connect(ui->OkBtn, &QPushButton::clicked, this, &TNewMarkLineForm::OkBtnClick);
-  connect(ui->CloseBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
-  BindHelpTopic(this, ui->HelpBtn, HelpPage::MarkLineDialog);
-  CenterOnScreen(this);
+  SetUpDialog(this, QSize(484, 158), ui->CloseBtn, ui->HelpBtn, HelpPage::MarkLineDialog);
 }
 
 TNewMarkLineForm::~TNewMarkLineForm() = default;
@@ -58,11 +53,7 @@ int TNewMarkLineForm::CheckFields() {
   return mrOk;
 }
 
-void TNewMarkLineForm::OkBtnClick() {
-  const int result = CheckFields();
-  setResult(result);
-  if (result != mrNone) done(result);
-}
+void TNewMarkLineForm::OkBtnClick() { EndWithCheckResult(this, CheckFields()); }
 
 void TNewMarkLineForm::reject() { done(mrCancel); }
 

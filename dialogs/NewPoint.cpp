@@ -16,21 +16,14 @@
 namespace eg {
 
 TNewPointForm::TNewPointForm(const TDiagram& diagram, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TNewPointForm>()),
-      FDiagram(diagram) {
+    : QDialog(parent, DialogWindowFlags()), ui(std::make_unique<Ui::TNewPointForm>()), FDiagram(diagram) {
   ui->setupUi(this);
-  setFixedSize(486, 216);
-  FCoolingCurveGroup = new QButtonGroup(this);
-  FCoolingCurveGroup->addButton(ui->StraightRadioButton, cckStraight);
-  FCoolingCurveGroup->addButton(ui->ConvexRadioButton, cckConvex);
-  FCoolingCurveGroup->addButton(ui->ConcaveRadioButton, cckConcave);
+  FCoolingCurveGroup =
+      MakeCoolingCurveGroup(this, ui->StraightRadioButton, ui->ConvexRadioButton, ui->ConcaveRadioButton);
   for (QLineEdit* edit : {ui->ElementNameEdit, ui->MatterUnderEdit, ui->AlloyEdit}) TAnsiEditGuard::Attach(edit);
   connect(ui->OkBtn, &QPushButton::clicked, this, &TNewPointForm::OkBtnClick);
-  connect(ui->CloseBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
-  BindHelpTopic(this, ui->HelpBtn, HelpPage::PointDialog);
   connect(ui->AlloyOpenFileBtn, &QPushButton::clicked, this, &TNewPointForm::AlloyOpenFileBtnClick);
-  CenterOnScreen(this);
+  SetUpDialog(this, QSize(486, 216), ui->CloseBtn, ui->HelpBtn, HelpPage::PointDialog);
 }
 
 TNewPointForm::~TNewPointForm() = default;
@@ -54,11 +47,7 @@ void TNewPointForm::FormActivate() {
   } else {
     SetEditTextQuietly(ui->ElementNameEdit, ElemText(EditedPoint->GetName()));
     FillPointEdits(ui->XCoordEdit, ui->TCoordEdit, FDiagram, EditedPoint->GetPosition());
-    SetEditTextQuietly(ui->AlloyEdit, ElemText(EditedPoint->GetAlloyFile()));
-    SetEditTextQuietly(ui->MatterUnderEdit, ElemText(EditedPoint->GetMatterUnder()));
-    SetCoolingCurveIndex(EditedPoint->GetCoolingCurve());
-    ui->TwoPhasesCheckBox->setChecked(EditedPoint->GetTwoPhases());
-    ui->SolidusCheckBox->setChecked(EditedPoint->GetSolidus());
+    FillPhaseFields(*ui, FCoolingCurveGroup, *EditedPoint);
   }
   ui->ElementNameEdit->setFocus(Qt::OtherFocusReason);
 }
@@ -82,11 +71,7 @@ int TNewPointForm::CheckFields() {
   return mrOk;
 }
 
-void TNewPointForm::OkBtnClick() {
-  const int result = CheckFields();
-  setResult(result);
-  if (result != mrNone) done(result);
-}
+void TNewPointForm::OkBtnClick() { EndWithCheckResult(this, CheckFields()); }
 
 void TNewPointForm::AlloyOpenFileBtnClick() { ChooseAlloyFile(this, ui->AlloyEdit); }
 

@@ -14,16 +14,11 @@
 namespace eg {
 
 TRenameDiagramForm::TRenameDiagramForm(const TDiagram& diagram, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TRenameDiagramForm>()),
-      FDiagram(diagram) {
+    : QDialog(parent, DialogWindowFlags()), ui(std::make_unique<Ui::TRenameDiagramForm>()), FDiagram(diagram) {
   ui->setupUi(this);
-  setFixedSize(475, 33);
   TAnsiEditGuard::Attach(ui->DiagramNameEdit);
   connect(ui->OkBtn, &QPushButton::clicked, this, &TRenameDiagramForm::OkBtnClick);
-  connect(ui->CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
-  BindHelpTopic(this, nullptr, HelpPage::RenameDialog);
-  CenterOnScreen(this);
+  SetUpDialog(this, QSize(475, 33), ui->CancelBtn, nullptr, HelpPage::RenameDialog);
 }
 
 TRenameDiagramForm::~TRenameDiagramForm() = default;
@@ -47,11 +42,7 @@ int TRenameDiagramForm::CheckFields() {
   return mrOk;
 }
 
-void TRenameDiagramForm::OkBtnClick() {
-  const int result = CheckFields();
-  setResult(result);
-  if (result != mrNone) done(result);
-}
+void TRenameDiagramForm::OkBtnClick() { EndWithCheckResult(this, CheckFields()); }
 
 void TRenameDiagramForm::reject() { done(mrCancel); }
 

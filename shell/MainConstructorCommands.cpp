@@ -30,6 +30,16 @@ TCoolingCurveKind CurveKind(int index) {
   return index >= cckStraight && index <= cckConcave ? static_cast<TCoolingCurveKind>(index) : cckConcave;
 }
 
+// What the line and point dialogs say of the region under the element.
+template <class Form>
+void ReadPhaseFields(const Form& form, TElementFields& f) {
+  f.CoolingCurve = form.GetCoolingCurve();
+  f.MatterUnder = form.GetMatterUnder();
+  f.TwoPhases = form.GetTwoPhases();
+  f.Solidus = form.GetSolidus();
+  f.AlloyFile = form.GetAlloyFile();
+}
+
 void CopyToClipboard(const TPicture& picture) {
   if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setImage(picture.Image());
 }
@@ -166,11 +176,7 @@ void TMainForm::InstallElementDialogs() {
         f.Name = form.GetElementName();
         f.First = form.GetFirstPoint();
         f.Last = form.GetLastPoint();
-        f.CoolingCurve = form.GetCoolingCurve();
-        f.MatterUnder = form.GetMatterUnder();
-        f.TwoPhases = form.GetTwoPhases();
-        f.Solidus = form.GetSolidus();
-        f.AlloyFile = form.GetAlloyFile();
+        ReadPhaseFields(form, f);
         return true;
       }
       case ekPoint: {
@@ -180,11 +186,7 @@ void TMainForm::InstallElementDialogs() {
         if (form.exec() == mrCancel) return false;
         f.Name = form.GetElementName();
         f.First = form.GetPosition();
-        f.CoolingCurve = form.GetCoolingCurve();
-        f.MatterUnder = form.GetMatterUnder();
-        f.TwoPhases = form.GetTwoPhases();
-        f.Solidus = form.GetSolidus();
-        f.AlloyFile = form.GetAlloyFile();
+        ReadPhaseFields(form, f);
         return true;
       }
       case ekMarkLine: {
