@@ -120,7 +120,10 @@ void TMainForm::AbortTeachDrag() {
   // The mouse grab would keep the error box from the mouse; the markers drawn so far are
   // taken back while their pictures are still as they left them.
   FPercentsSight->Hide();
+  // The region text goes with its cross-hair (the marker first: it was painted over the text).
+  const bool regionShown = FDiagramSight->Visible();
   FDiagramSight->Hide();
+  if (regionShown) FDiagramSight->Hint().RestoreBackground();
   if (FDragging) ReleaseCursor();
   FDragging = false;
   SetScreenCursor(Qt::ArrowCursor);

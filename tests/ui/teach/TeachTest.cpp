@@ -458,8 +458,8 @@ TEST_F(TeachTest, AWindowOpenedDuringADragGetsTheMouse) {
   EXPECT_FALSE(grabbed);
   EXPECT_EQ(cursor, Qt::ArrowCursor);
   EXPECT_FALSE(teach->Confined());
-  // The cross-hair was taken back; the release that follows changes nothing.
-  EXPECT_EQ(teach->Picture().Pixel(0, TwoPhasePixel.Y), referenceImage.Pixel(0, TwoPhasePixel.Y));
+  // The cross-hair and its region text were taken back; the release that follows changes nothing.
+  EXPECT_EQ(Differences(teach->Picture(), referenceImage), 0);
   const TPicture before = teach->Picture();
   Release({TwoPhasePixel.X, TwoPhasePixel.Y});
   EXPECT_EQ(teach->Picture().Image(), before.Image());
@@ -518,6 +518,7 @@ TEST_F(TeachFailureTest, AMoveIntoAFailingPlaceEndsTheDragAndTakesTheMarkersBack
   EXPECT_EQ(form->ScreenCursor(), Qt::ArrowCursor);
   EXPECT_EQ(teach->Picture().Pixel(0, working.Y), before.Pixel(0, working.Y)) << "the cross-hair was taken back";
   EXPECT_EQ(teach->Picture().Pixel(working.X, 0), before.Pixel(working.X, 0));
+  EXPECT_EQ(teach->Picture().Image(), before.Image()) << "the region text went with the cross-hair";
   EXPECT_EQ(View("TeachPercentsImage")->Picture().Pixel(working.X, 0), clWhite) << "the strip's line too";
 }
 
