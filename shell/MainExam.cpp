@@ -119,14 +119,18 @@ void TMainForm::ExamImageDragDrop(QWidget* source, int x, int y) {
   }
 
   // The mark lies to the right of and below the drop point; at the right or lower edge it is
-  // moved back inside the picture, or the student would see little or nothing of it.
+  // moved back inside the picture, or the student would see little or nothing of it. Only its
+  // figure is painted: its white ground would cut a gap into a line of the diagram nearby.
   auto paintMark = [&](const TImageView* mark) {
     const TPicture& m = mark->Picture();
     const TPicture& size = ui->CurveOkImage->Picture();
-    const int left = std::max(0, std::min(x, image.Width() - size.Width()));
-    const int top = std::max(0, std::min(y, image.Height() - size.Height()));
-    image.CopyRect(TRect{left, top, left + size.Width(), top + size.Height()}, m,
-                   TRect{0, 0, size.Width(), size.Height()});
+    const int w = std::min(size.Width(), m.Width());
+    const int h = std::min(size.Height(), m.Height());
+    const int left = std::max(0, std::min(x, image.Width() - w));
+    const int top = std::max(0, std::min(y, image.Height() - h));
+    for (int my = 0; my < h; ++my)
+      for (int mx = 0; mx < w; ++mx)
+        if (const TColor c = m.Pixel(mx, my); c != clWhite) image.SetPixel(left + mx, top + my, c);
   };
   auto judge = [](TExamMark& mark, bool right) {
     if (!right)

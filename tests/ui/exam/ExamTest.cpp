@@ -121,12 +121,13 @@ class ExamTest : public WindowTest {
     for (const TDrop& d : drops) Drop(d.Source, d.At);
   }
 
-  // The 21 x 21 rectangle of the exam picture from the pixel on equals the mark's picture.
+  // The figure of the mark (its pixels that are not white) stands in the exam picture with
+  // its upper left corner at the pixel.
   bool MarkAt(QPoint at, const char* mark) const {
     const TPicture& m = View(mark)->Picture();
     for (int y = 0; y < m.Height(); ++y)
       for (int x = 0; x < m.Width(); ++x)
-        if (exam->Picture().Pixel(at.x() + x, at.y() + y) != m.Pixel(x, y)) return false;
+        if (m.Pixel(x, y) != clWhite && exam->Picture().Pixel(at.x() + x, at.y() + y) != m.Pixel(x, y)) return false;
     return true;
   }
 
@@ -362,6 +363,29 @@ TEST_F(ExamTest, EachDropPaintsItsMarkBelowAndRightOfThePointer) {
       }
     }
   }
+}
+
+TEST_F(ExamTest, AMarkBesideALineLeavesTheLineWhole) {
+  Open(BuildEutectic);
+  StartExam();
+  // Just above the eutectic line: the mark's square reaches over it.
+  const QPoint line = Pixel(OnEutectic);
+  const QPoint drop(line.x() - 60, line.y() - 8);
+  const TPicture before = exam->Picture();
+  ASSERT_NE(before.Pixel(drop.x() + 10, line.y()), clWhite) << "the line runs under the mark";
+  std::unique_ptr<QMimeData> data(form->MakeExamDragData(Source("StraightImage")));
+  DropData(data.get(), drop);
+  EXPECT_TRUE(MarkAt(drop, "CurveFailedImage"));
+  const TPicture& m = View("CurveFailedImage")->Picture();
+  int kept = 0;
+  for (int y = 0; y < m.Height(); ++y)
+    for (int x = 0; x < m.Width(); ++x)
+      if (m.Pixel(x, y) == clWhite) {
+        EXPECT_EQ(exam->Picture().Pixel(drop.x() + x, drop.y() + y), before.Pixel(drop.x() + x, drop.y() + y))
+            << x << "," << y;
+        if (before.Pixel(drop.x() + x, drop.y() + y) != clWhite) ++kept;
+      }
+  EXPECT_GT(kept, 10) << "pixels of the line under the mark's ground";
 }
 
 TEST_F(ExamTest, AMarkAtTheRightOrLowerEdgeIsMovedBackInside) {
