@@ -130,6 +130,9 @@ bool TMainForm::event(QEvent* e) {
   // A window that opens during a teaching drag (a key pressed while the button is held)
   // would find the mouse grabbed and the cursor hidden: the drag ends first.
   if (e->type() == QEvent::WindowDeactivate && FDragging && FCapturedPicture == ui->TeachImage) AbortTeachDrag();
+  // The same on the constructor picture: the drag ends as if released where the mouse was last.
+  if (e->type() == QEvent::WindowDeactivate && FDragging && FCapturedPicture == ui->DiagramConstructorImage)
+    DiagramConstructorImageMouseUp(Qt::LeftButton, Qt::NoModifier, FMouseX, FMouseY);
   if (e->type() == QEvent::StatusTip) {
     // The status bar shows the long part of the hint of whatever is under the mouse.
     if (FHintHandlerInstalled) ApplicationHint(static_cast<QStatusTipEvent*>(e)->tip());

@@ -132,6 +132,22 @@ TEST_F(MouseTest, ASecondButtonDuringADragNeitherOpensAMenuNorBreaksTheDrag) {
   EXPECT_EQ(Line("alpha")->GetLastVertex(), UnitsAt(TPoint{300, 60}));
 }
 
+// A window opening while the button is held (a shortcut pressed during the drag) must get the
+// mouse: the drag ends where the pointer was, and the release that follows changes nothing.
+TEST_F(MouseTest, AWindowOpenedDuringADragEndsItAndGetsTheMouse) {
+  Activate("alpha");
+  Press(AlphaLast);
+  MoveHeld(TPoint{300, 60});
+  ASSERT_TRUE(image->Confined());
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QApplication::sendEvent(form.get(), &deactivate);
+  EXPECT_FALSE(image->Confined());
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  EXPECT_EQ(Line("alpha")->GetLastVertex(), UnitsAt(TPoint{300, 60}));
+  Release(TPoint{350, 80});
+  EXPECT_EQ(Line("alpha")->GetLastVertex(), UnitsAt(TPoint{300, 60}));
+}
+
 // ---- The empty-space menu
 
 TEST_F(MouseTest, TheEmptySpaceMenuListsTheElementsSortedWithTheActiveOneChecked) {
