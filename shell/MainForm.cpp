@@ -200,11 +200,11 @@ void TMainForm::BuildPopupMenus() {
 }
 
 void TMainForm::SetIcons() {
-  for (const TIconSpec& spec : IconSpecs) {
-    auto* button = findChild<QAbstractButton*>(QLatin1String(spec.Button));
+  for (const TIconSpec& icon : IconSpecs) {
+    auto* button = findChild<QAbstractButton*>(QLatin1String(icon.Button));
     if (!button) continue;
-    const QIcon ours(QStringLiteral(":/icons/%1.png").arg(QLatin1String(spec.File)));
-    button->setIcon(spec.Theme ? QIcon::fromTheme(QLatin1String(spec.Theme), ours) : ours);
+    const QIcon ours(QStringLiteral(":/icons/%1.png").arg(QLatin1String(icon.File)));
+    button->setIcon(icon.Theme ? QIcon::fromTheme(QLatin1String(icon.Theme), ours) : ours);
   }
 }
 
