@@ -77,7 +77,15 @@ template <class Form, class Element>
 void FillPhaseFields(const Form& ui, QButtonGroup* curveGroup, const Element& e) {
   SetEditTextQuietly(ui.AlloyEdit, ElemText(e.GetAlloyFile()));
   SetEditTextQuietly(ui.MatterUnderEdit, ElemText(e.GetMatterUnder()));
-  if (QAbstractButton* b = curveGroup->button(e.GetCoolingCurve())) b->setChecked(true);
+  if (QAbstractButton* b = curveGroup->button(e.GetCoolingCurve())) {
+    b->setChecked(true);
+  } else {
+    // A kind no item stands for (a file can hold any byte): none is chosen, and the element
+    // keeps its kind unless the user picks one.
+    curveGroup->setExclusive(false);
+    for (QAbstractButton* item : curveGroup->buttons()) item->setChecked(false);
+    curveGroup->setExclusive(true);
+  }
   ui.TwoPhasesCheckBox->setChecked(e.GetTwoPhases());
   ui.SolidusCheckBox->setChecked(e.GetSolidus());
 }

@@ -151,7 +151,11 @@ void TDiagrPoint::Paint(TColor lineColor, TColor markerFillColor, TColor markerP
   pic.Pen().Width = PointVisibleSize;
   const int x = ScaledX(Data.Position.X), y = ScaledY(Data.Position.Y);
   pic.MoveTo(x, y);
-  pic.LineTo(x, y);
+  // A zero-length line of a thin pen paints nothing; the dot of size 1 is its one pixel.
+  if (PointVisibleSize <= 1)
+    pic.SetPixel(x, y, lineColor);
+  else
+    pic.LineTo(x, y);
 }
 
 void TDiagrPoint::DrawMoved(TPoint p) {

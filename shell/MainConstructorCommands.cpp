@@ -26,8 +26,10 @@ namespace {
 // keeps what its own field holds.
 AnsiString FieldText(const AnsiString& text) { return text.substr(0, 255); }
 
+bool IsCurveItem(int index) { return index >= cckStraight && index <= cckConcave; }
+
 TCoolingCurveKind CurveKind(int index) {
-  return index >= cckStraight && index <= cckConcave ? static_cast<TCoolingCurveKind>(index) : cckConcave;
+  return IsCurveItem(index) ? static_cast<TCoolingCurveKind>(index) : cckConcave;
 }
 
 // What the line and point dialogs say of the region under the element.
@@ -98,7 +100,8 @@ void TMainForm::ApplyElementFields(TDiagrElem* e, const TElementFields& f) {
     line->SetFirstVertex(d.UserToDiagram(f.First));
     line->SetLastVertex(d.UserToDiagram(f.Last));
     if (auto* phaseLine = dynamic_cast<TDiagrLine*>(e); phaseLine && !e->IsMarkLine()) {
-      phaseLine->SetCoolingCurve(CurveKind(f.CoolingCurve));
+      // No item chosen: the dialog showed a kind of the file's own, which stays.
+      if (IsCurveItem(f.CoolingCurve)) phaseLine->SetCoolingCurve(CurveKind(f.CoolingCurve));
       phaseLine->SetMatterUnder(FieldText(f.MatterUnder));
       phaseLine->SetTwoPhases(f.TwoPhases);
       phaseLine->SetSolidus(f.Solidus);
@@ -106,7 +109,7 @@ void TMainForm::ApplyElementFields(TDiagrElem* e, const TElementFields& f) {
     }
   } else if (auto* point = dynamic_cast<TDiagrPoint*>(e)) {
     point->SetPosition(d.UserToDiagram(f.First));
-    point->SetCoolingCurve(CurveKind(f.CoolingCurve));
+    if (IsCurveItem(f.CoolingCurve)) point->SetCoolingCurve(CurveKind(f.CoolingCurve));
     point->SetMatterUnder(FieldText(f.MatterUnder));
     point->SetTwoPhases(f.TwoPhases);
     point->SetSolidus(f.Solidus);

@@ -105,11 +105,22 @@ AnsiString AnsiUpperCase(std::string_view s) {
   return out;
 }
 
+namespace {
+// Sort weight of a character: its upper-case code, except that Ё, which the code page keeps
+// apart from the alphabet, sorts right after Е as in a Russian dictionary. Distinct
+// upper-case characters keep distinct weights, so equality is unchanged.
+int SortWeight(char ch) {
+  constexpr unsigned char kUpperYo = 0xA8, kUpperYe = 0xC5;
+  const unsigned char c = kUpper[static_cast<unsigned char>(ch)];
+  return c == kUpperYo ? kUpperYe * 2 + 1 : c * 2;
+}
+}  // namespace
+
 int AnsiCompareText(std::string_view a, std::string_view b) {
   const size_t n = a.size() < b.size() ? a.size() : b.size();
   for (size_t i = 0; i < n; ++i) {
-    const int ca = kUpper[static_cast<unsigned char>(a[i])];
-    const int cb = kUpper[static_cast<unsigned char>(b[i])];
+    const int ca = SortWeight(a[i]);
+    const int cb = SortWeight(b[i]);
     if (ca != cb) return ca < cb ? -1 : 1;
   }
   if (a.size() == b.size()) return 0;

@@ -148,6 +148,16 @@ TEST_F(PointDrawing, InactivePointDrawsOnlyItsDot) {
   p->Draw(&pic_);
   EXPECT_EQ(Count(pic_, clGreen, 48, 48, 53, 53), 21);
   EXPECT_EQ(NonWhite(pic_), 21);
+
+  // The smallest size still shows: one pixel, which the erase takes away again.
+  Set("Picture_parameters", "PointVisibleSize", 1);
+  p->ReadSettings();
+  pic_.Clear();
+  p->Draw(&pic_);
+  EXPECT_EQ(pic_.Pixel(50, 50), clGreen);
+  EXPECT_EQ(NonWhite(pic_), 1);
+  p->Erase();
+  EXPECT_EQ(NonWhite(pic_), 0);
 }
 
 TEST_F(PointDrawing, TheDotShowsAfterADashedMarkingLine) {

@@ -1,6 +1,6 @@
-#include "text/Win1251.h"
-
 #include <gtest/gtest.h>
+
+#include "text/Win1251.h"
 
 namespace eg {
 namespace {
@@ -46,6 +46,21 @@ TEST(Win1251, ComparesWithoutCaseAndTrims) {
   EXPECT_GT(AnsiCompareText("ab", "a"), 0);
   EXPECT_EQ(TrimBlanks(std::string("\t\x01 name \r\n")), "name");
   EXPECT_EQ(TrimBlanks(std::string(" \x1f ")), "");
+}
+
+// Ё stands apart from the alphabet in the code page, but a Russian list puts it after Е.
+TEST(Win1251, SortsYoAfterYe) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int sign;
+  };
+  const Case cases[] = {{"Ёлка", "Альфа", 1}, {"ёлка", "Ель", 1}, {"Ёлка", "Жидкость", -1},
+                        {"ёлка", "ЁЛКА", 0},  {"Ёж", "Ежи", 1},   {"ZETA", "Ёлка", -1}};
+  for (const Case& c : cases) {
+    const int r = AnsiCompareText(ToWin1251(QString::fromUtf8(c.a)), ToWin1251(QString::fromUtf8(c.b)));
+    EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.a << " / " << c.b;
+  }
 }
 
 }  // namespace

@@ -203,6 +203,21 @@ TEST_F(CommandsTest, PropertiesOfAPointSetItsPositionAndAttributes) {
   EXPECT_FALSE(diagram().ActiveCanUndoAll());
 }
 
+// A dialog that chose no cooling-curve item (the element's kind has none) leaves the kind alone.
+TEST_F(CommandsTest, PropertiesWithoutACurveItemKeepTheKind) {
+  TDiagrPoint* p1 = Point("p1");
+  diagram().SelectElement(p1);
+  p1->SetCoolingCurve(static_cast<TCoolingCurveKind>(3));
+  ASSERT_EQ(static_cast<int>(p1->GetCoolingCurve()), 3);
+  TElementFields f = LineFields();
+  f.Name = "p1";
+  f.CoolingCurve = 255;
+  elementAnswers.push_back(f);
+  form->PropertiesBtnClick();
+  EXPECT_EQ(static_cast<int>(p1->GetCoolingCurve()), 3);
+  EXPECT_EQ(p1->GetMatterUnder(), "L+B");
+}
+
 TEST_F(CommandsTest, PropertiesOfAMarkingLineSetOnlyNameAndEnds) {
   TDiagrMarkLine* m1 = MarkLine("m1");
   diagram().SelectElement(m1);

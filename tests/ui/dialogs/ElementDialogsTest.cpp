@@ -298,6 +298,32 @@ TEST_F(ElementDialogTest, LinePropertiesOpenWithTheLine) {
   EXPECT_EQ(form.focusWidget(), form.ElementNameEdit());
 }
 
+// A file can give an element a kind the radio group has no item for: the group shows none,
+// and OK reports no item, so the element keeps its kind.
+TEST_F(ElementDialogTest, AKindWithoutAnItemSelectsNone) {
+  diagram->SelectElement(liquidus);
+  liquidus->SetCoolingCurve(static_cast<TCoolingCurveKind>(3));
+  diagram->SelectElement(eutectic);
+  eutectic->SetCoolingCurve(static_cast<TCoolingCurveKind>(200));
+  ASSERT_EQ(static_cast<int>(liquidus->GetCoolingCurve()), 3);
+  TNewLineForm lineForm(*diagram);
+  lineForm.EditedLine = liquidus;
+  Open(lineForm);
+  EXPECT_EQ(lineForm.CoolingCurveIndex(), -1);
+  lineForm.OkBtnClick();
+  ASSERT_EQ(lineForm.result(), mrOk);
+  EXPECT_GT(static_cast<int>(lineForm.GetCoolingCurve()), static_cast<int>(cckConcave));
+
+  TNewPointForm pointForm(*diagram);
+  pointForm.EditedPoint = eutectic;
+  Open(pointForm);
+  EXPECT_EQ(pointForm.CoolingCurveIndex(), -1);
+  // A choice still works as one group.
+  pointForm.findChild<QRadioButton*>(QStringLiteral("ConvexRadioButton"))->click();
+  pointForm.findChild<QRadioButton*>(QStringLiteral("StraightRadioButton"))->click();
+  EXPECT_EQ(pointForm.CoolingCurveIndex(), 0);
+}
+
 TEST_F(ElementDialogTest, LineValuesAfterOk) {
   TNewLineForm form(*diagram);
   Open(form);
