@@ -10,24 +10,14 @@
 // At the end the heap holds at most kHeapGrowthBound bytes more than after the first quarter
 // of the walk: repeated commands must not pile up memory.
 //
-// EG_SOAK_STEPS (default 600) and EG_SOAK_SEED (default 20261222) make it longer or different;
-// a failure names the seed and the last steps. The seed fixes the walk's own choices; the
-// answers in modal windows follow a second generator whose use depends on timing, so a
-// failure inside a dialog may need the seed run a few times.
+// EG_SOAK_STEPS (default 4000) and EG_SOAK_SEED (default 20261222) make it longer or different;
+// a failure names the seed and the last steps (EG_SOAK_TRACE prints every step as it goes). The seed fixes the walk's
+// own choices; the answers in modal windows follow a second generator whose use depends on timing, so a failure inside
+// a dialog may need the seed run a few times.
 //
 // Two answers of the application count as outcomes, not faults, and are only tallied: a line
 // through vertices of one abscissa cannot be evaluated (the general error report shows it),
 // and an undo command that a state's table kept enabled after the active element changed.
-
-#include "support/ModalDriver.h"
-#include "support/WindowFixture.h"
-
-#include "model/DiagrLine.h"
-#include "model/DiagrMarkLine.h"
-#include "model/DiagrPoint.h"
-#include "model/stacks.h"
-#include "shell/SpinEdit.h"
-#include "text/Win1251.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -41,7 +31,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
-
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <iostream>
@@ -49,6 +39,16 @@
 #include <random>
 #include <sstream>
 #include <string>
+
+#include "model/DiagrLine.h"
+#include "model/DiagrMarkLine.h"
+#include "model/DiagrPoint.h"
+#include "model/stacks.h"
+#include "shell/AppStat.h"
+#include "shell/SpinEdit.h"
+#include "support/ModalDriver.h"
+#include "support/WindowFixture.h"
+#include "text/Win1251.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define EG_SOAK_ASAN 1
@@ -109,8 +109,8 @@ QByteArray Fingerprint(const TDiagram& d) {
     if (r.Kind == ekPoint) {
       TPointData b = r.Point;
       out += QByteArray::number(b.Position.X) + ',' + QByteArray::number(b.Position.Y) + ',' +
-             QByteArray::fromStdString(std::string(b.MatterUnder.View())) + ',' +
-             QByteArray::number(b.CoolingCurve) + QByteArray::number(b.Solidus) + QByteArray::number(b.TwoPhases) +
+             QByteArray::fromStdString(std::string(b.MatterUnder.View())) + ',' + QByteArray::number(b.CoolingCurve) +
+             QByteArray::number(b.Solidus) + QByteArray::number(b.TwoPhases) +
              QByteArray::fromStdString(std::string(b.AlloyFile.View()));
     } else {
       const TLineData& b = r.Line;
@@ -143,6 +143,7 @@ class SoakTest : public WindowTest {
 
   void Note(const std::string& step) {
     last_.push_back(std::to_string(step_) + ": " + step);
+    if (qEnvironmentVariableIsSet("EG_SOAK_TRACE")) std::cerr << last_.back() << std::endl;
     if (last_.size() > 25) last_.pop_front();
   }
   std::string Trail() const {
@@ -175,6 +176,9 @@ class SoakTest : public WindowTest {
       static const char* files[] = {"a.kri", "b.kri", "c.kri", "damaged.kri", "notes.txt", "none.kri", "folder.kri"};
       name = dir.file(QString::fromLatin1(files[Pick(7)]));
       openAnswered_ = true;
+      // The settings page asks for a file too, for the default diagram, and loads nothing; the
+      // open command is off there.
+      if (GetAppState() != asSettings) openedName_ = name;
       return true;
     };
     d.AskSaveFileName = [this](QWidget*, const QString&, QString& name) {
@@ -263,9 +267,7 @@ class SoakTest : public WindowTest {
     }
   }
 
-  QPoint RandomPointIn(const QWidget* w) {
-    return {Pick(w->width() + 4) - 2, Pick(w->height() + 4) - 2};
-  }
+  QPoint RandomPointIn(const QWidget* w) { return {Pick(w->width() + 4) - 2, Pick(w->height() + 4) - 2}; }
 
   void SendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint at,
                  Qt::KeyboardModifiers mods) {
@@ -282,7 +284,9 @@ class SoakTest : public WindowTest {
     if (!v) return;
     static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     const Qt::MouseButton b = buttons[Pick(4)];
-    const Qt::KeyboardModifiers mods = Chance(20) ? Qt::ShiftModifier : Chance(10) ? Qt::ControlModifier : Qt::NoModifier;
+    const Qt::KeyboardModifiers mods = Chance(20)   ? Qt::ShiftModifier
+                                       : Chance(10) ? Qt::ControlModifier
+                                                    : Qt::NoModifier;
     Note("mouse on " + v->objectName().toStdString());
     QPointer<TImageView> alive = v;
     QPoint at = RandomPointIn(v);
@@ -324,9 +328,9 @@ class SoakTest : public WindowTest {
   }
 
   void PressKeys() {
-    static const int keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Delete, Qt::Key_Tab, Qt::Key_Space,
-                               Qt::Key_F1,     Qt::Key_Up,     Qt::Key_Down,   Qt::Key_A,   Qt::Key_5,
-                               Qt::Key_Backspace, Qt::Key_Z};
+    static const int keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Delete,    Qt::Key_Tab,
+                               Qt::Key_Space,  Qt::Key_F1,     Qt::Key_Up,        Qt::Key_Down,
+                               Qt::Key_A,      Qt::Key_5,      Qt::Key_Backspace, Qt::Key_Z};
     const int key = keys[Pick(12)];
     const Qt::KeyboardModifiers mods = Chance(20) ? Qt::ControlModifier : Qt::NoModifier;
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
@@ -361,7 +365,7 @@ class SoakTest : public WindowTest {
   void ExamDrop() {
     TImageView* exam = form->findChild<TImageView*>(QStringLiteral("ExamImage"));
     if (!exam || !exam->isVisible()) return;
-    static const char* sources[] = {"StraightImage", "ConvexityImage", "ConcaveImage", "Image4", "Edit1",
+    static const char* sources[] = {"StraightImage", "ConvexityImage", "ConcaveImage", "Image4",    "Edit1",
                                     "Edit2",         "Edit5",          "Edit10",       "TeachImage"};
     QWidget* source = form->findChild<QWidget*>(QString::fromLatin1(sources[Pick(9)]));
     if (!source) return;
@@ -402,6 +406,12 @@ class SoakTest : public WindowTest {
     }
   }
 
+  // A line through two vertices of one abscissa cannot be evaluated.
+  static bool IsLevelError(const std::string& text) { return text.find("YAtX") != std::string::npos; }
+  // An undo command left enabled by a state whose table keeps it, after the active element
+  // changed: the element's empty history refuses. Reported, not a model fault.
+  static bool IsUndoError(const std::string& text) { return text.find("Stack ERROR") != std::string::npos; }
+
   // The checks after a step.
   void CheckModel(const TDiagram* before, const QByteArray& fingerprintBefore) {
     const TDiagram& d = form->Diagram();
@@ -411,9 +421,18 @@ class SoakTest : public WindowTest {
 
     bool cannotSave = false;
     for (const TBoxRequest& b : boxes.boxes) {
-      // The general error report passes no help context: an exception reached the window.
-      ASSERT_FALSE(b.Kind == TBoxKind::Error && b.HelpContext == 0)
-          << "unforeseen error: " << b.Text.toStdString() << '\n' << Trail();
+      // The general error report passes no help context: an exception reached the
+      // application, which shows it and goes on. Only the two expected answers may do so.
+      if (b.Kind == TBoxKind::Error && b.HelpContext == 0) {
+        const std::string text = b.Text.toStdString();
+        if (IsLevelError(text)) {
+          ++levelErrors_;
+        } else if (IsUndoError(text)) {
+          ++undoErrors_;
+        } else {
+          FAIL() << "unforeseen error: " << text << '\n' << Trail();
+        }
+      }
       cannotSave = cannotSave || b.Text == kCannotSave;
     }
     const QByteArray now = Fingerprint(d);
@@ -430,6 +449,14 @@ class SoakTest : public WindowTest {
     if (&d == before && saveCommand && saved && !cannotSave && boxes.boxes.empty()) {
       ASSERT_FALSE(d.IsModified()) << "a save left the diagram modified\n" << Trail();
     }
+    // A load that reported nothing leaves the diagram unmodified.
+    const bool loadReported = std::any_of(boxes.boxes.begin(), boxes.boxes.end(), [](const TBoxRequest& b) {
+      return b.Kind == TBoxKind::Error || b.Kind == TBoxKind::Warning || b.Kind == TBoxKind::WarningHelp;
+    });
+    if (!openedName_.isEmpty() && !loadReported && d.GetFileName() == openedName_) {
+      ASSERT_FALSE(d.IsModified()) << "a load left the diagram modified\n" << Trail();
+      ++loadChecks_;
+    }
     // Only the damaged file loads as something else than it holds (its elements before the
     // damage); no save goes there.
     const bool partlyLoaded = d.GetFileName() == dir.file(QStringLiteral("damaged.kri"));
@@ -439,7 +466,8 @@ class SoakTest : public WindowTest {
       ASSERT_TRUE(reread.LoadFromFile(d.GetFileName())) << d.GetFileName().toStdString() << '\n' << Trail();
       ASSERT_EQ(boxes.boxes.size(), shown);
       ASSERT_EQ(Fingerprint(reread).toStdString(), now.toStdString())
-          << "the file differs from the unmodified diagram\n" << Trail();
+          << "the file differs from the unmodified diagram\n"
+          << Trail();
       ++fileChecks_;
     }
   }
@@ -453,6 +481,7 @@ class SoakTest : public WindowTest {
   int pendingAnswers_ = 0;
   int modalTicks_ = 0;
   bool openAnswered_ = false;
+  QString openedName_;
   bool saveAnswered_ = false;
   QString lastAction_;
   QString fileNameBefore_;
@@ -462,6 +491,7 @@ class SoakTest : public WindowTest {
   int changes_ = 0;
   int newDiagrams_ = 0;
   int fileChecks_ = 0;
+  int loadChecks_ = 0;
   std::map<std::string, int> boxTexts_;
   std::map<std::string, int> commands_;
 };
@@ -477,7 +507,7 @@ void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, cons
 TEST_F(SoakTest, RandomWalkKeepsTheModelSound) {
   gPreviousHandler = qInstallMessageHandler(QuietOffscreenNotes);
   seed_ = static_cast<unsigned>(EnvInt("EG_SOAK_SEED", 20261222));
-  const int steps = EnvInt("EG_SOAK_STEPS", 600);
+  const int steps = EnvInt("EG_SOAK_STEPS", 4000);
   rng_.seed(seed_);
   answerRng_.seed(seed_ + 1);
   MakeFiles();
@@ -492,6 +522,7 @@ TEST_F(SoakTest, RandomWalkKeepsTheModelSound) {
     boxes.DefaultAnswer = answers[Pick(3)];
     boxes.boxes.clear();
     openAnswered_ = saveAnswered_ = false;
+    openedName_.clear();
     lastAction_.clear();
     const TDiagram* before = &form->Diagram();
     const QByteArray fingerprint = Fingerprint(*before);
@@ -500,14 +531,12 @@ TEST_F(SoakTest, RandomWalkKeepsTheModelSound) {
       OneStep();
       QCoreApplication::processEvents();
     } catch (const EInterpolationError& e) {
-      // A line through two vertices of one abscissa cannot be evaluated; the application's
-      // general error report shows that and goes on, and so does the walk.
+      // A command the walk called directly, not through an event: the application's general
+      // error report would show it and go on, and so does the walk.
       ++levelErrors_;
       Note(std::string("level error: ") + e.what());
       CloseModalWindows();
     } catch (const EStackError& e) {
-      // An undo command left enabled by a state whose table keeps it, after the active
-      // element changed: the element's empty history refuses. Reported, not a model fault.
       ++undoErrors_;
       Note(std::string("undo error: ") + e.what());
       CloseModalWindows();
@@ -522,9 +551,9 @@ TEST_F(SoakTest, RandomWalkKeepsTheModelSound) {
   answerer_.stop();
   std::ostringstream summary;
   summary << steps << " steps, seed " << seed_ << ": " << changes_ << " changed the diagram, " << newDiagrams_
-          << " replaced it, " << fileChecks_ << " compared it with its file, " << levelErrors_
-          << " met a line that cannot be evaluated, "
-          << undoErrors_ << " undid with nothing to undo\ncommands:";
+          << " replaced it, " << loadChecks_ << " loaded it cleanly, " << fileChecks_ << " compared it with its file, "
+          << levelErrors_ << " met a line that cannot be evaluated, " << undoErrors_
+          << " undid with nothing to undo\ncommands:";
   for (const auto& [name, n] : commands_) summary << ' ' << name << '=' << n;
   summary << "\nboxes:";
   for (const auto& [text, n] : boxTexts_) summary << "\n  " << n << " x " << text;
