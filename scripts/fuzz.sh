@@ -30,9 +30,12 @@ for t in $targets; do
   mkdir -p "$work"
   seeds=$here/fuzz/corpus/$t
   [ -d "$seeds" ] || seeds=$here/fuzz/corpus/DiagramLoadFuzz  # the codec reads diagram files too
+  # The shipped sample diagrams are seeds of the targets that read whole diagram files.
+  samples=()
+  case $t in DiagramLoadFuzz | DiagrmsCodecFuzz) samples=("$here/examples") ;; esac
   echo "== $t: $seconds s"
   if ! "$build/fuzz/$t" -max_total_time="$seconds" -timeout=25 -max_len=6000 -print_final_stats=1 \
-      -artifact_prefix="$artifacts/$t-" "$@" "$work" "$seeds" 2>&1 | tail -n 40; then
+      -artifact_prefix="$artifacts/$t-" "$@" "$work" "$seeds" "${samples[@]}" 2>&1 | tail -n 40; then
     echo "== $t FAILED (inputs in $artifacts)" >&2
     status=1
   fi
