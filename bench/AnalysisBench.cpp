@@ -106,7 +106,7 @@ struct TTeachingPage {
     int lvl;
     bool two;
     s.diagram->GetRegionInfo(PixelToDiagram(s.picture, q), text, lvl, two);
-    cross.Show(&s.picture, q.X, q.Y, sgCrossHair, FromWin1251(text));
+    cross.Show(&s.picture, q.X, q.Y, sgCrossHairBrackets, FromWin1251(text));
     s.diagram->DrawCoolingCurve(&curve, q);
     level.Show(&curve, 0, q.Y, sgHorizontal);
     ClearImage(strip);

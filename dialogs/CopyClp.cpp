@@ -2,6 +2,8 @@
 
 #include "dialogs/BoxExForm.h"
 #include "dialogs/BoxesEx.h"
+#include "dialogs/ElemDialogs.h"
+#include "dialogs/HelpWindow.h"
 #include "ui_CopyClp.h"
 
 namespace eg {
@@ -14,6 +16,8 @@ TCopyForm::TCopyForm(QWidget* parent)
   connect(ui->CopyDiagramBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
   connect(ui->CopyCoolingCurveBtn, &QPushButton::clicked, this, [this] { done(mrYes); });
   connect(ui->CloseBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  // No help button fits, but F1 explains the choice as in every other dialog.
+  BindHelpTopic(this, nullptr, HelpPage::CopyDialog);
   CenterOnScreen(this);
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "canvas/widgets/GlobalsEdit.h"
 #include "canvas/widgets/ImageView.h"
 #include "dialogs/BoxesEx.h"
 #include "dialogs/ExamHlp.h"
@@ -76,8 +77,7 @@ void TMainForm::ExamStartBtnClick() {
   for (QLineEdit* field : fields) {
     const int region = TagOf(field) - 100;
     if (next < names.size() && region <= static_cast<int>(FExamRegions.size())) {
-      field->setText(FromWin1251(TrimBlanks(names[next++])));
-      field->setCursorPosition(0);
+      ShowFieldText(field, FromWin1251(TrimBlanks(names[next++])));
       field->show();
       FExamRegions[region - 1].PhaseName = field->text();
     } else {

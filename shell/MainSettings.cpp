@@ -5,6 +5,7 @@
 #include <QTextEdit>
 
 #include "canvas/Globals.h"
+#include "canvas/widgets/GlobalsEdit.h"
 #include "model/Diagram.h"
 #include "settings/IniEx.h"
 #include "shell/Application.h"
@@ -157,7 +158,7 @@ void TMainForm::DefaultFileBtnClick() {
   if (!FDialogs.AskOpenFileName || !FDialogs.AskOpenFileName(this, QStringLiteral("файлы диаграмм|*.kri"), name))
     return;
   FOpenDialogFileName = name;
-  if (WriteIniString(QStringLiteral("DefaultDiagramFile"), name)) ui->DefaultFileEdit->setText(name);
+  if (WriteIniString(QStringLiteral("DefaultDiagramFile"), name)) ShowFieldText(ui->DefaultFileEdit, name);
 }
 
 }  // namespace eg

@@ -17,6 +17,7 @@
 
 #include "canvas/Globals.h"
 #include "canvas/Sights.h"
+#include "canvas/widgets/GlobalsEdit.h"
 #include "canvas/widgets/ImageView.h"
 #include "dialogs/About.h"
 #include "dialogs/BoxesEx.h"
@@ -38,12 +39,6 @@ namespace eg {
 namespace {
 
 const char* const NoElementText = "(элемент не выбран)";
-
-// A read-only field shows the beginning of its text.
-void SetField(QLineEdit* edit, const QString& text) {
-  edit->setText(text);
-  edit->setCursorPosition(0);
-}
 
 QString PointText(const TDiagram& d, TPoint p) {
   const TPoint u = d.DiagramToUser(p);
@@ -102,8 +97,8 @@ void TMainForm::FormCreate() {
   }
   if (loaded) {
     // The field names the default diagram, also when another file was opened at start.
-    SetField(ui->DefaultFileEdit, openedStartFile ? ReadIniString(QStringLiteral("DefaultDiagramFile"), QString())
-                                                  : Diagram().GetFileName());
+    ShowFieldText(ui->DefaultFileEdit, openedStartFile ? ReadIniString(QStringLiteral("DefaultDiagramFile"), QString())
+                                                       : Diagram().GetFileName());
     SetAppState(asTeaching);
   } else {
     ui->DefaultFileEdit->clear();
@@ -257,13 +252,14 @@ void TMainForm::ApplyStateActions(TAppState state) {
       ClearImage(ui->TeachPercentsImage->Picture());
       if (FDiagram) {
         const TDiagram& d = *FDiagram;
-        SetField(ui->TeachMaxTEdit1, QString::number(d.GetMaxT()));
-        SetField(ui->TeachMaxTEdit2, QString::number(d.GetMaxT()));
-        SetField(ui->TeachMinTEdit1, QString::number(d.GetMinT()));
-        SetField(ui->TeachMinTEdit2, QString::number(d.GetMinT()));
-        SetField(ui->TeachAEdit, QString::number(d.GetMaxX()) + QStringLiteral("% ") + FromWin1251(d.GetSubstanceA()));
-        SetField(ui->TeachBEdit, QString::number(static_cast<std::int64_t>(100) - d.GetMinX()) + QStringLiteral("% ") +
-                                     FromWin1251(d.GetSubstanceB()));
+        ShowFieldText(ui->TeachMaxTEdit1, QString::number(d.GetMaxT()));
+        ShowFieldText(ui->TeachMaxTEdit2, QString::number(d.GetMaxT()));
+        ShowFieldText(ui->TeachMinTEdit1, QString::number(d.GetMinT()));
+        ShowFieldText(ui->TeachMinTEdit2, QString::number(d.GetMinT()));
+        ShowFieldText(ui->TeachAEdit,
+                      QString::number(d.GetMaxX()) + QStringLiteral("% ") + FromWin1251(d.GetSubstanceA()));
+        ShowFieldText(ui->TeachBEdit, QString::number(static_cast<std::int64_t>(100) - d.GetMinX()) +
+                                          QStringLiteral("% ") + FromWin1251(d.GetSubstanceB()));
       }
       break;
     case asLoading:
@@ -303,22 +299,23 @@ void TMainForm::DiagramChanged(TDiagrElem* /*sender*/) {
 void TMainForm::UpdateDiagramInfo() {
   if (!FDiagram) return;
   TDiagram& d = *FDiagram;
-  SetField(ui->DiagramNameEdit, FromWin1251(d.GetName()));
+  ShowFieldText(ui->DiagramNameEdit, FromWin1251(d.GetName()));
   setWindowTitle(d.GetFileName().isEmpty() ? QStringLiteral("Eutectographics: (диаграмма не была сохранена в файл)")
                                            : QStringLiteral("Eutectographics: ") + d.GetFileName());
-  SetField(ui->MattersEdit, FromWin1251(d.GetSubstanceA()) + QStringLiteral(" / ") + FromWin1251(d.GetSubstanceB()));
-  SetField(ui->MinMaxCEdit, QString::number(d.GetMinX()) + QStringLiteral(" / ") + QString::number(d.GetMaxX()));
-  SetField(ui->MinMaxTEdit, QString::number(d.GetMinT()) + QStringLiteral(" / ") + QString::number(d.GetMaxT()));
+  ShowFieldText(ui->MattersEdit,
+                FromWin1251(d.GetSubstanceA()) + QStringLiteral(" / ") + FromWin1251(d.GetSubstanceB()));
+  ShowFieldText(ui->MinMaxCEdit, QString::number(d.GetMinX()) + QStringLiteral(" / ") + QString::number(d.GetMaxX()));
+  ShowFieldText(ui->MinMaxTEdit, QString::number(d.GetMinT()) + QStringLiteral(" / ") + QString::number(d.GetMaxT()));
   const QString none = QString::fromUtf8(NoElementText);
   if (GetAppState() != asTest) {
     if (TDiagrElem* e = d.GetActiveElement()) {
       ShowElementInfo(e);
     } else {
       ui->CoolingCurveRadioGroup->setEnabled(true);
-      SetField(ui->ElementNameEdit, none);
-      SetField(ui->FirstPointEdit, none);
-      SetField(ui->LastPointEdit, none);
-      SetField(ui->MatterUnderEdit, none);
+      ShowFieldText(ui->ElementNameEdit, none);
+      ShowFieldText(ui->FirstPointEdit, none);
+      ShowFieldText(ui->LastPointEdit, none);
+      ShowFieldText(ui->MatterUnderEdit, none);
     }
     return;
   }
@@ -328,10 +325,10 @@ void TMainForm::UpdateDiagramInfo() {
   } else {
     ui->CoolingCurveRadioGroup->setEnabled(true);
     SelectCoolingCurve(2);
-    SetField(ui->ElementNameEdit, none);
-    SetField(ui->FirstPointEdit, none);
-    SetField(ui->LastPointEdit, none);
-    SetField(ui->MatterUnderEdit, QStringLiteral("L"));
+    ShowFieldText(ui->ElementNameEdit, none);
+    ShowFieldText(ui->FirstPointEdit, none);
+    ShowFieldText(ui->LastPointEdit, none);
+    ShowFieldText(ui->MatterUnderEdit, QStringLiteral("L"));
     SetPhasesCheck(false);
   }
 }
@@ -345,27 +342,27 @@ TDiagrElem* TMainForm::ElementAboveMouse() const {
 void TMainForm::ShowElementInfo(TDiagrElem* e) {
   if (!e || !FDiagram) return;
   const TDiagram& d = *FDiagram;
-  SetField(ui->ElementNameEdit, FromWin1251(e->GetName()));
+  ShowFieldText(ui->ElementNameEdit, FromWin1251(e->GetName()));
   if (auto* line = dynamic_cast<TDiagrMarkLine*>(e)) {
-    SetField(ui->FirstPointEdit, PointText(d, line->GetFirstVertex()));
-    SetField(ui->LastPointEdit, PointText(d, line->GetLastVertex()));
+    ShowFieldText(ui->FirstPointEdit, PointText(d, line->GetFirstVertex()));
+    ShowFieldText(ui->LastPointEdit, PointText(d, line->GetLastVertex()));
     if (line->IsMarkLine()) {
-      SetField(ui->MatterUnderEdit, QStringLiteral("(выбрана линия разметки)"));
+      ShowFieldText(ui->MatterUnderEdit, QStringLiteral("(выбрана линия разметки)"));
       ui->CoolingCurveRadioGroup->setEnabled(false);
       ui->TwoPhasesCheckBox->setEnabled(false);
     } else {
       ui->CoolingCurveRadioGroup->setEnabled(true);
       ui->TwoPhasesCheckBox->setEnabled(true);
-      SetField(ui->MatterUnderEdit, FromWin1251(line->GetMatterUnder()));
+      ShowFieldText(ui->MatterUnderEdit, FromWin1251(line->GetMatterUnder()));
       SelectCoolingCurve(static_cast<int>(line->GetCoolingCurve()));
       SetPhasesCheck(line->GetTwoPhases());
     }
   } else if (auto* point = dynamic_cast<TDiagrPoint*>(e)) {
     ui->CoolingCurveRadioGroup->setEnabled(true);
     ui->TwoPhasesCheckBox->setEnabled(true);
-    SetField(ui->FirstPointEdit, PointText(d, point->GetPosition()));
-    SetField(ui->LastPointEdit, QStringLiteral("(выбрана точка)"));
-    SetField(ui->MatterUnderEdit, FromWin1251(point->GetMatterUnder()));
+    ShowFieldText(ui->FirstPointEdit, PointText(d, point->GetPosition()));
+    ShowFieldText(ui->LastPointEdit, QStringLiteral("(выбрана точка)"));
+    ShowFieldText(ui->MatterUnderEdit, FromWin1251(point->GetMatterUnder()));
     SelectCoolingCurve(static_cast<int>(point->GetCoolingCurve()));
     SetPhasesCheck(point->GetTwoPhases());
   }

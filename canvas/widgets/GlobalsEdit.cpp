@@ -28,6 +28,11 @@ int RejectEdit(QLineEdit* edit, const QString& message, int helpContext) {
   return 0;
 }
 
+void ShowFieldText(QLineEdit* edit, const QString& text) {
+  edit->setText(text);
+  edit->setCursorPosition(0);
+}
+
 void ClearEdits(QWidget* form) {
   if (!form) return;
   for (QLineEdit* edit : form->findChildren<QLineEdit*>())

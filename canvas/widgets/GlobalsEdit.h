@@ -14,6 +14,10 @@ namespace eg {
 // which the dialogs' OK handlers keep as their modal result so that the dialog stays open.
 int RejectEdit(QLineEdit* edit, const QString& message, int helpContext);
 
+// Puts text into a read-only field so that it shows the beginning of the text (a long file
+// name shows its folder first, as every other field of the window).
+void ShowFieldText(QLineEdit* edit, const QString& text);
+
 // Empties every plain edit box of form (the editors inside spin boxes and combo boxes are
 // left alone).
 void ClearEdits(QWidget* form);

@@ -42,8 +42,9 @@ const char kUsageText[] =
     "  --settings FILE  draw with the settings of FILE (default: built-in defaults)\n"
     "X and Y are diagram units (0..100000); QX and QY are pixels of the diagram picture.\n"
     "Picture sizes default to 377x417 (diagram) and 201x417 (curve).\n"
-    "Exit status: 0 done, 1 wrong usage, 2 a file could not be read or written,\n"
-    "3 the diagram could not be evaluated there (a line the program cannot interpolate).\n";
+    "Exit status: 0 done, 1 wrong usage, 2 a file (the diagram, a picture, the settings) could not be\n"
+    "read or written, 3 the diagram could not be evaluated there (a line the program cannot\n"
+    "interpolate).\n";
 
 void PrintErr(const QString& text) {
   const QByteArray bytes = text.toUtf8();
@@ -232,8 +233,7 @@ int Run(const TArgs& a) {
     point = TPoint{ParseInt(QStringLiteral("X"), a.positional[1]), ParseInt(QStringLiteral("Y"), a.positional[2])};
   // A probe lies on the diagram: far outside it the composition walk has nothing to find and
   // could take billions of steps.
-  if (a.command == QLatin1String("probe") &&
-      (point->X < 0 || point->X > 100000 || point->Y < 0 || point->Y > 100000))
+  if (a.command == QLatin1String("probe") && (point->X < 0 || point->X > 100000 || point->Y < 0 || point->Y > 100000))
     throw TUsageError{QStringLiteral("X and Y of a probe are diagram units, 0..100000")};
 
   TDiagram d("");
@@ -277,6 +277,10 @@ int main(int argc, char** argv) {
     if (!e.text.isEmpty()) eg::PrintErr("egtool: " + e.text);
     std::fputs(eg::kUsageText, stderr);
     status = eg::kUsage;
+  } catch (const eg::EConvertError& e) {
+    // A settings value that is no integer: the settings file could not be read.
+    eg::PrintErr(QStringLiteral("egtool: %1: %2").arg(eg::IniFileName(), QString::fromUtf8(e.what())));
+    status = eg::kFileError;
   } catch (const std::exception& e) {
     eg::PrintErr(QStringLiteral("egtool: ") + QString::fromUtf8(e.what()));
     status = eg::kAnalysisError;

@@ -165,6 +165,16 @@ TEST_F(Egtool, SettingsComeFromTheNamedFileOnly) {
   EXPECT_GT(count(plain, qRgb(0, 128, 0)), 0);
   EXPECT_GT(count(magenta, qRgb(255, 0, 255)), 0);
   EXPECT_EQ(count(magenta, qRgb(0, 128, 0)), 0);
+  // A value that is no integer: the settings file cannot be read.
+  const QString bad = dir_.file("bad.INI");
+  QFile b(bad);
+  ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+  b.write("[Picture_parameters]\nPointVisibleSize=big\n");
+  b.close();
+  const TRun r = Run({"render", file_, dir_.file("bad.png"), "--settings", bad});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(r.err.contains("bad.INI")) << r.err.constData();
+  EXPECT_FALSE(QFileInfo::exists(dir_.file("bad.png")));
   // Without --settings nothing is read or made beside the tool.
   const QFileInfo tool(QStringLiteral(EG_TOOL_PATH));
   EXPECT_FALSE(QFileInfo::exists(tool.absolutePath() + "/egtool.INI"));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "DialogsFixture.h"
+#include "dialogs/CopyClp.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/NewDiagr.h"
 #include "dialogs/NewLine.h"
@@ -291,11 +292,10 @@ TEST_F(DialogTest, HelpOpensTheDialogsTopic) {
   TNewMarkLineForm mark(*diagram);
   TNewDiagrForm fresh;
   TRenameDiagramForm rename(*diagram);
-  const std::pair<QDialog*, const char*> cases[] = {{&line, "line_dialog.html"},
-                                                    {&point, "point_dialog.html"},
-                                                    {&mark, "markline_dialog.html"},
-                                                    {&fresh, "new_diagram_dialog.html"},
-                                                    {&rename, "rename_dialog.html"}};
+  TCopyForm copy;
+  const std::pair<QDialog*, const char*> cases[] = {
+      {&line, "line_dialog.html"},     {&copy, "copy_dialog.html"},         {&point, "point_dialog.html"},
+      {&mark, "markline_dialog.html"}, {&fresh, "new_diagram_dialog.html"}, {&rename, "rename_dialog.html"}};
   for (const auto& [dialog, topic] : cases) {
     Open(*dialog);
     dialog->activateWindow();

@@ -226,6 +226,7 @@ TEST_F(SettingsPageTest, DefaultDiagramIsRememberedNotOpened) {
   Find<QPushButton>("DefaultFileBtn")->click();
   EXPECT_EQ(IniValue(QStringLiteral("Settings/DefaultDiagramFile")), file);
   EXPECT_EQ(Find<QLineEdit>("DefaultFileEdit")->text(), file);
+  EXPECT_EQ(Find<QLineEdit>("DefaultFileEdit")->cursorPosition(), 0);  // shows the folder first
   EXPECT_EQ(form->Diagram().GetFileName(), QString());
   EXPECT_EQ(form->Diagram().GetElementCount(), 0);
   Find<QPushButton>("DefaultFileBtn")->click();
