@@ -9,7 +9,10 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <map>
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include "dialogs/ElemDialogs.h"
 #include "model/Diagram.h"
@@ -21,6 +24,20 @@ namespace eg::test {
 
 inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 inline AnsiString A(const char* utf8) { return ToWin1251(QString::fromUtf8(utf8)); }
+
+// Field texts by object name.
+using Fields = std::map<std::string, const char*>;
+
+// One press of OK: the edits applied over a valid baseline, and what must come of it.
+struct CheckCase {
+  const char* what;
+  Fields edits;
+  const char* message;  // null: the dialog closes with 1
+  int help;
+  const char* focus;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const CheckCase& c) { return os << c.what; }
 
 class DialogTest : public ::testing::Test {
  protected:
@@ -71,6 +88,37 @@ class DialogTest : public ::testing::Test {
       return ::testing::AssertionFailure()
              << "selected \"" << edit->selectedText().toStdString() << "\" of \"" << edit->text().toStdString() << "\"";
     return ::testing::AssertionSuccess();
+  }
+
+  // Sets the baseline and the case's edits, presses OK and checks the outcome.
+  template <class Form>
+  void RunCheck(Form& form, const Fields& baseline, const CheckCase& c) {
+    Open(form);
+    Fields all = baseline;
+    for (const auto& [name, text] : c.edits) all[name] = text;
+    for (const auto& [name, text] : all) {
+      auto* edit = form.template findChild<QLineEdit*>(QString::fromStdString(name));
+      ASSERT_TRUE(edit) << name;
+      edit->setText(U(text));
+    }
+    boxes.boxes.clear();
+    form.OkBtnClick();
+    if (!c.message) {
+      EXPECT_TRUE(boxes.boxes.empty()) << (boxes.boxes.empty() ? "" : boxes.boxes[0].Text.toStdString());
+      EXPECT_EQ(form.result(), mrOk);
+      EXPECT_FALSE(form.isVisible());
+      return;
+    }
+    EXPECT_EQ(form.result(), mrNone);
+    EXPECT_TRUE(form.isVisible());
+    const TBoxRequest box = OnlyBox();
+    EXPECT_EQ(box.Kind, TBoxKind::Error);
+    EXPECT_EQ(box.Text, U(c.message));
+    EXPECT_EQ(box.HelpContext, c.help);
+    EXPECT_TRUE(FocusedAndSelected(form, form.template findChild<QLineEdit*>(QString::fromUtf8(c.focus))));
+    // Nothing the user typed is lost.
+    for (const auto& [name, text] : all)
+      EXPECT_EQ(form.template findChild<QLineEdit*>(QString::fromStdString(name))->text(), U(text)) << name;
   }
 
   TempDir dir;

@@ -22,19 +22,6 @@
 namespace eg::test {
 namespace {
 
-using Fields = std::map<std::string, const char*>;
-
-// One press of OK: the edits applied over a valid baseline, and what must come of it.
-struct CheckCase {
-  const char* what;
-  Fields edits;
-  const char* message;  // null: the dialog closes with 1
-  int help;
-  const char* focus;
-};
-
-std::ostream& operator<<(std::ostream& os, const CheckCase& c) { return os << c.what; }
-
 class ElementDialogTest : public DialogTest {
  protected:
   void SetUp() override {
@@ -45,37 +32,6 @@ class ElementDialogTest : public DialogTest {
     eutectic = diagram->AddPoint("eutectic", {50000, 100000}, cckStraight, A("А+В"), false, true, "e.bmp");
     grid = diagram->AddMarkLine("grid", {0, 50000}, {100000, 50000});
     ASSERT_TRUE(liquidus && eutectic && grid);
-  }
-
-  // Sets the baseline and the case's edits, presses OK and checks the outcome.
-  template <class Form>
-  void RunCheck(Form& form, const Fields& baseline, const CheckCase& c) {
-    Open(form);
-    Fields all = baseline;
-    for (const auto& [name, text] : c.edits) all[name] = text;
-    for (const auto& [name, text] : all) {
-      auto* edit = form.template findChild<QLineEdit*>(QString::fromStdString(name));
-      ASSERT_TRUE(edit) << name;
-      edit->setText(U(text));
-    }
-    boxes.boxes.clear();
-    form.OkBtnClick();
-    if (!c.message) {
-      EXPECT_TRUE(boxes.boxes.empty()) << (boxes.boxes.empty() ? "" : boxes.boxes[0].Text.toStdString());
-      EXPECT_EQ(form.result(), mrOk);
-      EXPECT_FALSE(form.isVisible());
-      return;
-    }
-    EXPECT_EQ(form.result(), mrNone);
-    EXPECT_TRUE(form.isVisible());
-    const TBoxRequest box = OnlyBox();
-    EXPECT_EQ(box.Kind, TBoxKind::Error);
-    EXPECT_EQ(box.Text, U(c.message));
-    EXPECT_EQ(box.HelpContext, c.help);
-    EXPECT_TRUE(FocusedAndSelected(form, form.template findChild<QLineEdit*>(QString::fromUtf8(c.focus))));
-    // Nothing the user typed is lost.
-    for (const auto& [name, text] : all)
-      EXPECT_EQ(form.template findChild<QLineEdit*>(QString::fromStdString(name))->text(), U(text)) << name;
   }
 
   TDiagrLine* liquidus = nullptr;
