@@ -24,9 +24,9 @@ int main(int argc, char** argv) {
   eg::InstallBoxExForm();
   // A diagram file as the one argument (a double-click on it) opens instead of the default.
   const QStringList args = QApplication::arguments();
-  if (args.size() == 2) eg::SetStartDiagramFile(QFileInfo(args[1]).absoluteFilePath());
+  const QString startFile = args.size() == 2 ? QFileInfo(args[1]).absoluteFilePath() : QString();
   try {
-    eg::TMainForm form;
+    eg::TMainForm form(startFile);
     form.show();
     return app.exec();
   } catch (const eg::EConvertError& e) {

@@ -128,7 +128,7 @@ void TMainForm::DeleteBtnClick() {
     return;
   TDiagrElem* e = Diagram().GetActiveElement();
   if (!e) return;
-  if (FDraggedElement == e) FDraggedElement = nullptr;
+  if (FConstructorDrag.Element() == e) FConstructorDrag.Cancel();
   Diagram().DeleteElement(e);
 }
 

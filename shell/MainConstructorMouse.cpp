@@ -1,4 +1,6 @@
-// Mouse editing on the constructor picture and its two popup menus.
+// Mouse editing on the constructor picture and its two popup menus. What a press hits and
+// how a vertex follows the mouse is TConstructorDrag's; this file adds the cursor, the hints
+// and the redrawing.
 
 #include <QAction>
 #include <QMenu>
@@ -80,18 +82,17 @@ void TMainForm::DiagramConstructorImageMouseDown(Qt::MouseButton button, Qt::Key
     Diagram().DrawCoolingCurve(&curve, FMousePoint);
     FCurveSight->Show(&curve, x, y, sgHorizontal);
   } else if (state == asConstructor) {
-    TDiagrElem* e = Diagram().ElementAtPixel(FMousePoint);
+    const TConstructorHit hit = TConstructorDrag::HitTest(Diagram(), FMousePoint);
+    TDiagrElem* e = hit.Element;
     if (!e) {
       if (right) PopupAtPress(FNewElementPopupMenu, x, y);
-    } else if (e == Diagram().GetActiveElement()) {
-      const std::uint16_t vertex = e->VertexAt(FMousePoint);
-      FBendIndex = static_cast<std::uint8_t>(vertex > 255 ? 0 : vertex);
+    } else if (hit.Active) {
+      FBendIndex = hit.Vertex;
       if (right) {
         PopupAtPress(FAddBreakPopupMenu, x, y);
-      } else if (FBendIndex > 0) {
+      } else if (FConstructorDrag.Start(e, FBendIndex, image, FMousePoint)) {
         SetHintText(ui->ConstructorHintMemo, DragHint);
         FDragging = true;
-        FDraggedElement = e;
         FSavedHintColor = MemoColor(ui->ConstructorHintMemo);
         SetMemoColor(ui->ConstructorHintMemo, DragHintColor);
         SetConstructorCursor(Qt::CrossCursor);
@@ -101,8 +102,7 @@ void TMainForm::DiagramConstructorImageMouseDown(Qt::MouseButton button, Qt::Key
       Diagram().ActivateElement(e);
       if (right) {
         // The vertex under this press, not one of an earlier press on another element.
-        const std::uint16_t vertex = e->VertexAt(FMousePoint);
-        FBendIndex = static_cast<std::uint8_t>(vertex > 255 ? 0 : vertex);
+        FBendIndex = TConstructorDrag::VertexUnder(*e, FMousePoint);
         PopupAtPress(FAddBreakPopupMenu, x, y);
       }
     }
@@ -113,9 +113,7 @@ void TMainForm::DiagramConstructorImageMouseDown(Qt::MouseButton button, Qt::Key
 void TMainForm::DiagramConstructorImageMouseMove(Qt::KeyboardModifiers /*shift*/, int x, int y) {
   if (FDragging) QToolTip::hideText();
   TPicture& image = ui->DiagramConstructorImage->Picture();
-  const TPoint oldPoint = PixelToDiagram(image, FMousePoint);
   FMousePoint = TPoint{x, y};
-  const TPoint newPoint = PixelToDiagram(image, FMousePoint);
   const QString text = CoordText(Diagram().PixelToUser(FMousePoint));
   FMouseX = x;
   FMouseY = y;
@@ -133,15 +131,7 @@ void TMainForm::DiagramConstructorImageMouseMove(Qt::KeyboardModifiers /*shift*/
     UpdateDiagramInfo();
   } else if (state == asConstructor && FDragging) {
     SetConstructorCursor(Qt::CrossCursor);
-    if (auto* line = dynamic_cast<TDiagrMarkLine*>(FDraggedElement)) {
-      line->EraseVertexMoved(FBendIndex, oldPoint);
-      FCanvasHint->Move(x, y, text);
-      line->DrawVertexMoved(FBendIndex, newPoint);
-    } else if (auto* point = dynamic_cast<TDiagrPoint*>(FDraggedElement)) {
-      point->EraseMoved(oldPoint);
-      FCanvasHint->Move(x, y, text);
-      point->DrawMoved(newPoint);
-    }
+    FConstructorDrag.Move(TPoint{x, y}, [&] { FCanvasHint->Move(x, y, text); });
   } else if (state == asConstructor) {
     if (TDiagrElem* e = Diagram().ElementAtPixel(FMousePoint)) {
       SetConstructorCursor(Qt::PointingHandCursor);
@@ -173,14 +163,7 @@ void TMainForm::DiagramConstructorImageMouseUp(Qt::MouseButton /*button*/, Qt::K
     FDragging = false;
   } else if (state == asConstructor && FDragging) {
     FDragging = false;
-    const TPoint p = PixelToDiagram(image, TPoint{x, y});
-    TDiagrElem* dragged = FDraggedElement;
-    FDraggedElement = nullptr;
-    if (auto* line = dynamic_cast<TDiagrMarkLine*>(dragged)) {
-      line->MoveVertex(FBendIndex, p);
-    } else if (auto* point = dynamic_cast<TDiagrPoint*>(dragged)) {
-      point->MoveTo(p);
-    }
+    FConstructorDrag.End(TPoint{x, y});
     SetMemoColor(ui->ConstructorHintMemo, FSavedHintColor);
     Diagram().Draw(&image);
   }

@@ -1,4 +1,5 @@
-// The exam page: curves and phase names dragged onto the regions of the diagram.
+// The exam page: curves and phase names dragged onto the regions of the diagram. TExamSession
+// judges the drops and keeps the counts; this file paints the marks and shows the results.
 
 #include <QDrag>
 #include <QFontMetrics>
@@ -25,61 +26,39 @@ namespace eg {
 
 namespace {
 
-// Compared in single precision, as the mark is held, so that a mark of 2.51 is 2.51.
-constexpr float FirstLimit = 2.51f;
-constexpr float SecondLimit = 3.51f;
-constexpr float ThirdLimit = 4.51f;
-
-// Two decimals with the user's decimal separator.
-QString MarkText(float mark) { return QLocale::system().toString(static_cast<double>(mark), 'f', 2); }
-
-QString Trimmed(const QString& text) { return FromWin1251(TrimBlanks(ToWin1251(text))); }
-
 int TagOf(const QWidget* w) { return w ? w->property("tag").toInt() : -1; }
 
 }  // namespace
 
 QString ExamVerdict(float mark, TAppState& nextState) {
-  nextState = asExam;
-  if (mark < FirstLimit) {
-    nextState = asTeaching;
-    return QStringLiteral("Вам нужна дополнительная подготовка.");
-  }
-  if (mark < SecondLimit) return QStringLiteral("Желательно повторить материал.");
-  if (mark < ThirdLimit)
-    return QStringLiteral("После повторения пройденного можете переходить к изучению более сложных диаграмм.");
-  return QStringLiteral("Вы можете переходить к изучению более сложных диаграмм.");
+  const TExamVerdict verdict = TExamSession::Verdict(mark);
+  nextState = verdict.BackToTeaching ? asTeaching : asExam;
+  return verdict.Text;
 }
 
 void TMainForm::ExamStartBtnClick() {
   std::vector<AnsiString> names;
   Diagram().GetPhaseNames(names);
-  const int c = static_cast<int>(names.size());
-  if (c < 2) {
+  if (!TExamSession::CanStart(names)) {
     ErrorBox(QStringLiteral("Извините. Диаграмма не готова. Для проверки своих знаний откройте правильную диаграмму."),
              hc::NotReadyForExam);
     SetAppState(asTeaching);
     return;
   }
-  FExamRegionCount = std::min(c, static_cast<int>(FExamRegions.size()));
 
   {
     TExamHelpForm instructions(this);
     instructions.exec();
   }
 
-  FExamRegions.fill(TExamRegion{});
-  std::vector<QLineEdit*> fields;
-  for (QLineEdit* e : findChildren<QLineEdit*>())
-    if (TagOf(e) > 100) fields.push_back(e);
-  std::sort(fields.begin(), fields.end(), [](QLineEdit* a, QLineEdit* b) { return TagOf(a) < TagOf(b); });
-  std::size_t next = 0;
-  for (QLineEdit* field : fields) {
+  FExam.Start(names);
+  // The phase-name field of region i has the tag 100 + i.
+  for (QLineEdit* field : findChildren<QLineEdit*>()) {
     const int region = TagOf(field) - 100;
-    if (next < names.size() && region <= static_cast<int>(FExamRegions.size())) {
-      ShowFieldText(field, FromWin1251(TrimBlanks(names[next++])));
+    if (region < 1) continue;
+    if (region <= FExam.RegionCount()) {
+      ShowFieldText(field, FExam.Region(region).PhaseName);
       field->show();
-      FExamRegions[region - 1].PhaseName = field->text();
     } else {
       field->hide();
     }
@@ -101,62 +80,34 @@ void TMainForm::ExamImageDragDrop(QWidget* source, int x, int y) {
   if (GetAppState() != asExamRunning) return;
   QToolTip::hideText();
 
-  TPicture& image = ui->ExamImage->Picture();
-  AnsiString regionText;
-  int level = 0;
-  bool twoPhase = false;
-  const TCoolingCurveKind kind =
-      Diagram().GetRegionInfo(PixelToDiagram(image, TPoint{x, y}), regionText, level, twoPhase);
-  const QString t = FromWin1251(TrimBlanks(regionText));
-
-  // FindExamRegion: the last matching record wins.
-  int r = 0;
-  for (int i = FExamRegionCount; i >= 1; --i) {
-    if (Trimmed(FExamRegions[i - 1].PhaseName) == t) {
-      r = i;
-      break;
-    }
-  }
-
-  // The mark lies to the right of and below the drop point; at the right or lower edge it is
-  // moved back inside the picture, or the student would see little or nothing of it. Only its
-  // figure is painted: its white ground would cut a gap into a line of the diagram nearby.
-  auto paintMark = [&](const TImageView* mark) {
-    const TPicture& m = mark->Picture();
-    const TPicture& size = ui->CurveOkImage->Picture();
-    const int w = std::min(size.Width(), m.Width());
-    const int h = std::min(size.Height(), m.Height());
-    const int left = std::max(0, std::min(x, image.Width() - w));
-    const int top = std::max(0, std::min(y, image.Height() - h));
-    for (int my = 0; my < h; ++my)
-      for (int mx = 0; mx < w; ++mx)
-        if (const TColor c = m.Pixel(mx, my); c != clWhite) image.SetPixel(left + mx, top + my, c);
-  };
-  auto judge = [](TExamMark& mark, bool right) {
-    if (!right)
-      mark = emWrong;
-    else if (mark != emWrong)
-      mark = emRight;
-  };
-
+  const TPoint p = PixelToDiagram(ui->ExamImage->Picture(), TPoint{x, y});
   const bool curveSource =
       source == ui->StraightImage || source == ui->ConvexityImage || source == ui->Image4 || source == ui->ConcaveImage;
   auto* phaseSource = qobject_cast<QLineEdit*>(source);
   if (curveSource) {
-    const bool right = static_cast<int>(kind) == TagOf(source);
-    paintMark(right ? ui->CurveOkImage : ui->CurveFailedImage);
-    if (r > 0) judge(FExamRegions[r - 1].CurveMark, right);
+    const TExamDrop drop = FExam.DropCurve(Diagram(), p, TagOf(source));
+    PaintExamMark(drop.Right ? ui->CurveOkImage : ui->CurveFailedImage, x, y);
   } else if (phaseSource && TagOf(phaseSource) > 100) {
-    const bool right = t == Trimmed(phaseSource->text());
-    paintMark(right ? ui->PhaseOkImage : ui->PhaseFailedImage);
-    if (r > 0) judge(FExamRegions[r - 1].PhaseMark, right);
+    const TExamDrop drop = FExam.DropPhase(Diagram(), p, phaseSource->text());
+    PaintExamMark(drop.Right ? ui->PhaseOkImage : ui->PhaseFailedImage, x, y);
   }
+  UpdateExamResult(FExam.AllRegionsFilled());
+}
 
-  // AllRegionsFilled
-  bool filled = true;
-  for (int i = 0; i < FExamRegionCount; ++i)
-    if (FExamRegions[i].CurveMark == emNone || FExamRegions[i].PhaseMark == emNone) filled = false;
-  UpdateExamResult(filled);
+// The mark lies to the right of and below the drop point; at the right or lower edge it is
+// moved back inside the picture, or the student would see little or nothing of it. Only its
+// figure is painted: its white ground would cut a gap into a line of the diagram nearby.
+void TMainForm::PaintExamMark(const TImageView* mark, int x, int y) {
+  TPicture& image = ui->ExamImage->Picture();
+  const TPicture& m = mark->Picture();
+  const TPicture& size = ui->CurveOkImage->Picture();
+  const int w = std::min(size.Width(), m.Width());
+  const int h = std::min(size.Height(), m.Height());
+  const int left = std::max(0, std::min(x, image.Width() - w));
+  const int top = std::max(0, std::min(y, image.Height() - h));
+  for (int my = 0; my < h; ++my)
+    for (int mx = 0; mx < w; ++mx)
+      if (const TColor c = m.Pixel(mx, my); c != clWhite) image.SetPixel(left + mx, top + my, c);
 }
 
 void TMainForm::ExamSourceMouseDown(QWidget* source) {
@@ -229,44 +180,31 @@ void SetFittingText(QLabel* label, const QString& text) {
 }  // namespace
 
 // The four result labels; entering the exam page shows them with zeros.
-void TMainForm::ShowExamResult(int regions, int curvesGiven, int curvesRight, int phasesGiven, int phasesRight,
-                               float mark) {
-  SetFittingText(ui->ExamCountLabel, QStringLiteral("Заполнить областей: %1").arg(regions));
-  SetFittingText(
-      ui->CurvesResultLabel,
-      QStringLiteral("Кривых: %1 верно %2 мимо %3").arg(curvesGiven).arg(curvesRight).arg(curvesGiven - curvesRight));
-  SetFittingText(
-      ui->PhasesResultLabel,
-      QStringLiteral("Фаз: %1 верно %2 неверно %3").arg(phasesGiven).arg(phasesRight).arg(phasesGiven - phasesRight));
-  SetFittingText(ui->ExamTotalLabel, QStringLiteral("Оценка: ") + MarkText(mark));
+void TMainForm::ShowExamResult(const TExamCounts& c, float mark) {
+  SetFittingText(ui->ExamCountLabel, QStringLiteral("Заполнить областей: %1").arg(c.Regions));
+  SetFittingText(ui->CurvesResultLabel, QStringLiteral("Кривых: %1 верно %2 мимо %3")
+                                            .arg(c.CurvesGiven)
+                                            .arg(c.CurvesRight)
+                                            .arg(c.CurvesGiven - c.CurvesRight));
+  SetFittingText(ui->PhasesResultLabel, QStringLiteral("Фаз: %1 верно %2 неверно %3")
+                                            .arg(c.PhasesGiven)
+                                            .arg(c.PhasesRight)
+                                            .arg(c.PhasesGiven - c.PhasesRight));
+  SetFittingText(ui->ExamTotalLabel, QStringLiteral("Оценка: ") + TExamSession::MarkText(mark));
 }
 
 void TMainForm::UpdateExamResult(bool finishing) {
-  const int n = FExamRegionCount;
-  int curvesGiven = 0, curvesRight = 0, phasesGiven = 0, phasesRight = 0;
-  for (int i = 0; i < n; ++i) {
-    const TExamRegion& region = FExamRegions[i];
-    if (region.CurveMark != emNone) ++curvesGiven;
-    if (region.CurveMark == emRight) ++curvesRight;
-    if (region.PhaseMark != emNone) ++phasesGiven;
-    if (region.PhaseMark == emRight) ++phasesRight;
-  }
-
-  if (finishing && curvesGiven + phasesGiven < 2 * n) {
-    WarningBox(QStringLiteral("Вы отказались от экзамена. Попробуйте повторить материал и начать экзамен снова."));
+  if (finishing && FExam.GivenUp()) {
+    WarningBox(TExamSession::GiveUpText());
     SetAppState(asTeaching);
     return;
   }
-
-  const int given = curvesGiven + phasesGiven;
-  const float mark = given == 0 ? 0.0f : static_cast<float>(5.0 * (curvesRight + phasesRight) / given);
-  ShowExamResult(n, curvesGiven, curvesRight, phasesGiven, phasesRight, mark);
-
+  const float mark = FExam.Mark();
+  ShowExamResult(FExam.Counts(), mark);
   if (finishing) {
-    TAppState next = asExam;
-    const QString verdict = ExamVerdict(mark, next);
-    WarningBox(QStringLiteral("Экзамен окончен. Ваш результат:  %1.  %2").arg(MarkText(mark), verdict));
-    SetAppState(next);
+    const bool backToTeaching = TExamSession::Verdict(mark).BackToTeaching;
+    WarningBox(TExamSession::FinalText(mark));
+    SetAppState(backToTeaching ? asTeaching : asExam);
   }
 }
 

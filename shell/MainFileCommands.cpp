@@ -57,7 +57,7 @@ void TMainForm::NewBtnClick() {
     diagram->SetLeftSubstance(Cut(f.LeftSubstance, 16));
     diagram->SetRightSubstance(Cut(f.RightSubstance, 16));
 
-    FDraggedElement = nullptr;
+    FConstructorDrag.Cancel();
     FDragging = false;
     // The old diagram must not reach the window while it goes.
     FDiagram->OnChange = nullptr;
@@ -92,7 +92,7 @@ void TMainForm::OpenBtnClick() {
 
   const TAppState calledIn = GetAppState();
   SetAppState(asLoading);
-  FDraggedElement = nullptr;
+  FConstructorDrag.Cancel();
   try {
     Diagram().LoadFromFile(name);
   } catch (...) {

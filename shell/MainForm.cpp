@@ -114,7 +114,8 @@ void FitCaptions(QWidget* root) {
 
 }  // namespace
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>()) {
+TMainForm::TMainForm(const QString& startDiagramFile, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>()), FStartDiagramFile(startDiagramFile) {
   InitShellResources();
   ui->setupUi(this);
   // The designed places fit the classic 8-point dialog font.
@@ -248,6 +249,107 @@ void TMainForm::InstallDefaultDialogs() {
   InstallElementDialogs();
 }
 
+namespace {
+
+// The wiring of the commands: each control by its name, with the handler it runs. Shortcuts
+// and hints are the controls' own (MainForm.ui); the enabled flags are the state table's.
+struct TCommandRow {
+  const char* Control;
+  void (TMainForm::*Handler)();
+};
+
+// Menu and popup items: triggered.
+constexpr TCommandRow ActionCommands[] = {
+    {"mmNew", &TMainForm::NewBtnClick},
+    {"mmOpen", &TMainForm::OpenBtnClick},
+    {"mmSave", &TMainForm::SaveBtn2Click},
+    {"mmSaveAs", &TMainForm::mmSaveAsClick},
+    {"mmExit", &TMainForm::CloseBtnClick},
+    {"mmProperties", &TMainForm::mmPropertiesClick},
+    {"mmUndo", &TMainForm::UndoBtnClick},
+    {"mmUndoAll", &TMainForm::UndoAllBtnClick},
+    {"mmDelete", &TMainForm::DeleteBtnClick},
+    {"mmCopy", &TMainForm::ConstructorCopyBtnClick},
+    {"mmNewLine", &TMainForm::NewLineBtnClick},
+    {"mmNewPoint", &TMainForm::NewPointBtnClick},
+    {"mmNewMarkLine", &TMainForm::NewMarkLineBtnClick},
+    {"mmSettings", &TMainForm::mmTuningClick},
+    {"mmTeaching", &TMainForm::mmTeachingClick},
+    {"mmExam", &TMainForm::mmExamClick},
+    {"mmConstructor", &TMainForm::mmConstructorClick},
+    {"mmTuning", &TMainForm::mmTuningClick},
+    {"mmHelp", &TMainForm::HelpBtnClick},
+    {"mmFindHelp", &TMainForm::mmFindHelpClick},
+    {"mmAbout", &TMainForm::mmAboutClick},
+    {"pmAddBreak", &TMainForm::pmAddBreakClick},
+    {"pmDeleteBreak", &TMainForm::pmDeleteBreakClick},
+    {"pmDelete", &TMainForm::DeleteBtnClick},
+    {"pmUndo", &TMainForm::UndoBtnClick},
+    {"pmUndoAll", &TMainForm::UndoAllBtnClick},
+    {"pmProperties", &TMainForm::PropertiesBtnClick},
+    {"pmAddLine", &TMainForm::NewLineBtnClick},
+    {"pmAddPoint", &TMainForm::NewPointBtnClick},
+    {"pmAddMarkLine", &TMainForm::NewMarkLineBtnClick},
+    {"pmCopy", &TMainForm::ConstructorCopyBtnClick},
+    {"pmRenameDiagram", &TMainForm::pmRenameDiagramClick},
+};
+
+// Buttons of the right-hand column, of the pages and of the settings page: clicked.
+constexpr TCommandRow ButtonCommands[] = {
+    {"HelpBtn", &TMainForm::HelpBtnClick},
+    {"SaveBtn", &TMainForm::SaveBtn2Click},
+    {"CloseBtn", &TMainForm::CloseBtnClick},
+    {"NewBtn", &TMainForm::NewBtnClick},
+    {"NewLineBtn", &TMainForm::NewLineBtnClick},
+    {"NewPointBtn", &TMainForm::NewPointBtnClick},
+    {"NewMarkLineBtn", &TMainForm::NewMarkLineBtnClick},
+    {"PropertiesBtn", &TMainForm::PropertiesBtnClick},
+    {"TestModeBtn", &TMainForm::TestModeBtnClick},
+    {"UndoBtn", &TMainForm::UndoBtnClick},
+    {"UndoAllBtn", &TMainForm::UndoAllBtnClick},
+    {"DeleteBtn", &TMainForm::DeleteBtnClick},
+    {"OpenBtn", &TMainForm::OpenBtnClick},
+    {"SaveBtn2", &TMainForm::SaveBtn2Click},
+    {"ConstructorCopyBtn", &TMainForm::ConstructorCopyBtnClick},
+    {"TeachRepaintBtn", &TMainForm::TeachRepaintBtnClick},
+    {"TeachOpenBtn", &TMainForm::OpenBtnClick},
+    {"TeachCopyBtn", &TMainForm::TeachCopyBtnClick},
+    {"TeachHelpBtn", &TMainForm::TeachHelpBtnClick},
+    {"ExamStartBtn", &TMainForm::ExamStartBtnClick},
+    {"ExamStopBtn", &TMainForm::ExamStopBtnClick},
+    {"ExamHelpBtn", &TMainForm::ExamHelpBtnClick},
+    {"ActiveElementColorBtn", &TMainForm::ActiveElementColorBtnClick},
+    {"InactiveElementColorBtn", &TMainForm::InactiveElementColorBtnClick},
+    {"MarkerColorBtn", &TMainForm::MarkerColorBtnClick},
+    {"ConvexityColorBtn", &TMainForm::ConvexityColorBtnClick},
+    {"ConcaveColorBtn", &TMainForm::ConcaveColorBtnClick},
+    {"StraightColorBtn", &TMainForm::StraightColorBtnClick},
+    {"HorizontalColorBtn", &TMainForm::HorizontalColorBtnClick},
+    {"CoordFontBtn", &TMainForm::CoordFontBtnClick},
+    {"DefaultFileBtn", &TMainForm::DefaultFileBtnClick},
+};
+
+// Number fields of the settings page: every change of their text.
+constexpr TCommandRow SpinEditCommands[] = {
+    {"LineThickSpinEdit", &TMainForm::LineThickSpinEditChange},
+    {"PointVisibleSizeSpinEdit", &TMainForm::PointVisibleSizeSpinEditChange},
+    {"MarkerSizeSpinEdit", &TMainForm::MarkerSizeSpinEditChange},
+    {"InterpolationStepSpinEdit", &TMainForm::InterpolationStepSpinEditChange},
+    {"PointSizeSpinEdit", &TMainForm::PointSizeSpinEditChange},
+    {"SegmentsCountSpinEdit", &TMainForm::SegmentsCountSpinEditChange},
+    {"MaxUndoCountSpinEdit", &TMainForm::MaxUndoCountSpinEditChange},
+};
+
+// A name missing from the form is a fault of the tables, which every window test meets.
+template <class T>
+T* NamedControl(const QObject* root, const char* name) {
+  T* control = root->findChild<T*>(QLatin1String(name));
+  Q_ASSERT_X(control, "ConnectHandlers", name);
+  return control;
+}
+
+}  // namespace
+
 void TMainForm::ConnectHandlers() {
   auto on = [this](QAction* a, void (TMainForm::*handler)()) {
     connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
@@ -255,89 +357,17 @@ void TMainForm::ConnectHandlers() {
   auto click = [this](QAbstractButton* b, void (TMainForm::*handler)()) {
     connect(b, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
   };
-
-  // Menu items.
-  on(ui->mmNew, &TMainForm::NewBtnClick);
-  on(ui->mmOpen, &TMainForm::OpenBtnClick);
-  on(ui->mmSave, &TMainForm::SaveBtn2Click);
-  on(ui->mmSaveAs, &TMainForm::mmSaveAsClick);
-  on(ui->mmExit, &TMainForm::CloseBtnClick);
-  on(ui->mmProperties, &TMainForm::mmPropertiesClick);
-  on(ui->mmUndo, &TMainForm::UndoBtnClick);
-  on(ui->mmUndoAll, &TMainForm::UndoAllBtnClick);
-  on(ui->mmDelete, &TMainForm::DeleteBtnClick);
-  on(ui->mmCopy, &TMainForm::ConstructorCopyBtnClick);
-  on(ui->mmNewLine, &TMainForm::NewLineBtnClick);
-  on(ui->mmNewPoint, &TMainForm::NewPointBtnClick);
-  on(ui->mmNewMarkLine, &TMainForm::NewMarkLineBtnClick);
-  on(ui->mmSettings, &TMainForm::mmTuningClick);
-  on(ui->mmTeaching, &TMainForm::mmTeachingClick);
-  on(ui->mmExam, &TMainForm::mmExamClick);
-  on(ui->mmConstructor, &TMainForm::mmConstructorClick);
-  on(ui->mmTuning, &TMainForm::mmTuningClick);
-  on(ui->mmHelp, &TMainForm::HelpBtnClick);
-  on(ui->mmFindHelp, &TMainForm::mmFindHelpClick);
-  on(ui->mmAbout, &TMainForm::mmAboutClick);
-
-  // Popup items.
-  on(ui->pmAddBreak, &TMainForm::pmAddBreakClick);
-  on(ui->pmDeleteBreak, &TMainForm::pmDeleteBreakClick);
-  on(ui->pmDelete, &TMainForm::DeleteBtnClick);
-  on(ui->pmUndo, &TMainForm::UndoBtnClick);
-  on(ui->pmUndoAll, &TMainForm::UndoAllBtnClick);
-  on(ui->pmProperties, &TMainForm::PropertiesBtnClick);
-  on(ui->pmAddLine, &TMainForm::NewLineBtnClick);
-  on(ui->pmAddPoint, &TMainForm::NewPointBtnClick);
-  on(ui->pmAddMarkLine, &TMainForm::NewMarkLineBtnClick);
-  on(ui->pmCopy, &TMainForm::ConstructorCopyBtnClick);
-  on(ui->pmRenameDiagram, &TMainForm::pmRenameDiagramClick);
-  connect(FAddBreakPopupMenu, &QMenu::aboutToShow, this, [this] { AddBreakPopupMenuPopup(); });
-  connect(FNewElementPopupMenu, &QMenu::aboutToShow, this, [this] { NewElementPopupMenuPopup(); });
-
-  // Buttons of the right-hand column and of the pages.
-  click(ui->HelpBtn, &TMainForm::HelpBtnClick);
-  click(ui->SaveBtn, &TMainForm::SaveBtn2Click);
-  click(ui->CloseBtn, &TMainForm::CloseBtnClick);
-  click(ui->NewBtn, &TMainForm::NewBtnClick);
-  click(ui->NewLineBtn, &TMainForm::NewLineBtnClick);
-  click(ui->NewPointBtn, &TMainForm::NewPointBtnClick);
-  click(ui->NewMarkLineBtn, &TMainForm::NewMarkLineBtnClick);
-  click(ui->PropertiesBtn, &TMainForm::PropertiesBtnClick);
-  click(ui->TestModeBtn, &TMainForm::TestModeBtnClick);
-  click(ui->UndoBtn, &TMainForm::UndoBtnClick);
-  click(ui->UndoAllBtn, &TMainForm::UndoAllBtnClick);
-  click(ui->DeleteBtn, &TMainForm::DeleteBtnClick);
-  click(ui->OpenBtn, &TMainForm::OpenBtnClick);
-  click(ui->SaveBtn2, &TMainForm::SaveBtn2Click);
-  click(ui->ConstructorCopyBtn, &TMainForm::ConstructorCopyBtnClick);
-  click(ui->TeachRepaintBtn, &TMainForm::TeachRepaintBtnClick);
-  click(ui->TeachOpenBtn, &TMainForm::OpenBtnClick);
-  click(ui->TeachCopyBtn, &TMainForm::TeachCopyBtnClick);
-  click(ui->TeachHelpBtn, &TMainForm::TeachHelpBtnClick);
-  click(ui->ExamStartBtn, &TMainForm::ExamStartBtnClick);
-  click(ui->ExamStopBtn, &TMainForm::ExamStopBtnClick);
-  click(ui->ExamHelpBtn, &TMainForm::ExamHelpBtnClick);
-
-  // Settings page.
-  click(ui->ActiveElementColorBtn, &TMainForm::ActiveElementColorBtnClick);
-  click(ui->InactiveElementColorBtn, &TMainForm::InactiveElementColorBtnClick);
-  click(ui->MarkerColorBtn, &TMainForm::MarkerColorBtnClick);
-  click(ui->ConvexityColorBtn, &TMainForm::ConvexityColorBtnClick);
-  click(ui->ConcaveColorBtn, &TMainForm::ConcaveColorBtnClick);
-  click(ui->StraightColorBtn, &TMainForm::StraightColorBtnClick);
-  click(ui->HorizontalColorBtn, &TMainForm::HorizontalColorBtnClick);
-  click(ui->CoordFontBtn, &TMainForm::CoordFontBtnClick);
-  click(ui->DefaultFileBtn, &TMainForm::DefaultFileBtnClick);
   auto changed = [this](TSpinEdit* e, void (TMainForm::*handler)()) {
     connect(e, &TSpinEdit::TextChanged, this, [this, handler] { (this->*handler)(); });
   };
-  changed(ui->LineThickSpinEdit, &TMainForm::LineThickSpinEditChange);
-  changed(ui->PointVisibleSizeSpinEdit, &TMainForm::PointVisibleSizeSpinEditChange);
-  changed(ui->MarkerSizeSpinEdit, &TMainForm::MarkerSizeSpinEditChange);
-  changed(ui->InterpolationStepSpinEdit, &TMainForm::InterpolationStepSpinEditChange);
-  changed(ui->PointSizeSpinEdit, &TMainForm::PointSizeSpinEditChange);
-  changed(ui->SegmentsCountSpinEdit, &TMainForm::SegmentsCountSpinEditChange);
-  changed(ui->MaxUndoCountSpinEdit, &TMainForm::MaxUndoCountSpinEditChange);
+  for (const TCommandRow& row : ActionCommands)
+    if (auto* a = NamedControl<QAction>(this, row.Control)) on(a, row.Handler);
+  for (const TCommandRow& row : ButtonCommands)
+    if (auto* b = NamedControl<QAbstractButton>(this, row.Control)) click(b, row.Handler);
+  for (const TCommandRow& row : SpinEditCommands)
+    if (auto* e = NamedControl<TSpinEdit>(this, row.Control)) changed(e, row.Handler);
+  connect(FAddBreakPopupMenu, &QMenu::aboutToShow, this, [this] { AddBreakPopupMenuPopup(); });
+  connect(FNewElementPopupMenu, &QMenu::aboutToShow, this, [this] { NewElementPopupMenuPopup(); });
 
   // Tab set: a tab chosen by the user (the program's own selection is display only).
   connect(ui->TabSet, &QTabBar::currentChanged, this, [this](int index) { TabSetClick(index); });

@@ -1,8 +1,15 @@
 #pragma once
 // The main window: a notebook of four pages (teaching, exam, constructor, settings) with the
 // tab set under it, the menu, the right-hand buttons and the status bar. Its event handlers
-// are the commands; their implementation is split into one file per concern:
-//   MainStartup.cpp            start-up, application states, shut-down, shared helpers
+// are the commands: short adapters over the widget-free sessions of session/ (the exam, the
+// teaching probe, the constructor's drag), painting and showing what those decide. The
+// implementation is split into one file per concern:
+//   MainForm.cpp               construction, the command table, icons, the default dialogs
+//   MainStartup.cpp            the start: the diagram the window opens with, its first page
+//   MainStates.cpp             the state host of the state table, the state switches
+//   MainEvents.cpp             window events, keys, the status-bar hint, the cursor, colours
+//   MainDiagramInfo.cpp        the caption and the constructor's information fields
+//   MainHelp.cpp               help, the about window, shut-down
 //   MainFileCommands.cpp       new, open, save, save as, rename
 //   MainConstructorMouse.cpp   mouse editing on the constructor picture, its popup menus
 //   MainConstructorCommands.cpp element commands, test mode, copy
@@ -21,6 +28,8 @@
 
 #include "canvas/Picture.h"
 #include "model/DiagrmsFormat.h"
+#include "session/ConstructorDrag.h"
+#include "session/ExamSession.h"
 #include "shell/AppStat.h"
 #include "text/Win1251.h"
 
@@ -44,15 +53,6 @@ class THintSight;
 class TImageView;
 class TSight;
 class TSpinEdit;
-
-// Judgement of the drops of one sort on one exam region; only ever worsens.
-enum TExamMark : std::uint8_t { emNone = 0, emRight = 1, emWrong = 2 };
-
-struct TExamRegion {
-  TExamMark CurveMark = emNone;
-  QString PhaseName;
-  TExamMark PhaseMark = emNone;
-};
 
 // What the new-diagram dialog hands back: texts as the diagram keeps them (Windows-1251),
 // limits as typed (a pair may stand in either order).
@@ -107,16 +107,14 @@ inline constexpr const char* ExamDragMimeType = "application/x-eutectographics-e
 // The verdict on the final mark of an exam and the state that follows it.
 QString ExamVerdict(float mark, TAppState& nextState);
 
-// A diagram file that the next main window opens at start instead of the default diagram
-// (the file the program was started with, a double-click on it); empty for none. The window
-// takes it once; when it cannot be loaded, the start goes on with the default diagram.
-void SetStartDiagramFile(const QString& fileName);
-
 class TMainForm : public QMainWindow, public TAppStateHost {
   Q_OBJECT
 
  public:
-  explicit TMainForm(QWidget* parent = nullptr);
+  // startDiagramFile: a diagram file to open instead of the default diagram (the file the
+  // program was started with, a double-click on it); empty for none. When it cannot be
+  // loaded, the start goes on with the default diagram.
+  explicit TMainForm(const QString& startDiagramFile = QString(), QWidget* parent = nullptr);
   ~TMainForm() override;
 
   // The one diagram of the window. SetDiagram replaces it (the New command) and binds its
@@ -247,17 +245,18 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   // Window tests reach the private helpers through it.
   friend struct TMainFormTestAccess;
 
-  // --- start-up, states and shut-down (MainStartup.cpp)
+  // --- caption and information fields (MainDiagramInfo.cpp)
   void DiagramChanged(TDiagrElem* sender);
   void UpdateDiagramInfo();
   void ShowElementInfo(TDiagrElem* e);
   // The phase element above FMousePoint on the constructor picture.
   TDiagrElem* ElementAboveMouse() const;
+  void SelectCoolingCurve(int index);
+  void SetPhasesCheck(bool checked);
+  // --- window events (MainEvents.cpp)
   void ApplicationHint(const QString& hint);
   void CaptureCursor(TImageView* picture);
   void ReleaseCursor();
-  void SelectCoolingCurve(int index);
-  void SetPhasesCheck(bool checked);
 
   // --- teaching (MainTeach.cpp)
   // Ends a teaching drag whose analysis failed, before the failure is reported.
@@ -265,7 +264,9 @@ class TMainForm : public QMainWindow, public TAppStateHost {
 
   // --- exam (MainExam.cpp)
   void UpdateExamResult(bool finishing);
-  void ShowExamResult(int regions, int curvesGiven, int curvesRight, int phasesGiven, int phasesRight, float mark);
+  void ShowExamResult(const TExamCounts& counts, float mark);
+  // The mark of a drop, painted at the drop point.
+  void PaintExamMark(const TImageView* mark, int x, int y);
 
   // --- settings (MainSettings.cpp)
   void ColorBtnClick(QWidget* label, const char* key);
@@ -283,12 +284,14 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   // MainConstructorCommands.cpp).
   void InstallDiagramDialogs();
   void InstallElementDialogs();
+  bool IsCommandKey(const QKeyEvent* key) const;
   // --- constructor mouse (MainConstructorMouse.cpp)
   void SetConstructorCursor(Qt::CursorShape shape);
   void PopupAtPress(QMenu* menu, int x, int y);
+  // --- constructor commands (MainConstructorCommands.cpp)
   void ApplyElementFields(TDiagrElem* e, const TElementFields& f);
+  // --- states (MainStates.cpp)
   void ApplyCommandEnabled(TAppItem item);
-  bool IsCommandKey(const QKeyEvent* key) const;
 
   std::unique_ptr<Ui::TMainForm> ui;
   QMenu* FAddBreakPopupMenu = nullptr;
@@ -307,9 +310,11 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   // Font of FontRichEdit.
   TFont FSampleFont;
 
-  // Exam state.
-  std::int32_t FExamRegionCount = 0;
-  std::array<TExamRegion, 10> FExamRegions{};  // region i at index i - 1
+  // The file to open at start; taken once.
+  QString FStartDiagramFile;
+
+  TExamSession FExam;
+  TConstructorDrag FConstructorDrag;
 
   std::int32_t FFixedPopupItemCount = 0;
   bool FDragging = false;
@@ -323,7 +328,6 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   std::unique_ptr<TSight> FCurveSight;
   std::unique_ptr<THintSight> FDiagramSight;
   std::unique_ptr<TCanvasHint> FCanvasHint;
-  TDiagrElem* FDraggedElement = nullptr;
   TColor FSavedHintColor = clWhite;
   std::function<void(QAction*)> FElementItemClick;
 };

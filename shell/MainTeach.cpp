@@ -1,4 +1,5 @@
 // The teaching page: the cooling curve, the region and the phase composition under the mouse.
+// TTeachingProbe answers what they are; this file draws them and the markers.
 
 #include <QToolTip>
 #include <algorithm>
@@ -7,30 +8,20 @@
 #include "canvas/Sights.h"
 #include "canvas/widgets/ImageView.h"
 #include "model/Diagram.h"
+#include "session/TeachingProbe.h"
 #include "shell/MainForm.h"
 #include "text/Win1251.h"
 #include "ui_MainForm.h"
 
 namespace eg {
 
-namespace {
-
-QString RegionText(const TDiagram& diagram, const TPicture& picture, int x, int y) {
-  AnsiString text;
-  int level = 0;
-  bool twoPhase = false;
-  diagram.GetRegionInfo(PixelToDiagram(picture, TPoint{x, y}), text, level, twoPhase);
-  return FromWin1251(text);
-}
-
-}  // namespace
-
 void TMainForm::TeachImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers /*shift*/, int x, int y) {
   QToolTip::hideText();
   SetScreenCursor(Qt::BlankCursor);
   try {
     TPicture& image = ui->TeachImage->Picture();
-    const QString text = RegionText(Diagram(), image, x, y);
+    const TProbeReading reading = TTeachingProbe::Read(Diagram(), image, TPoint{x, y});
+    const QString& text = reading.RegionText;
 
     if (button != Qt::LeftButton) {
       // A label for the student: it stays until the picture is drawn anew.
@@ -57,7 +48,7 @@ void TMainForm::TeachImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifier
     // A second press without a release (a lost release) must not nest the capture.
     if (!FDragging) CaptureCursor(ui->TeachImage);
     FDragging = true;
-    Diagram().DrawCoolingCurve(&curve, TPoint{x, y});
+    Diagram().DrawCoolingCurve(&curve, reading.CurvePixel);
     FDiagramSight->Show(&image, x, y, sgCrossHairBrackets, text);
     FPercentsSight->Show(&strip, x, y, sgVertical);
     FCurveSight->Show(&curve, x, y, sgHorizontal);
@@ -72,10 +63,11 @@ void TMainForm::TeachImageMouseMove(Qt::KeyboardModifiers /*shift*/, int x, int 
   QToolTip::hideText();
   try {
     FPercentsSight->Move(x, y);
-    FDiagramSight->Move(x, y, RegionText(Diagram(), ui->TeachImage->Picture(), x, y));
+    const TProbeReading reading = TTeachingProbe::Read(Diagram(), ui->TeachImage->Picture(), TPoint{x, y});
+    FDiagramSight->Move(x, y, reading.RegionText);
     TPicture& curve = ui->TeachCoolingCurveImage->Picture();
     // The new curve wipes the old line, so the marker is shown afresh, not moved.
-    Diagram().DrawCoolingCurve(&curve, TPoint{x, y});
+    Diagram().DrawCoolingCurve(&curve, reading.CurvePixel);
     FCurveSight->Show(&curve, x, y, sgHorizontal);
   } catch (...) {
     AbortTeachDrag();
@@ -105,9 +97,7 @@ void TMainForm::TeachImageMouseUp(Qt::MouseButton /*button*/, Qt::KeyboardModifi
     DrawCross(strip, h, clBlack, x, h / 2);
     FDiagramSight->Hint().Repaint();
 
-    AnsiString composition;
-    Diagram().GetPhaseComposition(PixelToDiagram(image, TPoint{x, y}), composition);
-    const QString s = FromWin1251(composition);
+    const QString s = TTeachingProbe::Composition(Diagram(), image, TPoint{x, y}).Text;
     FCanvasHint->SetImage(&strip);
     const int left = x - FCanvasHint->TextWidth(s) / 2;
     const int top = (h - FCanvasHint->TextHeight(s)) / 2;

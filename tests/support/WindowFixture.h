@@ -61,13 +61,14 @@ class WindowTest : public ::testing::Test {
     return path;
   }
 
-  // Starts the window with the file as its default diagram (it opens on the teaching page).
-  TMainForm& Start(const QString& diagramFile) {
+  // Starts the window with the file as its default diagram (it opens on the teaching page),
+  // or with startFile opened instead when one is given (the program's argument).
+  TMainForm& Start(const QString& diagramFile, const QString& startFile = QString()) {
     QFile ini(dir.file(QStringLiteral("EUTECTOGRAPHICS.INI")));
     EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write(QStringLiteral("[Settings]\nDefaultDiagramFile=%1\n").arg(diagramFile).toUtf8());
     ini.close();
-    form = std::make_unique<TMainForm>();
+    form = std::make_unique<TMainForm>(startFile);
     form->show();
     return *form;
   }

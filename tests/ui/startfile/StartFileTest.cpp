@@ -14,11 +14,6 @@ namespace {
 
 class StartFileTest : public WindowTest {
  protected:
-  void TearDown() override {
-    SetStartDiagramFile(QString());
-    WindowTest::TearDown();
-  }
-
   QString DefaultField() const { return Find<QLineEdit>("DefaultFileEdit")->text(); }
 };
 
@@ -30,8 +25,7 @@ void BuildOther(TDiagram& d) {
 TEST_F(StartFileTest, OpensTheGivenFileOnTheTeachingPage) {
   const QString def = SaveDiagram(BuildEutectic, QStringLiteral("default.kri"));
   const QString other = SaveDiagram(BuildOther, QStringLiteral("other.kri"));
-  SetStartDiagramFile(other);
-  TMainForm& f = Start(def);
+  TMainForm& f = Start(def, other);
   EXPECT_EQ(GetAppState(), asTeaching);
   EXPECT_EQ(f.Diagram().GetFileName(), other);
   EXPECT_EQ(f.Diagram().GetName(), "Other diagram");
@@ -56,8 +50,7 @@ TEST_F(StartFileTest, ADamagedFileFallsBackToTheDefault) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write("not a diagram");
   f.close();
-  SetStartDiagramFile(bad);
-  TMainForm& w = Start(def);
+  TMainForm& w = Start(def, bad);
   EXPECT_EQ(BoxCount(TBoxKind::Error, QStringLiteral("Файл диаграммы повреждён или другой версии")), 1);
   EXPECT_EQ(GetAppState(), asTeaching);
   EXPECT_EQ(w.Diagram().GetFileName(), def);
@@ -65,8 +58,7 @@ TEST_F(StartFileTest, ADamagedFileFallsBackToTheDefault) {
 
 // Neither the given file nor a default: the settings page, as on a first start.
 TEST_F(StartFileTest, AMissingFileWithoutDefaultOpensTheSettingsPage) {
-  SetStartDiagramFile(dir.file(QStringLiteral("gone.kri")));
-  Start(QString());
+  Start(QString(), dir.file(QStringLiteral("gone.kri")));
   EXPECT_EQ(GetAppState(), asSettings);
   EXPECT_EQ(DefaultField(), QString());
 }
@@ -74,8 +66,7 @@ TEST_F(StartFileTest, AMissingFileWithoutDefaultOpensTheSettingsPage) {
 // The file belongs to the one start: a window made later opens the default.
 TEST_F(StartFileTest, TheFileIsTakenOnce) {
   const QString def = SaveDiagram(BuildEutectic, QStringLiteral("default.kri"));
-  SetStartDiagramFile(SaveDiagram(BuildOther, QStringLiteral("other.kri")));
-  Start(def);
+  Start(def, SaveDiagram(BuildOther, QStringLiteral("other.kri")));
   form.reset();
   TMainForm& again = Start(def);
   EXPECT_EQ(again.Diagram().GetFileName(), def);

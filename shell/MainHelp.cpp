@@ -1,0 +1,91 @@
+// Help, the about window and shut-down.
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <utility>
+
+#include "canvas/Globals.h"
+#include "canvas/Sights.h"
+#include "canvas/widgets/GlobalsEdit.h"
+#include "canvas/widgets/ImageView.h"
+#include "dialogs/About.h"
+#include "dialogs/BoxesEx.h"
+#include "dialogs/HelpWindow.h"
+#include "model/DiagrLine.h"
+#include "model/DiagrMarkLine.h"
+#include "model/DiagrPoint.h"
+#include "model/Diagram.h"
+#include "settings/IniEx.h"
+#include "shell/Application.h"
+#include "shell/MainForm.h"
+#include "shell/SpinEdit.h"
+#include "shell/TabSet.h"
+#include "text/Win1251.h"
+#include "ui_MainForm.h"
+
+namespace eg {
+
+// The help of the page shown.
+void TMainForm::HelpBtnClick() {
+  static constexpr HelpPage pages[] = {HelpPage::Teaching, HelpPage::Exam, HelpPage::Constructor, HelpPage::Settings};
+  const int page = ui->Notebook->currentIndex();
+  ShowHelpPage(page >= 0 && page < 4 ? pages[page] : HelpPage::Contents);
+}
+void TMainForm::mmFindHelpClick() { ShowHelpIndex(); }
+void TMainForm::TeachHelpBtnClick() { ShowHelpPage(HelpPage::Teaching); }
+void TMainForm::ExamHelpBtnClick() { ShowHelpPage(HelpPage::Exam); }
+
+void TMainForm::mmAboutClick() {
+  TAboutForm about(this);
+  about.exec();
+}
+
+// ---------------------------------------------------------------------------------------
+// Shut-down
+
+void TMainForm::CloseBtnClick() { close(); }
+
+bool TMainForm::FormCloseQuery() {
+  if (GetAppState() == asExamRunning) {
+    WarningHelpBox(QStringLiteral("Идёт экзамен. До окончания экзамена выход из приложения закрыт."),
+                   hc::ExamRunningNoClose);
+    return false;
+  }
+  if (DiagramIsModified()) {
+    switch (YesNoCancelBox(QStringLiteral("Открытая сейчас диаграмма не сохранена. Сохранить её?"), hc::SaveQuestion)) {
+      case mrYes:
+        SaveBtn2Click();
+        return !DiagramIsModified();
+      case mrNo:
+        return true;
+      default:
+        return false;
+    }
+  }
+  return YesNoBox(QStringLiteral("Eutectographics: подтвердите выход из приложения."));
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  bool agreed = false;
+  try {
+    agreed = FormCloseQuery();
+  } catch (const std::exception& e) {
+    ShowException(e);
+  }
+  if (agreed)
+    event->accept();
+  else
+    event->ignore();
+}
+
+}  // namespace eg

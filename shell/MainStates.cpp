@@ -1,0 +1,187 @@
+// The application states: the state host the state table drives, and the state switches.
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <utility>
+
+#include "canvas/Globals.h"
+#include "canvas/Sights.h"
+#include "canvas/widgets/GlobalsEdit.h"
+#include "canvas/widgets/ImageView.h"
+#include "dialogs/About.h"
+#include "dialogs/BoxesEx.h"
+#include "dialogs/HelpWindow.h"
+#include "model/DiagrLine.h"
+#include "model/DiagrMarkLine.h"
+#include "model/DiagrPoint.h"
+#include "model/Diagram.h"
+#include "settings/IniEx.h"
+#include "shell/Application.h"
+#include "shell/MainForm.h"
+#include "shell/SpinEdit.h"
+#include "shell/TabSet.h"
+#include "text/Win1251.h"
+#include "ui_MainForm.h"
+
+namespace eg {
+
+// The state host
+
+bool TMainForm::DiagramIsModified() { return FDiagram && FDiagram->IsModified(); }
+bool TMainForm::DiagramActiveCanUndo() { return FDiagram && FDiagram->ActiveCanUndo(); }
+bool TMainForm::DiagramActiveCanUndoAll() { return FDiagram && FDiagram->ActiveCanUndoAll(); }
+bool TMainForm::DiagramHasActiveElement() { return FDiagram && FDiagram->GetActiveElement() != nullptr; }
+
+bool TMainForm::ItemEnabled(TAppItem item) const { return FItemFlags[static_cast<int>(item)]; }
+
+void TMainForm::SetItemEnabled(TAppItem item, bool enabled) {
+  FItemFlags[static_cast<int>(item)] = enabled;
+  ApplyCommandEnabled(item);
+}
+
+// A menu's command is usable (from the menu, a shortcut) only while both the item and the
+// menu that holds it are enabled.
+void TMainForm::ApplyCommandEnabled(TAppItem item) {
+  const bool enabled = FItemFlags[static_cast<int>(item)];
+  const QString name = QString::fromLatin1(AppItemName(item));
+  auto ownFlag = [](const QAction* a) {
+    const QVariant v = a->property("itemEnabled");
+    return !v.isValid() || v.toBool();
+  };
+  if (auto* menu = menuBar()->findChild<QMenu*>(name)) {
+    menu->menuAction()->setEnabled(enabled);
+    for (QAction* a : menu->actions())
+      if (!a->isSeparator()) a->setEnabled(enabled && ownFlag(a));
+    return;
+  }
+  if (auto* action = findChild<QAction*>(name)) {
+    action->setProperty("itemEnabled", enabled);
+    bool menuEnabled = true;
+    for (QObject* o : action->associatedObjects())
+      if (auto* m = qobject_cast<QMenu*>(o); m && m->parent() == menuBar()) menuEnabled = m->menuAction()->isEnabled();
+    action->setEnabled(enabled && menuEnabled);
+    return;
+  }
+  if (auto* w = findChild<QWidget*>(name)) w->setEnabled(enabled);
+}
+
+int TMainForm::NotebookPage() const { return ui->Notebook->currentIndex(); }
+
+void TMainForm::ShowStatePage(TAppState state) {
+  switch (state) {
+    case asTest:
+    case asConstructor:
+      ui->Notebook->setCurrentIndex(pgConstructor);
+      if (FDiagram) FDiagram->Draw(&ui->DiagramConstructorImage->Picture());
+      break;
+    case asExam:
+      ui->Notebook->setCurrentIndex(pgExam);
+      break;
+    case asSettings:
+      ui->Notebook->setCurrentIndex(pgSettings);
+      break;
+    case asTeaching:
+      ui->Notebook->setCurrentIndex(pgTeaching);
+      if (FDiagram) FDiagram->Draw(&ui->TeachImage->Picture());
+      break;
+    case asExamRunning:
+    case asLoading:
+      break;
+  }
+}
+
+void TMainForm::SelectTab(int index) {
+  const QSignalBlocker blocker(ui->TabSet);
+  ui->TabSet->setCurrentIndex(index);
+}
+
+void TMainForm::ApplyStateActions(TAppState state) {
+  switch (state) {
+    case asTest:
+      ui->ConstructorHintMemo->setPlainText(QStringLiteral(
+          "Режим тестирования. Для проверки кривой охлаждения и состава сплава нажмите левую кнопку мыши на нужной "
+          "точке диаграммы."));
+      ui->ElementNameLabel->setText(QStringLiteral("Имя элемента над курсором"));
+      UpdateDiagramInfo();
+      break;
+    case asConstructor:
+      if (FDiagram) FDiagram->Draw(&ui->DiagramConstructorImage->Picture());
+      ClearImage(ui->CoolingCurveTestImage->Picture());
+      SetMemoColor(ui->ConstructorHintMemo, clWhite);
+      ui->ConstructorHintMemo->setPlainText(
+          QStringLiteral("Режим конструирования диаграмм. Пользуйтесь подсказками и встроенной справкой."));
+      ui->ElementNameLabel->setText(QStringLiteral("Имя активного элемента"));
+      UpdateDiagramInfo();
+      break;
+    case asExam: {
+      if (FDiagram) {
+        FDiagram->DeselectElement(FDiagram->GetActiveElement());
+        FDiagram->Draw(&ui->ExamImage->Picture());
+      }
+      for (QLineEdit* e : findChildren<QLineEdit*>())
+        if (e->property("tag").toInt() > 99) e->hide();
+      ui->ExamHelpMemo->setPlainText(
+          QStringLiteral("Чтобы проверить себя, нажмите кнопку   [>]   и следите за подсказками."));
+      ShowExamResult(TExamCounts{}, 0.0f);
+      break;
+    }
+    case asExamRunning:
+      ui->ExamHelpMemo->setPlainText(QStringLiteral(
+          "Экзамен. Надо брать кривые и составы с помощью левой кнопки мыши и бросать их на диаграмму."));
+      break;
+    case asSettings:
+      break;
+    case asTeaching:
+      if (FDiagram) {
+        FDiagram->DeselectElement(FDiagram->GetActiveElement());
+        FDiagram->Draw(&ui->TeachImage->Picture());
+      }
+      ClearImage(ui->TeachCoolingCurveImage->Picture());
+      ClearImage(ui->TeachPercentsImage->Picture());
+      if (FDiagram) {
+        const TDiagram& d = *FDiagram;
+        ShowFieldText(ui->TeachMaxTEdit1, QString::number(d.GetMaxT()));
+        ShowFieldText(ui->TeachMaxTEdit2, QString::number(d.GetMaxT()));
+        ShowFieldText(ui->TeachMinTEdit1, QString::number(d.GetMinT()));
+        ShowFieldText(ui->TeachMinTEdit2, QString::number(d.GetMinT()));
+        ShowFieldText(ui->TeachAEdit,
+                      QString::number(d.GetMaxX()) + QStringLiteral("% ") + FromWin1251(d.GetSubstanceA()));
+        ShowFieldText(ui->TeachBEdit, QString::number(static_cast<std::int64_t>(100) - d.GetMinX()) +
+                                          QStringLiteral("% ") + FromWin1251(d.GetSubstanceB()));
+      }
+      break;
+    case asLoading:
+      ui->ConstructorHintMemo->setPlainText(
+          QStringLiteral("Подождите несколько секунд: идёт загрузка и подготовка диаграммы..."));
+      // Paint the busy text and the disabled controls before the long operation.
+      QCoreApplication::processEvents();
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// State switches
+
+void TMainForm::TabSetClick(int index) {
+  static constexpr TAppState states[] = {asTeaching, asExam, asConstructor, asSettings};
+  if (index < 0 || index > 3) return;
+  ui->Notebook->setCurrentIndex(index);
+  SetAppState(states[index]);
+}
+
+void TMainForm::mmTeachingClick() { SetAppState(asTeaching); }
+void TMainForm::mmExamClick() { SetAppState(asExam); }
+void TMainForm::mmConstructorClick() { SetAppState(asConstructor); }
+void TMainForm::mmTuningClick() { SetAppState(asSettings); }
+
+}  // namespace eg
