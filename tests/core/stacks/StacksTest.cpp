@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Values, StackCapacity,
                          ::testing::Values(CapacityCase{0, 2}, CapacityCase{1, 2}, CapacityCase{2, 2},
                                            CapacityCase{3, 3}, CapacityCase{128, 128}, CapacityCase{1024, 1024},
                                            CapacityCase{1025, 1024}, CapacityCase{5000, 1024},
-                                           CapacityCase{65535, 1024}));
+                                           CapacityCase{65535, 1024}),
+                         [](const auto& info) { return "Asked" + std::to_string(info.param.asked); });
 
 TEST(TAnyValueStackTest, CapacityOfTwoHoldsTwo) {
   TAnyValueStack s(0);

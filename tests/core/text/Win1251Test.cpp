@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "text/Win1251.h"
 
 namespace eg {
@@ -24,6 +26,7 @@ TEST(Win1251, RefusesWhatTheCodePageCannotHold) {
 }
 
 struct UpperCase {
+  const char* name;
   const char* utf8;
   const char* upperUtf8;
 };
@@ -36,9 +39,13 @@ TEST_P(Win1251Upper, FollowsTheRussianLocale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Letters, Win1251Upper,
-                         ::testing::Values(UpperCase{"abc xyz", "ABC XYZ"}, UpperCase{"жидкость", "ЖИДКОСТЬ"},
-                                           UpperCase{"ёлка", "ЁЛКА"}, UpperCase{"їієґў", "ЇІЄҐЎ"},
-                                           UpperCase{"ђѓљњќћџјѕ", "ЂЃЉЊЌЋЏЈЅ"}, UpperCase{"1+2 №µ", "1+2 №µ"}));
+                         ::testing::Values(UpperCase{"Latin", "abc xyz", "ABC XYZ"},
+                                           UpperCase{"Russian", "жидкость", "ЖИДКОСТЬ"},
+                                           UpperCase{"RussianYo", "ёлка", "ЁЛКА"},
+                                           UpperCase{"UkrainianBelarusian", "їієґў", "ЇІЄҐЎ"},
+                                           UpperCase{"SerbianMacedonian", "ђѓљњќћџјѕ", "ЂЃЉЊЌЋЏЈЅ"},
+                                           UpperCase{"DigitsAndSigns", "1+2 №µ", "1+2 №µ"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Win1251, ComparesWithoutCaseAndTrims) {
   EXPECT_EQ(AnsiCompareText(ToWin1251(QString::fromUtf8("Альфа")), ToWin1251(QString::fromUtf8("АЛЬФА"))), 0);

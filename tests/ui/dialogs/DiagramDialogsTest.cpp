@@ -146,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"MinXEdit", "80"}, {"MaxXEdit", "20"}, {"MinTEdit", "900"}, {"MaxTEdit", "100"}},
                   nullptr,
                   0,
-                  nullptr}));
+                  nullptr}),
+    CheckName);
 
 TEST_F(DialogTest, NewDiagramOpensWithNonameAndEmptyFields) {
   TNewDiagrForm form;

@@ -39,6 +39,23 @@ struct CheckCase {
 
 inline std::ostream& operator<<(std::ostream& os, const CheckCase& c) { return os << c.what; }
 
+// The test's name from the case's description: "min X above" gives MinXAbove.
+inline std::string CheckName(const ::testing::TestParamInfo<CheckCase>& info) {
+  std::string name;
+  bool wordStart = true;
+  for (const char* p = info.param.what; *p; ++p) {
+    const char ch = *p;
+    const bool lower = ch >= 'a' && ch <= 'z';
+    if (lower || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')) {
+      name += wordStart && lower ? static_cast<char>(ch - 'a' + 'A') : ch;
+      wordStart = false;
+    } else {
+      wordStart = true;
+    }
+  }
+  return name;
+}
+
 class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -158,7 +158,7 @@ TEST_P(LineChecks, NewLine) {
   RunCheck(form, LineBaseline, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, LineChecks, ::testing::ValuesIn(LineEndCases));
+INSTANTIATE_TEST_SUITE_P(Ends, LineChecks, ::testing::ValuesIn(LineEndCases), CheckName);
 INSTANTIATE_TEST_SUITE_P(
     NameAndPhase, LineChecks,
     ::testing::Values(
@@ -192,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Значение температуры в конце линии слишком мало для этой диаграммы",
                   11,
                   "EndOfLineTEdit"},
-        CheckCase{"alloy file is free text", {{"AlloyEdit", "  ?*<>|  "}}, nullptr, 0, nullptr}));
+        CheckCase{"alloy file is free text", {{"AlloyEdit", "  ?*<>|  "}}, nullptr, 0, nullptr}),
+    CheckName);
 
 // Names of an edited element are compared exactly: another element's name in other letters
 // is allowed, its own name too.
@@ -217,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "ElementNameEdit"},
         // The text as it stands: with blanks around it, it is not the other element's name.
         CheckCase{"another's name with blanks", {{"ElementNameEdit", " eutectic "}}, nullptr, 0, nullptr},
-        CheckCase{"empty", {{"ElementNameEdit", "  "}}, "Необходимо ввести имя элемента", 8, "ElementNameEdit"}));
+        CheckCase{"empty", {{"ElementNameEdit", "  "}}, "Необходимо ввести имя элемента", 8, "ElementNameEdit"}),
+    CheckName);
 
 TEST_F(ElementDialogTest, NewLineOpensWithAFreeNameAndTheDesignState) {
   diagram->AddLine("line000001", {0, 0}, {100, 100}, cckConcave, "L", false, false, "");
@@ -431,7 +433,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"MatterUnderEdit", "  "}},
                   "Вещество под элементом не определено",
                   16,
-                  "MatterUnderEdit"}));
+                  "MatterUnderEdit"}),
+    CheckName);
 
 TEST_F(ElementDialogTest, PointOpensNewAndWithThePoint) {
   TNewPointForm fresh(*diagram);
@@ -500,14 +503,15 @@ TEST_P(MarkLineChecks, NewMarkLine) {
   RunCheck(form, MarkLineBaseline, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, MarkLineChecks, ::testing::ValuesIn(LineEndCases));
+INSTANTIATE_TEST_SUITE_P(Ends, MarkLineChecks, ::testing::ValuesIn(LineEndCases), CheckName);
 INSTANTIATE_TEST_SUITE_P(
     Names, MarkLineChecks,
     ::testing::Values(
         CheckCase{"valid without any phase", {}, nullptr, 0, nullptr},
         CheckCase{"name empty", {{"ElementNameEdit", ""}}, "Необходимо ввести имя элемента", 8, "ElementNameEdit"},
         CheckCase{
-            "name in use", {{"ElementNameEdit", "GRID "}}, "Имя элемента повторяется: GRID", 9, "ElementNameEdit"}));
+            "name in use", {{"ElementNameEdit", "GRID "}}, "Имя элемента повторяется: GRID", 9, "ElementNameEdit"}),
+    CheckName);
 
 TEST_F(ElementDialogTest, MarkLineOpensNewAndWithTheLine) {
   TNewMarkLineForm fresh(*diagram);
