@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   } catch (const eg::EConvertError& e) {
     // The window cannot be built without its settings: say which file to mend.
     eg::ErrorBox(QStringLiteral("Неверное значение в файле настроек %1: %2")
-                     .arg(eg::IniFileName(), QString::fromLocal8Bit(e.what())),
+                     .arg(eg::IniFileName(), QString::fromUtf8(e.what())),
                  0);
     return 1;
   } catch (const std::exception& e) {

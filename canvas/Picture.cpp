@@ -25,9 +25,15 @@ bool RoundToInt(double v, int& out) {
   return true;
 }
 
-int TFont::Height() const { return -static_cast<int>(std::nearbyint(Size * 96.0 / 72.0)); }
+// Both conversions saturate: a size beyond about 1,6e9 points has no int height.
+int TFont::Height() const {
+  const double h = std::clamp(std::nearbyint(Size * 96.0 / 72.0), -2147483647.0, 2147483647.0);
+  return -static_cast<int>(h);
+}
 
-void TFont::SetHeight(int height) { Size = static_cast<int>(std::nearbyint(std::abs(height) * 72.0 / 96.0)); }
+void TFont::SetHeight(int height) {
+  Size = static_cast<int>(std::nearbyint(std::abs(static_cast<double>(height)) * 72.0 / 96.0));
+}
 
 QFont TFont::ToQFont() const {
   QFont f(Name);

@@ -1,8 +1,14 @@
-// Any bytes as the settings file, then one write: reads never crash, the write succeeds and
-// reads back, and every byte of the file outside the written key's line is kept (a new key
-// adds one line, a new section its header, a blank line before it and the key line).
+// Any bytes as the settings file, then one write: reads never crash, the start's check of
+// the settings either passes or names a key, a sample diagram then loads whole under those
+// settings and draws, the write succeeds and reads back, and every byte of the file outside the
+// written key's line is kept (a new key adds one line, a new section its header, a blank line
+// before it and the key line).
 #include "FuzzSupport.h"
 
+#include "canvas/Picture.h"
+#include "settings/IniKeys.h"
+
+#include <QFileInfo>
 #include <QList>
 
 #include <array>
@@ -79,6 +85,48 @@ void CheckOnlyTheKeyChanged(const QByteArray& before, const QByteArray& after, c
   for (const QByteArray& line : added) EG_FUZZ_CHECK(IsAddedLine(line, section, key, value));
 }
 
+// A small sample diagram, read from examples/ once and written beside the settings file.
+struct TSample {
+  QString Path;
+  int Elements = 0;
+};
+
+const TSample& Sample(TFuzzEnvironment& env) {
+  static const TSample sample = [&env] {
+    // This file lives in fuzz/, the samples in examples/.
+    const QString source = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() +
+                           QStringLiteral("/../examples/eutectic-pb-sn.kri");
+    TSample s;
+    s.Path = env.File("sample.kri");
+    EG_FUZZ_CHECK(WriteFile(s.Path, ReadFile(source)));
+    TDiagram d("");
+    EG_FUZZ_CHECK(d.LoadFromFile(s.Path));
+    s.Elements = d.GetElementCount();
+    EG_FUZZ_CHECK(s.Elements > 0);
+    return s;
+  }();
+  return sample;
+}
+
+// What the program does with these settings at start: the check, then (when it passes or
+// after its message) the diagram's load and drawing, which no setting may stop.
+void LoadAndDrawTheSample(TFuzzEnvironment& env) {
+  try {
+    CheckIniSettings();
+  } catch (const EConvertError& e) {
+    EG_FUZZ_CHECK(QString::fromUtf8(e.what()).startsWith(QStringLiteral("ключ ")));
+  }
+  const TSample& sample = Sample(env);
+  TDiagram d("");
+  EG_FUZZ_CHECK(d.LoadFromFile(sample.Path));
+  EG_FUZZ_CHECK(d.GetElementCount() == sample.Elements);
+  EG_FUZZ_CHECK(d.GetCanvasFont().Size >= 1 && d.GetCanvasFont().Size <= ini::CanvasFontSize.Max);
+  TPicture picture(120, 90);
+  AllowingLevelErrors([&] { d.Draw(&picture); });
+  TPicture curve(60, 90);
+  AllowingLevelErrors([&] { d.DrawCoolingCurve(&curve, TPoint{60, 45}); });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -108,6 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const EConvertError&) {
     }
   }
+  LoadAndDrawTheSample(env);
   EG_FUZZ_CHECK(ReadFile(path) == before);  // reading never writes
 
   SetIniSection(section);

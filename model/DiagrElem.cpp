@@ -5,6 +5,7 @@
 
 #include "dialogs/BoxesEx.h"
 #include "settings/IniEx.h"
+#include "settings/IniKeys.h"
 
 namespace eg {
 
@@ -68,14 +69,8 @@ TPoint DiagramToPixel(const TPicture* image, TPoint p) {
 
 TDiagrElem::TDiagrElem(std::string_view name)
     : Name(TrimBlanks(name.substr(0, std::min(name.size(), ElemNameCapacity)))) {
-  int depth;
-  {
-    TIniSectionGuard guard;
-    SetIniSection(QStringLiteral("Settings"));
-    depth = ReadIniInteger(QStringLiteral("ElementsUndoMaxCount"), 128);
-  }
-  // The stack clamps the low 16 bits into its range.
-  UndoStack = std::make_unique<TAnyValueStack>(static_cast<std::uint16_t>(depth));
+  // The setting's range lies within the stack's.
+  UndoStack = std::make_unique<TAnyValueStack>(static_cast<std::uint16_t>(ReadIniSetting(ini::ElementsUndoMaxCount)));
 }
 
 TDiagrElem::~TDiagrElem() {
@@ -161,12 +156,11 @@ void TDiagrElem::UndoAllBlock(void* block, std::uint16_t size) {
 }
 
 void TDiagrElem::ReadElemSettings() {
-  SetIniSection(QStringLiteral("Colors"));
-  ActiveColor = static_cast<TColor>(ReadIniInteger(QStringLiteral("ActiveColor"), 255));
-  InactiveColor = static_cast<TColor>(ReadIniInteger(QStringLiteral("InactiveColor"), 32768));
-  MarkerColor = static_cast<TColor>(ReadIniInteger(QStringLiteral("MarkerColor"), 0));
-  SetIniSection(QStringLiteral("Picture_parameters"));
-  MarkerSize = static_cast<std::uint8_t>(ReadIniInteger(QStringLiteral("MarkerSize"), 4));
+  // A colour is the int's bit pattern (0x00BBGGRR); the sizes' ranges fit their fields.
+  ActiveColor = static_cast<TColor>(ReadIniSetting(ini::ActiveColor));
+  InactiveColor = static_cast<TColor>(ReadIniSetting(ini::InactiveColor));
+  MarkerColor = static_cast<TColor>(ReadIniSetting(ini::MarkerColor));
+  MarkerSize = static_cast<std::uint8_t>(ReadIniSetting(ini::MarkerSize));
 }
 
 int TDiagrElem::TolX() const { return ScaleX > 0 ? RoundPixel(MarkerSize / static_cast<double>(ScaleX)) : 0; }

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "settings/IniEx.h"
+#include "settings/IniKeys.h"
 
 namespace eg {
 
@@ -92,8 +93,8 @@ void TDiagrMarkLine::UndoAll() { UndoAllBlock(&Data, sizeof Data); }
 void TDiagrMarkLine::ReadSettings() {
   TIniSectionGuard guard;
   ReadElemSettings();
-  LineThick = static_cast<std::uint8_t>(ReadIniInteger(QStringLiteral("LineThick"), 3));
-  InterpolationStep = ReadIniInteger(QStringLiteral("InterpolationStepInPixels"), 1);
+  LineThick = static_cast<std::uint8_t>(ReadIniSetting(ini::LineThick));
+  InterpolationStep = ReadIniSetting(ini::InterpolationStepInPixels);
 }
 
 bool TDiagrMarkLine::HitTest(TPoint p) const {

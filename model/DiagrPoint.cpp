@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "settings/IniEx.h"
+#include "settings/IniKeys.h"
 
 namespace eg {
 
@@ -61,9 +62,8 @@ void TDiagrPoint::UndoAll() { UndoAllBlock(&Data, sizeof Data); }
 void TDiagrPoint::ReadSettings() {
   TIniSectionGuard guard;
   ReadElemSettings();
-  PointVisibleSize = static_cast<std::uint16_t>(ReadIniInteger(QStringLiteral("PointVisibleSize"), 3));
-  SetIniSection(QStringLiteral("Elements_and_Cooling_Curves"));
-  PointSizeInPercents = ReadIniInteger(QStringLiteral("PointSizeInPercents"), 5);
+  PointVisibleSize = static_cast<std::uint16_t>(ReadIniSetting(ini::PointVisibleSize));
+  PointSizeInPercents = ReadIniSetting(ini::PointSizeInPercents);
 }
 
 bool TDiagrPoint::HitTest(TPoint p) const {

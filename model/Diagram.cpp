@@ -11,6 +11,7 @@
 #include "model/DiagrMarkLine.h"
 #include "model/DiagrPoint.h"
 #include "settings/IniEx.h"
+#include "settings/IniKeys.h"
 
 namespace eg {
 
@@ -76,21 +77,19 @@ void TDiagram::ReadSettings() {
   for (auto& e : Elements) e->ReadSettings();
 
   TIniSectionGuard guard;
-  SetIniSection(QStringLiteral("Colors"));
-  ConvexColor = static_cast<TColor>(ReadIniInteger(QStringLiteral("ConvexityCoolingCurveColor"), 0xFF0000));
-  ConcaveColor = static_cast<TColor>(ReadIniInteger(QStringLiteral("ConcaveCoolingCurveColor"), 0x008000));
-  StraightColor = static_cast<TColor>(ReadIniInteger(QStringLiteral("StraightCoolingCurveColor"), 0));
-  HorizontalColor = static_cast<TColor>(ReadIniInteger(QStringLiteral("HorizontalCoolingCurveColor"), 0x0000FF));
-  SetIniSection(QStringLiteral("Elements_and_Cooling_Curves"));
-  SegmentCount = ReadIniInteger(QStringLiteral("QuantityOfCCSegments"), 10);
-  SetIniSection(QStringLiteral("Picture_parameters"));
-  LineThick = ReadIniInteger(QStringLiteral("LineThick"), 3);
+  ConvexColor = static_cast<TColor>(ReadIniSetting(ini::ConvexityCoolingCurveColor));
+  ConcaveColor = static_cast<TColor>(ReadIniSetting(ini::ConcaveCoolingCurveColor));
+  StraightColor = static_cast<TColor>(ReadIniSetting(ini::StraightCoolingCurveColor));
+  HorizontalColor = static_cast<TColor>(ReadIniSetting(ini::HorizontalCoolingCurveColor));
+  SegmentCount = ReadIniSetting(ini::QuantityOfCCSegments);
+  LineThick = ReadIniSetting(ini::LineThick);
   TFont font;
+  SetIniSection(QStringLiteral("Picture_parameters"));
   font.Name = ReadIniString(QStringLiteral("CanvasFontName"), QStringLiteral("Ms Sans Serif"));
-  font.Color = static_cast<TColor>(ReadIniInteger(QStringLiteral("CanvasFontColor"), 0));
-  font.Size = ReadIniInteger(QStringLiteral("CanvasFontSize"), 8);
-  BitsToFontStyle(ReadIniInteger(QStringLiteral("CanvasFontStyle"), 0), font);
-  font.Charset = ReadIniInteger(QStringLiteral("CanvasFontCharset"), 1);
+  font.Color = static_cast<TColor>(ReadIniSetting(ini::CanvasFontColor));
+  font.Size = ReadIniSetting(ini::CanvasFontSize);
+  BitsToFontStyle(ReadIniSetting(ini::CanvasFontStyle), font);
+  font.Charset = ReadIniSetting(ini::CanvasFontCharset);
   CanvasHint->SetFont(font);
 }
 

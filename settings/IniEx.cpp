@@ -2,10 +2,12 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -113,30 +115,54 @@ std::vector<TIniLine> SplitLines(const QByteArray& text) {
   return lines;
 }
 
-bool SameName(QByteArrayView stored, const QString& wanted) {
-  // A UTF-16 unit takes at most 3 bytes in UTF-8 (a surrogate pair 4): longer can't match.
-  if (stored.size() > 3 * wanted.size() + 4) return false;
-  return QString::fromLocal8Bit(stored).compare(wanted, Qt::CaseInsensitive) == 0;
-}
-
 struct TIniLookup {
   std::optional<std::size_t> SectionLine;  // header of the first matching section
   std::optional<std::size_t> LastKeyLine;  // last key line of that section
   std::optional<std::size_t> KeyLine;      // first matching key in that section
 };
 
-TIniLookup Find(const std::vector<TIniLine>& lines, const QString& section, const QString& key) {
-  TIniLookup found;
+// Names compare without regard to case: the index holds them case-folded.
+QString Folded(QByteArrayView name) { return QString::fromLocal8Bit(name).toCaseFolded(); }
+
+// The first section of each name, and in it the first key line of each name. A later section
+// of the same name is never read.
+struct TSectionIndex {
+  std::size_t Header = 0;
+  std::optional<std::size_t> LastKey;
+  QHash<QString, std::size_t> Keys;
+};
+using TIniIndex = QHash<QString, TSectionIndex>;
+
+TIniIndex IndexLines(const std::vector<TIniLine>& lines) {
+  TIniIndex index;
+  TSectionIndex* current = nullptr;  // null outside a first section
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const TIniLine& line = lines[i];
     if (line.Kind == TIniLine::Section) {
-      if (found.SectionLine) break;  // only the first matching section counts
-      if (SameName(line.Name, section)) found.SectionLine = i;
-    } else if (line.Kind == TIniLine::Key && found.SectionLine) {
-      found.LastKeyLine = i;
-      if (!found.KeyLine && SameName(line.Name, key)) found.KeyLine = i;
+      const QString name = Folded(line.Name);
+      if (index.contains(name)) {
+        current = nullptr;
+      } else {
+        current = &index[name];
+        current->Header = i;
+      }
+    } else if (line.Kind == TIniLine::Key && current) {
+      current->LastKey = i;
+      const QString name = Folded(line.Name);
+      if (!current->Keys.contains(name)) current->Keys.insert(name, i);
     }
   }
+  return index;
+}
+
+TIniLookup Find(const TIniIndex& index, const QString& section, const QString& key) {
+  TIniLookup found;
+  const auto s = index.constFind(section.toCaseFolded());
+  if (s == index.constEnd()) return found;
+  found.SectionLine = s->Header;
+  found.LastKeyLine = s->LastKey;
+  const auto k = s->Keys.constFind(key.toCaseFolded());
+  if (k != s->Keys.constEnd()) found.KeyLine = *k;
   return found;
 }
 
@@ -165,18 +191,82 @@ std::optional<QByteArray> ReadFile(const QString& name) {
   return bytes;
 }
 
+// ---- The kept copy. The file is read once and kept with its lines split; a read checks only
+// the file's size and time. A change within the file system's time resolution could keep both,
+// so a copy read while its file was that fresh is compared with the file again at every use
+// until the file has aged (the way version control tools treat "racily clean" files).
+
+constexpr qint64 FreshFileMs = 3000;  // covers even FAT's two-second times
+
+struct TStamp {
+  bool Exists = false;
+  qint64 Size = -1;
+  qint64 ModifiedMs = 0;
+  bool operator==(const TStamp&) const = default;
+};
+
+TStamp StampOf(const QString& name) {
+  const QFileInfo info(name);
+  if (!info.exists()) return {};
+  return {true, info.size(), info.lastModified().toMSecsSinceEpoch()};
+}
+
+struct TKeptFile {
+  QString Name;
+  TStamp Stamp;
+  bool Readable = false;  // false: the file exists but could not be read
+  bool Settled = false;   // the stamp alone tells a change
+  QByteArray Text;
+  std::vector<TIniLine> Lines;  // views into Text, which is never changed in place
+  TIniIndex Index;
+};
+
+std::optional<TKeptFile> gKept;
+
+void DropKeptFile() { gKept.reset(); }
+
+void Keep(const QString& name, const TStamp& stamp, bool readable, QByteArray text, bool settled) {
+  if (gKept && gKept->Name == name && gKept->Readable == readable && gKept->Text == text) {
+    gKept->Stamp = stamp;  // the same bytes: the split lines stay
+    gKept->Settled = settled;
+    return;
+  }
+  gKept.emplace();
+  gKept->Name = name;
+  gKept->Stamp = stamp;
+  gKept->Readable = readable;
+  gKept->Settled = settled;
+  gKept->Text = std::move(text);
+  gKept->Lines = SplitLines(gKept->Text);
+  gKept->Index = IndexLines(gKept->Lines);
+}
+
+// The file's content as last read or written, read again only when it may have changed.
+const TKeptFile& KeptFile(const QString& name) {
+  const TStamp stamp = StampOf(name);
+  if (gKept && gKept->Name == name && gKept->Settled && gKept->Stamp == stamp) return *gKept;
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  const bool settled = !stamp.Exists || now - stamp.ModifiedMs > FreshFileMs;
+  if (!stamp.Exists) {
+    Keep(name, stamp, true, QByteArray(), settled);
+  } else {
+    std::optional<QByteArray> text = ReadFile(name);
+    Keep(name, stamp, text.has_value(), text ? std::move(*text) : QByteArray(), settled && text.has_value());
+  }
+  return *gKept;
+}
+
 // The profile reader: the stored text of key in section, or def; trimmed, at most 1023
 // characters.
 QString ProfileString(const QString& section, const QString& key, const QString& def) {
   const QString fallback = TruncateValue(def.trimmed()).trimmed();
   const QString name = IniFileName();
   if (name.isEmpty()) return fallback;
-  const std::optional<QByteArray> text = ReadFile(name);
-  if (!text) return fallback;
-  const std::vector<TIniLine> lines = SplitLines(*text);
-  const TIniLookup found = Find(lines, section.trimmed(), key.trimmed());
+  const TKeptFile& kept = KeptFile(name);
+  if (!kept.Readable) return fallback;
+  const TIniLookup found = Find(kept.Index, section.trimmed(), key.trimmed());
   if (!found.KeyLine) return fallback;
-  return ValueOf(*text, lines[*found.KeyLine]);
+  return ValueOf(kept.Text, kept.Lines[*found.KeyLine]);
 }
 
 bool HasLineBreakOrNul(const QString& s) {
@@ -223,18 +313,17 @@ bool WriteProfileString(const QString& rawSection, const QString& rawKey, const 
   const QString name = IniFileName();
   if (name.isEmpty()) return false;
 
-  QByteArray text;
   const QFileInfo info(name);
   if (info.exists()) {
     // A read-only file stays untouched, also for a user whom the system would let write it.
     if (!info.isFile() || !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner)) return false;
-    std::optional<QByteArray> old = ReadFile(name);
-    if (!old) return false;  // never replace a file whose content could not be kept
-    text = std::move(*old);
   }
-
-  const std::vector<TIniLine> lines = SplitLines(text);
-  const TIniLookup found = Find(lines, section, key);
+  const TKeptFile& kept = KeptFile(name);
+  if (!kept.Readable) return false;  // never replace a file whose content could not be kept
+  // The kept copy is replaced only after the new text has been built from it.
+  const QByteArray& text = kept.Text;
+  const std::vector<TIniLine>& lines = kept.Lines;
+  const TIniLookup found = Find(kept.Index, section, key);
 
   QString stored;
   if (found.KeyLine) stored = ValueOf(text, lines[*found.KeyLine]);
@@ -271,7 +360,13 @@ bool WriteProfileString(const QString& rawSection, const QString& rawKey, const 
     }
     out.append('[' + section.toLocal8Bit() + ']' + eol + keyLine + eol);
   }
-  return SaveFile(name, out);
+  if (!SaveFile(name, out)) {
+    DropKeptFile();  // whatever the file now holds is read again
+    return false;
+  }
+  // What was just written is known byte for byte: its stamp alone tells a later change.
+  Keep(name, StampOf(name), true, std::move(out), true);
+  return true;
 }
 
 QString StripComment(const QString& stored) {
@@ -351,10 +446,16 @@ bool WriteIniString(const QString& key, const QString& value) { return WriteProf
 
 bool WriteIniInteger(const QString& key, int value) { return WriteIniString(key, QString::number(value)); }
 
-void SetIniFileNameOverride(const QString& path) { gOverrideFileName = path; }
+void SetIniFileNameOverride(const QString& path) {
+  gOverrideFileName = path;
+  DropKeptFile();
+}
 
 namespace testing_only {
-void SetIniFileName(const QString& path) { gTestFileName = path; }
+void SetIniFileName(const QString& path) {
+  gTestFileName = path;
+  DropKeptFile();
+}
 }  // namespace testing_only
 
 }  // namespace eg

@@ -1,7 +1,9 @@
 #pragma once
 // The settings file: an INI file beside the executable (or, for an installed program, in the
 // user's configuration folder), read and written key by key.
-// Every operation opens the file, does its one read or write and closes it again.
+// The file is read once and kept; a read looks at the file again only when its size or time
+// changed (or it was changed too recently to tell), and a write goes through to the file and
+// updates the kept copy.
 //
 // The file is text in the platform's native 8-bit encoding (UTF-8 here) so that file paths
 // round-trip unchanged. The reader follows the Windows profile rules: section and key names

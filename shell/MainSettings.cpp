@@ -8,6 +8,7 @@
 #include "canvas/widgets/GlobalsEdit.h"
 #include "model/Diagram.h"
 #include "settings/IniEx.h"
+#include "settings/IniKeys.h"
 #include "shell/Application.h"
 #include "shell/MainForm.h"
 #include "shell/SpinEdit.h"
@@ -18,59 +19,43 @@ namespace eg {
 namespace {
 const QString Colors = QStringLiteral("Colors");
 const QString PictureParameters = QStringLiteral("Picture_parameters");
-const QString ElementsAndCurves = QStringLiteral("Elements_and_Cooling_Curves");
 const QString SettingsSection = QStringLiteral("Settings");
 }  // namespace
 
 void TMainForm::FillSettingsPage() {
   struct TColorRow {
     QWidget* Label;
-    const char* Key;
-    TColor Default;
+    const TIniIntKey& Key;
   };
   const TColorRow colors[] = {
-      {ui->ActiveElementColorLabel, "ActiveColor", clRed},
-      {ui->InactiveElementColorLabel, "InactiveColor", clGreen},
-      {ui->MarkerColorLabel, "MarkerColor", clBlack},
-      {ui->ConvexityColorLabel, "ConvexityCoolingCurveColor", clBlue},
-      {ui->ConcaveColorLabel, "ConcaveCoolingCurveColor", clGreen},
-      {ui->StraightColorLabel, "StraightCoolingCurveColor", clBlack},
-      {ui->HorizontalColorLabel, "HorizontalCoolingCurveColor", clRed},
+      {ui->ActiveElementColorLabel, ini::ActiveColor},
+      {ui->InactiveElementColorLabel, ini::InactiveColor},
+      {ui->MarkerColorLabel, ini::MarkerColor},
+      {ui->ConvexityColorLabel, ini::ConvexityCoolingCurveColor},
+      {ui->ConcaveColorLabel, ini::ConcaveCoolingCurveColor},
+      {ui->StraightColorLabel, ini::StraightCoolingCurveColor},
+      {ui->HorizontalColorLabel, ini::HorizontalCoolingCurveColor},
   };
   struct TFieldRow {
-    const QString& Section;
-    const char* Key;
-    int Default;
+    const TIniIntKey& Key;
     TSpinEdit* Field;
   };
   const TFieldRow fields[] = {
-      {SettingsSection, "ElementsUndoMaxCount", 128, ui->MaxUndoCountSpinEdit},
-      {PictureParameters, "MarkerSize", 4, ui->MarkerSizeSpinEdit},
-      {PictureParameters, "LineThick", 3, ui->LineThickSpinEdit},
-      {PictureParameters, "PointVisibleSize", 3, ui->PointVisibleSizeSpinEdit},
-      {PictureParameters, "InterpolationStepInPixels", 1, ui->InterpolationStepSpinEdit},
-      {ElementsAndCurves, "PointSizeInPercents", 5, ui->PointSizeSpinEdit},
-      {ElementsAndCurves, "QuantityOfCCSegments", 10, ui->SegmentsCountSpinEdit},
+      {ini::ElementsUndoMaxCount, ui->MaxUndoCountSpinEdit},
+      {ini::MarkerSize, ui->MarkerSizeSpinEdit},
+      {ini::LineThick, ui->LineThickSpinEdit},
+      {ini::PointVisibleSize, ui->PointVisibleSizeSpinEdit},
+      {ini::InterpolationStepInPixels, ui->InterpolationStepSpinEdit},
+      {ini::PointSizeInPercents, ui->PointSizeSpinEdit},
+      {ini::QuantityOfCCSegments, ui->SegmentsCountSpinEdit},
   };
-  // A value that is no integer is reported and leaves its control as designed; the start
-  // goes on with the next one.
-  for (const TColorRow& row : colors) {
-    try {
-      SetIniSection(Colors);
-      SetLabelColor(row.Label,
-                    static_cast<TColor>(ReadIniInteger(QLatin1String(row.Key), static_cast<int>(row.Default))));
-    } catch (const EConvertError& e) {
-      ShowException(e);
-    }
-  }
+  // The start has checked every value already.
+  for (const TColorRow& row : colors) SetLabelColor(row.Label, static_cast<TColor>(ReadIniSetting(row.Key)));
   for (const TFieldRow& row : fields) {
-    try {
-      SetIniSection(row.Section);
-      // The field clamps into its range; a changed text writes the clamped value back.
-      row.Field->setValue(ReadIniInteger(QLatin1String(row.Key), row.Default));
-    } catch (const EConvertError& e) {
-      ShowException(e);
-    }
+    // The section is the field's own, as its change handler leaves it.
+    SetIniSection(QLatin1String(row.Key.Section));
+    // The field clamps into its range; a changed text writes the clamped value back.
+    row.Field->setValue(ReadIniSetting(row.Key));
   }
 }
 

@@ -26,6 +26,7 @@
 #include "model/DiagrPoint.h"
 #include "model/Diagram.h"
 #include "settings/IniEx.h"
+#include "settings/IniKeys.h"
 #include "shell/Application.h"
 #include "shell/MainForm.h"
 #include "shell/SpinEdit.h"
@@ -36,6 +37,11 @@
 namespace eg {
 
 void TMainForm::FormCreate() {
+  // The start file belongs to this one start.
+  const QString startFile = std::exchange(FStartDiagramFile, QString());
+  // Every value of the settings file is checked before any diagram reads it; a bad one stops
+  // the start here, with no diagram loaded that a later save could overwrite.
+  CheckIniSettings();
   SetAppState(asLoading);
   FFixedPopupItemCount = static_cast<std::int32_t>(FNewElementPopupMenu->actions().size());
   FElementItemClick = [this](QAction* item) { ElementMenuItemClick(item); };
@@ -64,8 +70,6 @@ void TMainForm::FormCreate() {
 
   bool loaded = false;
   bool openedStartFile = false;
-  // The start file belongs to this one start.
-  const QString startFile = std::exchange(FStartDiagramFile, QString());
   try {
     SetIniSection(QStringLiteral("Settings"));
     if (!startFile.isEmpty()) loaded = openedStartFile = Diagram().LoadFromFile(startFile);

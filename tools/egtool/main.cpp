@@ -22,6 +22,7 @@
 #include "model/Diagram.h"
 #include "model/DiagramAnalysis.h"
 #include "settings/IniEx.h"
+#include "settings/IniKeys.h"
 
 namespace eg {
 namespace {
@@ -223,6 +224,8 @@ int Run(const TArgs& a) {
   if (a.settings) {
     if (!QFileInfo(*a.settings).isFile()) throw TUsageError{"no settings file " + *a.settings};
     SetIniFileNameOverride(*a.settings);
+    // As the program does: every value checked before the diagram reads any.
+    CheckIniSettings();
   } else {
     SetIniFileNameOverride(QString());
   }

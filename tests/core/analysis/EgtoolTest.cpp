@@ -175,6 +175,19 @@ TEST_F(Egtool, SettingsComeFromTheNamedFileOnly) {
   EXPECT_EQ(r.status, 2);
   EXPECT_TRUE(r.err.contains("bad.INI")) << r.err.constData();
   EXPECT_FALSE(QFileInfo::exists(dir_.file("bad.png")));
+  // Any key, checked before the diagram loads, also for a command that draws nothing.
+  ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+  b.write("[Colors]\nActiveColor=abc\n");
+  b.close();
+  const TRun info = Run({"info", file_, "--settings", bad});
+  EXPECT_EQ(info.status, 2);
+  EXPECT_TRUE(info.err.contains("ActiveColor") && info.err.contains("abc")) << info.err.constData();
+  EXPECT_TRUE(info.out.isEmpty());
+  // A font size whose pixel height overflowed an int is used as the largest size.
+  ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+  b.write("[Picture_parameters]\nCanvasFontSize=1610612736\n");
+  b.close();
+  EXPECT_EQ(Run({"render-curve", file_, "94", "200", dir_.file("font.png"), "--settings", bad}).status, 0);
   // Without --settings nothing is read or made beside the tool.
   const QFileInfo tool(QStringLiteral(EG_TOOL_PATH));
   EXPECT_FALSE(QFileInfo::exists(tool.absolutePath() + "/egtool.INI"));

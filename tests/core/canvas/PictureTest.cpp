@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <utility>
 
 namespace eg {
@@ -111,6 +113,25 @@ TEST(Picture, FontHeightIsNegativeForPoints) {
   EXPECT_EQ(f.Height(), -11);
   f.Size = 12;
   EXPECT_EQ(f.Height(), -16);
+}
+
+// From 1 610 612 736 points on the height is beyond an int: it saturates instead.
+TEST(Picture, FontHeightSaturatesForHugeSizes) {
+  struct Case {
+    int Size;
+    int Height;
+  };
+  for (const Case& c : {Case{1610612735, -2147483647}, Case{1610612736, -2147483647}, Case{INT_MAX, -2147483647},
+                        Case{INT_MIN, 2147483647}, Case{-8, 11}}) {
+    TFont f;
+    f.Size = c.Size;
+    EXPECT_EQ(f.Height(), c.Height) << c.Size;
+  }
+  TFont f;
+  f.SetHeight(INT_MIN);
+  EXPECT_EQ(f.Size, 1610612736);
+  f.SetHeight(-11);
+  EXPECT_EQ(f.Size, 8);
 }
 
 TEST(Picture, RoundToIntHalvesToEven) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -252,10 +253,10 @@ TEST_F(ElemSettings, ReadsItsKeysAndRestoresTheSection) {
   Set("Colors", "ActiveColor", 0x123456);
   Set("Colors", "InactiveColor", 0x654321);
   Set("Colors", "MarkerColor", 0xFF0000);
-  Set("Picture_parameters", "MarkerSize", 256 + 6);  // one byte is kept
+  Set("Picture_parameters", "MarkerSize", 6);
   Set("Picture_parameters", "LineThick", 5);
   Set("Picture_parameters", "InterpolationStepInPixels", 8);
-  Set("Picture_parameters", "PointVisibleSize", 65536 + 7);
+  Set("Picture_parameters", "PointVisibleSize", 7);
   Set("Elements_and_Cooling_Curves", "PointSizeInPercents", 12);
   // Keys of the same name in other sections are not seen.
   Set("Colors", "LineThick", 9);
@@ -284,25 +285,56 @@ TEST_F(ElemSettings, ReadsItsKeysAndRestoresTheSection) {
   EXPECT_EQ(IniSection(), QStringLiteral("Somewhere"));
 }
 
-TEST_F(ElemSettings, AValueThatIsNoNumberFailsTheCreationAndKeepsTheSection) {
+// The start has reported a value that is no number; a diagram loaded afterwards must not fail
+// on it (a load that stopped at the first element lost the rest of the file at the next save).
+TEST_F(ElemSettings, AValueThatIsNoNumberGivesTheDefaultAndKeepsTheSection) {
   {
     TIniSectionGuard guard;
     SetIniSection(QStringLiteral("Settings"));
     ASSERT_TRUE(WriteIniString(QStringLiteral("ElementsUndoMaxCount"), QStringLiteral("many")));
+    SetIniSection(QStringLiteral("Colors"));
+    ASSERT_TRUE(WriteIniString(QStringLiteral("ActiveColor"), QStringLiteral("abc")));
+    ASSERT_TRUE(WriteIniString(QStringLiteral("MarkerColor"), QStringLiteral("black")));
+    SetIniSection(QStringLiteral("Picture_parameters"));
+    for (const char* key : {"MarkerSize", "LineThick", "PointVisibleSize", "InterpolationStepInPixels"})
+      ASSERT_TRUE(WriteIniString(QLatin1String(key), QStringLiteral("x")));
+    SetIniSection(QStringLiteral("Elements_and_Cooling_Curves"));
+    ASSERT_TRUE(WriteIniString(QStringLiteral("PointSizeInPercents"), QString()));
   }
   SetIniSection(QStringLiteral("Somewhere"));
-  EXPECT_THROW(MakeMarkLine(), EConvertError);
+  std::unique_ptr<TDiagrMarkLine> m;
+  ASSERT_NO_THROW(m = MakeMarkLine());
   EXPECT_EQ(IniSection(), QStringLiteral("Somewhere"));
+  EXPECT_EQ(m->GetUndoStack()->Capacity(), 128);
+  EXPECT_EQ(m->GetActiveColor(), clRed);
+  EXPECT_EQ(m->GetMarkerColor(), clBlack);
+  EXPECT_EQ(m->GetMarkerSize(), 4);
+  EXPECT_EQ(m->GetLineThick(), 3);
+  EXPECT_EQ(m->GetInterpolationStep(), 1);
+  std::unique_ptr<TDiagrPoint> p;
+  ASSERT_NO_THROW(p = std::make_unique<TDiagrPoint>("p", TPoint{0, 0}, cckConcave, "", false, false, ""));
+  EXPECT_EQ(p->GetPointVisibleSize(), 3);
+  EXPECT_EQ(p->GetPointSizeInPercents(), 5);
+  EXPECT_EQ(IniSection(), QStringLiteral("Somewhere"));
+}
 
-  {
-    TIniSectionGuard guard;
-    SetIniSection(QStringLiteral("Settings"));
-    ASSERT_TRUE(WriteIniInteger(QStringLiteral("ElementsUndoMaxCount"), 5));
-    SetIniSection(QStringLiteral("Colors"));
-    ASSERT_TRUE(WriteIniString(QStringLiteral("MarkerColor"), QStringLiteral("black")));
-  }
-  EXPECT_THROW(TDiagrPoint("p", {0, 0}, cckConcave, "", false, false, ""), EConvertError);
-  EXPECT_EQ(IniSection(), QStringLiteral("Somewhere"));
+// A value beyond what the settings page takes is used as the nearest end of its range, not
+// cut to the low bits of the element's byte or word.
+TEST_F(ElemSettings, AValueOutOfItsRangeIsUsedAsTheNearestEnd) {
+  Set("Settings", "ElementsUndoMaxCount", 65536 + 3);
+  Set("Picture_parameters", "MarkerSize", 256 + 6);
+  Set("Picture_parameters", "LineThick", -1);
+  Set("Picture_parameters", "PointVisibleSize", 65536 + 7);
+  Set("Picture_parameters", "InterpolationStepInPixels", INT_MIN);
+  Set("Elements_and_Cooling_Curves", "PointSizeInPercents", INT_MAX);
+  TDiagrLine l("l", {0, 0}, {1, 1}, cckConcave, "", false, false, "");
+  TDiagrPoint p("p", {0, 0}, cckConcave, "", false, false, "");
+  EXPECT_EQ(l.GetUndoStack()->Capacity(), 256);
+  EXPECT_EQ(l.GetMarkerSize(), 10);
+  EXPECT_EQ(l.GetLineThick(), 1);
+  EXPECT_EQ(l.GetInterpolationStep(), 1);
+  EXPECT_EQ(p.GetPointVisibleSize(), 10);
+  EXPECT_EQ(p.GetPointSizeInPercents(), 15);
 }
 
 // ---- Picture

@@ -3,6 +3,7 @@
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -163,13 +164,42 @@ TEST_F(IniFile, ReadsAtMost1023Characters) {
   EXPECT_EQ(ReadIniString("M", QString(2000, QLatin1Char('d'))).size(), MaxIniValueLength);
 }
 
-TEST_F(IniFile, ReadsTheFileAgainAtEveryCall) {
+TEST_F(IniFile, SeesAFileChangedBehindItsBack) {
   SetIniSection("S");
   EXPECT_EQ(ReadIniString("K", "d"), "d");
   Put("[S]\nK=1\n");
   EXPECT_EQ(ReadIniString("K", "d"), "1");
   Put("[S]\nK=2\n");
   EXPECT_EQ(ReadIniString("K", "d"), "2");
+}
+
+// A file that has aged is read once: a change that keeps its size and time is not seen (only
+// a hand with a touch tool makes one), any other change is, and naming the file again drops
+// the kept copy.
+TEST_F(IniFile, KeepsAnAgedFileAndReadsItAgainWhenItChanges) {
+  const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+  auto putAged = [&](const QByteArray& bytes) {
+    Put(bytes);
+    QFile f(path_);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+  };
+  SetIniSection("S");
+  putAged("[S]\nK=1\n");
+  EXPECT_EQ(ReadIniString("K", "d"), "1");
+  putAged("[S]\nK=2\n");
+  EXPECT_EQ(ReadIniString("K", "d"), "1") << "read from the kept copy";
+  putAged("[S]\nK=33\n");
+  EXPECT_EQ(ReadIniString("K", "d"), "33") << "another size";
+  putAged("[S]\nK=44\n");
+  testing_only::SetIniFileName(path_);
+  EXPECT_EQ(ReadIniString("K", "d"), "44") << "naming the file drops the copy";
+  // A write goes to the file and to the kept copy.
+  ASSERT_TRUE(WriteIniString("K", "5"));
+  EXPECT_EQ(Get(), "[S]\nK=5\n");
+  EXPECT_EQ(ReadIniString("K", "d"), "5");
+  QFile::remove(path_);
+  EXPECT_EQ(ReadIniString("K", "d"), "d") << "a removed file";
 }
 
 TEST_F(IniFile, CopesWithLargeAndLongLineFiles) {

@@ -294,12 +294,14 @@ TEST_F(FileCommandsTest, OpenOfAMissingFileReportsItAndRemembersTheName) {
 }
 
 TEST_F(FileCommandsTest, AnOpenThatFailsUnforeseenDoesNotLeaveTheWindowBusy) {
-  const QString other = OtherFile();
-  // Elements read their undo depth as they are made: a stored value that is no integer fails.
-  SetIniSection(QStringLiteral("Settings"));
-  ASSERT_TRUE(WriteIniString(QStringLiteral("ElementsUndoMaxCount"), QStringLiteral("many")));
+  // A line through two vertices of one abscissa cannot be evaluated: drawing it fails.
+  const QString other = SaveDiagram(
+      [](TDiagram& d) {
+        d.AddLine("upright", TPoint{50000, 0}, TPoint{50000, 100000}, cckConvex, "L", false, false, "");
+      },
+      QStringLiteral("other.kri"));
   openAnswers.push_back(other);
-  EXPECT_THROW(form->OpenBtnClick(), EConvertError);
+  EXPECT_ANY_THROW(form->OpenBtnClick());
   EXPECT_EQ(GetAppState(), asConstructor);
   EXPECT_TRUE(Action("mmOpen")->isEnabled());
   EXPECT_EQ(IniString("Last_Opened_Flies", "LastDiagramFile"), other);

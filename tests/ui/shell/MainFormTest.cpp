@@ -650,6 +650,19 @@ TEST_F(ShellTest, HiddenCursorComesBackWhenThePointerLeavesAPicture) {
 namespace eg::test {
 namespace {
 
+// A font size whose pixel height overflowed an int (the sanitizer build died before the window
+// appeared) is used as the largest size.
+TEST_F(ShellTest, AHugeFontSizeIsUsedAsTheLargestOne) {
+  for (const char* size : {"1610612736", "2147483647"}) {
+    WriteIni(QStringLiteral("[Picture_parameters]\nCanvasFontSize=%1\nCanvasFontCharset=100000\n").arg(QLatin1String(size)));
+    testing_only::SetIniFileName(IniPath());
+    TMainForm& f = Start();
+    EXPECT_EQ(f.Diagram().GetCanvasFont().Size, 1638) << size;
+    EXPECT_EQ(f.Diagram().GetCanvasFont().Charset, 255) << size;
+    form.reset();
+  }
+}
+
 TEST_F(ShellTest, ASettingTheDiagramCannotReadStopsTheStartForTheCallerToReport) {
   WriteIni(QStringLiteral("[Picture_parameters]\nLineThick=thick\n"));
   EXPECT_THROW(Start(), EConvertError);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLineEdit>
 
+#include "settings/IniKeys.h"
 #include "shell/AppStat.h"
 #include "support/WindowFixture.h"
 
@@ -70,6 +71,47 @@ TEST_F(StartFileTest, TheFileIsTakenOnce) {
   form.reset();
   TMainForm& again = Start(def);
   EXPECT_EQ(again.Diagram().GetFileName(), def);
+}
+
+
+// A value that is no integer, in any key, stops the start before a diagram is loaded, with a
+// message that names the key and the value; the files are left as they were. (A bad element
+// key used to stop the load at the first element and show an empty diagram under the file's
+// name, which the next save wrote over the file.)
+TEST_F(StartFileTest, ABadSettingStopsTheStartBeforeAnyDiagramLoads) {
+  const QString def = SaveDiagram(BuildEutectic, QStringLiteral("default.kri"));
+  const QString other = SaveDiagram(BuildOther, QStringLiteral("other.kri"));
+  auto bytes = [](const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QByteArray defBytes = bytes(def), otherBytes = bytes(other);
+  for (const TIniIntKey* key : IniIntKeys()) {
+    SCOPED_TRACE(key->Key);
+    QFile ini(dir.file(QStringLiteral("EUTECTOGRAPHICS.INI")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[Settings]\nDefaultDiagramFile=%1\n[%2]\n%3=abc\n")
+                  .arg(def, QLatin1String(key->Section), QLatin1String(key->Key))
+                  .toUtf8());
+    ini.close();
+    SetStartDiagramFile(other);
+    try {
+      form = std::make_unique<TMainForm>();
+      ADD_FAILURE() << "the start went on";
+    } catch (const EConvertError& e) {
+      const QString text = QString::fromUtf8(e.what());
+      EXPECT_TRUE(text.contains(QLatin1String(key->Key)) && text.contains(QStringLiteral("«abc»")))
+          << text.toStdString();
+    }
+    form.reset();
+    EXPECT_TRUE(boxes.boxes.empty());
+    boxes.boxes.clear();
+    EXPECT_EQ(bytes(def), defBytes);
+    EXPECT_EQ(bytes(other), otherBytes);
+  }
+  // The start file was used up: a good start now opens the default.
+  TMainForm& f = Start(def);
+  EXPECT_EQ(f.Diagram().GetFileName(), def);
 }
 
 }  // namespace
