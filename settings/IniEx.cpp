@@ -364,8 +364,8 @@ bool WriteProfileString(const QString& rawSection, const QString& rawKey, const 
     DropKeptFile();  // whatever the file now holds is read again
     return false;
   }
-  // What was just written is known byte for byte: its stamp alone tells a later change.
-  Keep(name, StampOf(name), true, std::move(out), true);
+  // Kept as read: someone may write the file again within the same tick of its time.
+  Keep(name, StampOf(name), true, std::move(out), false);
   return true;
 }
 

@@ -218,17 +218,19 @@ void PrintTo(const DepthCase& c, std::ostream* os) { *os << c.name; }
 
 class ElemUndoDepth : public ElemTest, public ::testing::WithParamInterface<DepthCase> {};
 
-TEST_P(ElemUndoDepth, TakesTheLow16BitsClampedIntoTheStackRange) {
+// The settings page's range (3 to 256), not the low 16 bits of a damaged value.
+TEST_P(ElemUndoDepth, TakesTheSettingClampedIntoThePagesRange) {
   Set("Settings", "ElementsUndoMaxCount", GetParam().setting);
   auto e = MakeMarkLine();
   EXPECT_EQ(e->GetUndoStack()->Capacity(), GetParam().capacity);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ElemUndoDepth,
-                         ::testing::Values(DepthCase{"default", 128, 128}, DepthCase{"zero", 0, 2},
-                                           DepthCase{"one", 1, 2}, DepthCase{"above_1024", 5000, 1024},
-                                           DepthCase{"low_bits_of_65539", 65539, 3},
-                                           DepthCase{"negative_one", -1, 1024}),
+                         ::testing::Values(DepthCase{"default", 128, 128}, DepthCase{"zero", 0, 3},
+                                           DepthCase{"one", 1, 3}, DepthCase{"smallest", 3, 3},
+                                           DepthCase{"largest", 256, 256}, DepthCase{"above_1024", 5000, 256},
+                                           DepthCase{"above_16_bits", 65539, 256},
+                                           DepthCase{"negative_one", -1, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Settings

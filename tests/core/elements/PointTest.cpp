@@ -61,8 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{"right_bound_excluded", 5, 40250, -1}, LevelCase{"left_inside", 5, 39751, 61250},
                       LevelCase{"left_bound_excluded", 5, 39750, -1}, LevelCase{"size_1_inside", 1, 40049, 60250},
                       LevelCase{"size_1_left_inside", 1, 39951, 60250}, LevelCase{"size_1_outside", 1, 40050, -1},
-                      LevelCase{"size_0_has_no_band", 0, 40000, -1},
-                      LevelCase{"negative_size_has_no_band", -3, 40000, -1}),
+                      // Below the page's range: the smallest size.
+                      LevelCase{"size_0_is_size_1", 0, 40000, 60250},
+                      LevelCase{"negative_size_is_size_1", -3, 40050, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PointBasics, SizeInUnits) {
@@ -73,12 +74,12 @@ TEST_F(PointBasics, SizeInUnits) {
   p->ReadSettings();
   EXPECT_EQ(p->WidthInUnits(), 100);
   EXPECT_EQ(p->HeightInUnits(), 500);
-  // A damaged settings file cannot overflow the sizes or the level.
+  // A damaged settings file gives the page's largest size; a far point cannot overflow the level.
   Set("Elements_and_Cooling_Curves", "PointSizeInPercents", 2147483647);
   p->ReadSettings();
-  EXPECT_EQ(p->HeightInUnits(), 2147483647);
-  EXPECT_EQ(p->YAtX(0), 1073741823);
-  auto low = PointAt({0, 2000000000});
+  EXPECT_EQ(p->HeightInUnits(), 7500);
+  EXPECT_EQ(p->YAtX(0), 3750);
+  auto low = PointAt({0, 2147480000});
   EXPECT_EQ(low->YAtX(0), 2147483647);
 }
 

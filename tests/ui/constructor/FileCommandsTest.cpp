@@ -294,14 +294,13 @@ TEST_F(FileCommandsTest, OpenOfAMissingFileReportsItAndRemembersTheName) {
 }
 
 TEST_F(FileCommandsTest, AnOpenThatFailsUnforeseenDoesNotLeaveTheWindowBusy) {
-  // A line through two vertices of one abscissa cannot be evaluated: drawing it fails.
-  const QString other = SaveDiagram(
-      [](TDiagram& d) {
-        d.AddLine("upright", TPoint{50000, 0}, TPoint{50000, 100000}, cckConvex, "L", false, false, "");
-      },
-      QStringLiteral("other.kri"));
+  const QString other = OtherFile();
+  // The diagram's change hook fails while the file loads (memory running out, say).
+  auto hook = diagram().OnChange;
+  diagram().OnChange = [](TDiagrElem*) { throw std::bad_alloc(); };
   openAnswers.push_back(other);
-  EXPECT_ANY_THROW(form->OpenBtnClick());
+  EXPECT_THROW(form->OpenBtnClick(), std::bad_alloc);
+  diagram().OnChange = hook;
   EXPECT_EQ(GetAppState(), asConstructor);
   EXPECT_TRUE(Action("mmOpen")->isEnabled());
   EXPECT_EQ(IniString("Last_Opened_Flies", "LastDiagramFile"), other);

@@ -170,15 +170,18 @@ INSTANTIATE_TEST_SUITE_P(Files, StartupBadFileTest,
                                                     [](const QByteArray& v) { return v.left(v.size() - 100); }}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(StartupTest, ASettingThatIsNoIntegerIsReportedAndTheStartGoesOn) {
+// A colour only the page shows at start stops the start as any other key does: the elements of
+// the diagram read it too.
+TEST_F(StartupTest, ASettingThatIsNoIntegerStopsTheStartNamingKeyAndValue) {
   WriteIni(QStringLiteral("[Colors]\nMarkerColor=abc\n"));
-  TMainForm& f = Start();
-  ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].Kind, TBoxKind::Error);
-  EXPECT_TRUE(boxes.boxes[0].Text.contains(QStringLiteral("abc"))) << boxes.boxes[0].Text.toStdString();
-  EXPECT_EQ(GetAppState(), asSettings);
-  EXPECT_EQ(Page(f), pgSettings);
-  EXPECT_EQ(Find<TSpinEdit>("SegmentsCountSpinEdit")->maximum(), 50);
+  try {
+    Start();
+    ADD_FAILURE() << "the start went on";
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("ключ MarkerColor в разделе [Colors] хранит «abc», а не целое число"));
+  }
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_EQ(AppStateHost(), nullptr);
 }
 
 TEST_F(StartupTest, TeachButtonsTakeTheHintsOfTheConstructorButtons) {

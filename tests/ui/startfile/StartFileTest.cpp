@@ -90,8 +90,12 @@ TEST_F(StartFileTest, ABadSettingStopsTheStartBeforeAnyDiagramLoads) {
     SCOPED_TRACE(key->Key);
     QFile ini(dir.file(QStringLiteral("EUTECTOGRAPHICS.INI")));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(QStringLiteral("[Settings]\nDefaultDiagramFile=%1\n[%2]\n%3=abc\n")
-                  .arg(def, QLatin1String(key->Section), QLatin1String(key->Key))
+    // The first section of a name is the one read.
+    const QString section = QLatin1String(key->Section) == QLatin1String("Settings")
+                                ? QString()
+                                : QStringLiteral("[%1]\n").arg(QLatin1String(key->Section));
+    ini.write(QStringLiteral("[Settings]\nDefaultDiagramFile=%1\n%2%3=abc\n")
+                  .arg(def, section, QLatin1String(key->Key))
                   .toUtf8());
     ini.close();
     SetStartDiagramFile(other);
