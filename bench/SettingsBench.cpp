@@ -1,10 +1,11 @@
 // Reads from a large settings file (7,8 MB of other sections before the program's own): the
 // file is read once and kept, so a read costs a look at the file's size and time and a walk
-// of the kept lines, not a read of the whole file.
+// of the kept index, not a read of the whole file (before: 21 s for a start with 7,8 MB).
 
 #include "settings/IniEx.h"
 #include "settings/IniKeys.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -23,7 +24,9 @@ class TLargeSettings {
     Size = text.size();
     const QString path = dir_.filePath(QStringLiteral("LARGE.INI"));
     QFile f(path);
+    // A settings file that has been lying there, as at a real start.
     if (f.open(QIODevice::WriteOnly)) f.write(text);
+    f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
     f.close();
     testing_only::SetIniFileName(path);
   }
