@@ -98,9 +98,8 @@ TEST_F(StartFileTest, ABadSettingStopsTheStartBeforeAnyDiagramLoads) {
                   .arg(def, section, QLatin1String(key->Key))
                   .toUtf8());
     ini.close();
-    SetStartDiagramFile(other);
     try {
-      form = std::make_unique<TMainForm>();
+      form = std::make_unique<TMainForm>(other);
       ADD_FAILURE() << "the start went on";
     } catch (const EConvertError& e) {
       const QString text = QString::fromUtf8(e.what());
@@ -113,7 +112,7 @@ TEST_F(StartFileTest, ABadSettingStopsTheStartBeforeAnyDiagramLoads) {
     EXPECT_EQ(bytes(def), defBytes);
     EXPECT_EQ(bytes(other), otherBytes);
   }
-  // The start file was used up: a good start now opens the default.
+  // A good settings file starts again on the default diagram.
   TMainForm& f = Start(def);
   EXPECT_EQ(f.Diagram().GetFileName(), def);
 }
