@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 #include "canvas/Globals.h"
 #include "canvas/Sights.h"
@@ -200,11 +201,41 @@ T* TDiagram::Append(std::unique_ptr<T> e, bool fromDialog) {
     }
     CopyHooksTo(raw);
     DoChange();
+  } else if (BulkAdding) {
+    // Activating each in turn would walk the whole list and notify (a redraw of the window)
+    // for every record of the file. The newest keeps its state and waits for its hooks; the
+    // one before it goes inactive quietly, before it gets them.
+    if (BulkLast) {
+      BulkLast->SetActive(false);
+      CopyHooksTo(BulkLast);
+    }
+    BulkLast = raw;
   } else {
     CopyHooksTo(raw);
     SetElementActivation(raw, true);
   }
   return raw;
+}
+
+TDiagram::TLoadResult TDiagram::ReadFileInBulk(const QString& fileName) {
+  BulkAdding = true;
+  BulkLast = nullptr;
+  auto finish = [this] {
+    BulkAdding = false;
+    TDiagrElem* last = std::exchange(BulkLast, nullptr);
+    if (!last) return;
+    CopyHooksTo(last);
+    SetElementActivation(last, true);
+  };
+  TLoadResult r;
+  try {
+    r = ReadFile(fileName);
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
+  return r;
 }
 
 TDiagrLine* TDiagram::AddLine(std::string_view name, TPoint first, TPoint last, TCoolingCurveKind coolingCurve,

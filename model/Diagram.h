@@ -175,6 +175,10 @@ class TDiagram : public TDiagrElem {
   QByteArray Serialize() const;
   enum class TLoadResult { NotADiagram, Damaged, Loaded };
   TLoadResult ReadFile(const QString& fileName);
+  // ReadFile with the elements appended in bulk: each but the last goes inactive without a
+  // notification, and the last one is made the single active element once at the end, also
+  // when the read stops early or throws. The end state is that of appending them one by one.
+  TLoadResult ReadFileInBulk(const QString& fileName);
 
   AnsiString SubstanceA;
   AnsiString SubstanceB;
@@ -191,6 +195,10 @@ class TDiagram : public TDiagrElem {
   TColor ConvexColor = clBlue;
   std::int32_t LineThick = 3;
   std::unique_ptr<TCanvasHint> CanvasHint;
+  // While ReadFileInBulk runs: the last element appended (still without hooks), null before
+  // the first.
+  bool BulkAdding = false;
+  TDiagrElem* BulkLast = nullptr;
 };
 
 }  // namespace eg

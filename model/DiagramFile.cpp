@@ -127,7 +127,7 @@ bool TDiagram::LoadFromFile(const QString& fileName) {
   const QString name = TrimmedText(fileName);
   if (name.isEmpty()) return false;
   if (!DoQueryChange()) return false;
-  const TLoadResult r = ReadFile(name);
+  const TLoadResult r = ReadFileInBulk(name);
   if (r != TLoadResult::Loaded) ErrorBox(kDamagedFile, hc::DamagedFile);
   if (r == TLoadResult::NotADiagram) return false;
   // A freshly loaded diagram, whole or in part, counts as unmodified.

@@ -21,6 +21,7 @@ void TVariantStack::StepBack() { top_ = top_ == 0 ? capacity_ - 1 : top_ - 1; }
 
 void TVariantStack::Push(const QVariant& v) {
   auto entry = std::make_unique<QVariant>(v);  // before anything changes
+  EnsureRing(entries_);
   if (count_ >= capacity_) {
     entries_[top_].reset();  // the oldest
     --count_;
@@ -83,6 +84,7 @@ void TAnyValueStack::CopyOut(const TBlock& block, void* buf, std::uint16_t size)
 void TAnyValueStack::Push(const void* buf, std::uint16_t size) {
   TBlock block = CopyBlock(buf, size);
   TBlock prime = clean_ ? CopyBlock(buf, size) : TBlock{};  // allocate all before changing state
+  EnsureRing(blocks_);
   if (count_ >= capacity_) {
     blocks_[top_] = TBlock{};  // the oldest
     --count_;
@@ -141,6 +143,7 @@ void TAnyValueStack::SetCapacity(std::uint16_t n) {
   // new capacity and the ring would run past its end.
   top_ = 0;
   capacity_ = n;
+  if (!held.empty()) EnsureRing(blocks_);
   const std::size_t drop = held.size() > n ? held.size() - n : 0;
   for (std::size_t i = drop; i < held.size(); ++i) {
     blocks_[top_] = std::move(held[i]);

@@ -3,10 +3,10 @@
 
 #include <QVariant>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace eg {
 
@@ -43,6 +43,12 @@ class TVariantStack {
   static std::uint16_t ClampCapacity(std::uint16_t n);
   void Advance();
   void StepBack();
+  // The ring's slots are made on the first push: most elements are never edited, and a
+  // diagram may hold tens of thousands of them.
+  template <class T>
+  void EnsureRing(std::vector<T>& ring) const {
+    if (ring.size() < capacity_) ring.resize(capacity_);
+  }
 
   std::uint16_t count_ = 0;
   std::uint16_t capacity_ = 2;
@@ -50,7 +56,7 @@ class TVariantStack {
   bool clean_ = true;
 
  private:
-  std::array<std::unique_ptr<QVariant>, MaxStackCapacity> entries_;
+  std::vector<std::unique_ptr<QVariant>> entries_;  // Capacity slots once pushed to
   QVariant prime_;
 };
 
@@ -76,7 +82,7 @@ class TAnyValueStack : public TVariantStack {
   static void CopyOut(const TBlock& block, void* buf, std::uint16_t size);
   void DiscardAll();
 
-  std::array<TBlock, MaxStackCapacity> blocks_;
+  std::vector<TBlock> blocks_;  // Capacity slots once pushed to
   TBlock primeBlock_;
 };
 

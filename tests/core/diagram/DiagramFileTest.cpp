@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <csignal>
 #include <functional>
+#include <typeinfo>
 
 #include "DiagramFixture.h"
 #ifdef __unix__
@@ -113,33 +114,107 @@ TEST_F(DiagramFileTest, SaveAndLoadRoundTripByteForByte) {
   EXPECT_EQ(ReadAll(second), ReadAll(first));
 }
 
-TEST_F(DiagramFileTest, LoadedElementsGetTheHooksAndBecomeActiveInTurn) {
+TEST_F(DiagramFileTest, LoadedElementsGetTheHooksAndTheLastBecomesActiveOnce) {
   TDiagram d("");
   Fill(d);
   const QString path = dir.file("d.kri");
   ASSERT_TRUE(d.SaveToFile(path));
+  // The same records with a point last: it comes from its record inactive.
+  TDiagram pointLast("");
+  Fill(pointLast);
+  pointLast.AddPoint("last", {10000, 10000}, cckStraight, "A", false, false, "");
+  const QString pointPath = dir.file("p.kri");
+  ASSERT_TRUE(pointLast.SaveToFile(pointPath));
 
-  HookLog log;
-  TDiagram loaded("");
-  log.Bind(loaded);
-  ASSERT_TRUE(loaded.LoadFromFile(path));
-  // Each record's element takes over the activation from the one before, with its hooks already
-  // there. Points and marking lines come from their records inactive and fire OnActivate;
-  // lines come active.
-  std::vector<Event> activations;
-  for (auto& e : log.events)
-    if (e.sender != &loaded && (e.hook == "activate" || e.hook == "deactivate")) activations.push_back(e);
-  const std::vector<Event> expected = {{"deactivate", loaded.GetElement(0)},
-                                       {"activate", loaded.GetElement(1)},
-                                       {"deactivate", loaded.GetElement(1)},
-                                       {"activate", loaded.GetElement(2)},
-                                       {"deactivate", loaded.GetElement(2)}};
-  EXPECT_EQ(activations, expected);
+  for (const QString& file : {path, pointPath}) {
+    SCOPED_TRACE(file.toStdString());
+    HookLog log;
+    TDiagram loaded("");
+    log.Bind(loaded);
+    ASSERT_TRUE(loaded.LoadFromFile(file));
+    // One activation of the last element for the whole file, not one per record (each of
+    // those redrew the window: loading was quadratic). A line comes from its record active.
+    const TDiagrElem* last = loaded.GetElement(loaded.GetElementCount() - 1);
+    const bool lastIsPoint = dynamic_cast<const TDiagrPoint*>(last) != nullptr;
+    std::vector<Event> expected = {{"query", &loaded}, {"activate", &loaded}};
+    if (lastIsPoint) expected.push_back({"activate", loaded.GetElement(loaded.GetElementCount() - 1)});
+    expected.push_back({"deactivate", &loaded});
+    expected.push_back({"change", &loaded});
+    EXPECT_EQ(log.events, expected);
 
-  log.events.clear();
-  static_cast<TDiagrLine*>(loaded.GetActiveElement())->AddBend({70000, 69000});
-  EXPECT_EQ(log.events, (std::vector<Event>{{"query", loaded.GetElement(3)}, {"change", loaded.GetElement(3)}}));
-  EXPECT_TRUE(loaded.IsModified());
+    // Every element has the hooks.
+    for (int i = 0; i < loaded.GetElementCount(); ++i) {
+      log.events.clear();
+      loaded.GetElement(i)->SetName("renamed");
+      EXPECT_EQ(log.events, (std::vector<Event>{{"query", loaded.GetElement(i)}, {"change", loaded.GetElement(i)}}));
+    }
+  }
+}
+
+TEST_F(DiagramFileTest, LoadingGivesWhatAddingTheRecordsOneByOneGives) {
+  TElemInternalData bent = LineRecord("bent", ekLine, {0, 70000}, {100000, 70000}, "A+B");
+  bent.Line.VertexCount = 3;
+  bent.Line.Vertices[1] = {40000, 65000};
+  bent.Line.Vertices[2] = {100000, 70000};
+  const TElemInternalData line = LineRecord("line", ekLine, {0, 20000}, {100000, 30000}, "L");
+  const TElemInternalData mark = LineRecord("mark", ekMarkLine, {50000, 0}, {50000, 100000});
+  const TElemInternalData point = PointRecord("point", {61900, 70000}, "B");
+  TElemInternalData unknown = PointRecord("unknown", {1, 1});
+  unknown.Kind = 7;
+
+  const struct Case {
+    const char* what;
+    std::vector<TElemInternalData> records;
+    bool damagedAfter;
+  } cases[] = {
+      {"a line last", {point, mark, bent, line}, false},
+      {"a point last", {line, bent, mark, point}, false},
+      {"a marking line last", {point, line, mark}, false},
+      {"one element", {point}, false},
+      {"an unknown record last", {line, point, unknown}, false},
+      {"damaged after a marking line", {line, point, mark}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QByteArray bytes = HeaderBytes("d", 0, 1000, 0, 100);
+    for (const auto& r : c.records) bytes += RecordBytes(r);
+    if (c.damagedAfter) bytes += QByteArray(100, 'x');
+    const QString path = dir.file("bulk.kri");
+    ASSERT_TRUE(WriteAll(path, bytes));
+
+    TDiagram one("d");
+    for (const auto& r : c.records) {
+      if (r.Kind == ekLine) one.AddLineFromInternalData(r);
+      if (r.Kind == ekPoint) one.AddPointFromInternalData(r);
+      if (r.Kind == ekMarkLine) one.AddMarkLineFromInternalData(r);
+    }
+    TDiagram loaded("old");
+    AddLineTo(loaded);
+    EXPECT_EQ(loaded.LoadFromFile(path), !c.damagedAfter);
+
+    ASSERT_EQ(loaded.GetElementCount(), one.GetElementCount());
+    EXPECT_EQ(loaded.GetActiveIndex(), one.GetActiveIndex());
+    EXPECT_EQ(loaded.IsModified(), one.IsModified());
+    for (int i = 0; i < one.GetElementCount(); ++i) {
+      SCOPED_TRACE(i);
+      const TDiagrElem* a = one.GetElement(i);
+      const TDiagrElem* b = loaded.GetElement(i);
+      EXPECT_EQ(typeid(*b), typeid(*a));
+      EXPECT_EQ(b->GetName(), a->GetName());
+      EXPECT_EQ(b->GetActive(), a->GetActive());
+      EXPECT_EQ(b->GetModified(), a->GetModified());
+      EXPECT_EQ(b->CanUndo(), a->CanUndo());
+      TElemInternalData da{}, db{};
+      if (auto* p = dynamic_cast<const TDiagrPoint*>(a)) {
+        p->GetInternalData(da);
+        static_cast<const TDiagrPoint*>(b)->GetInternalData(db);
+      } else {
+        static_cast<const TDiagrMarkLine*>(a)->GetInternalData(da);
+        static_cast<const TDiagrMarkLine*>(b)->GetInternalData(db);
+      }
+      EXPECT_EQ(RecordBytes(db), RecordBytes(da));
+    }
+  }
 }
 
 TEST_F(DiagramFileTest, AnEmptyDiagramIsA166ByteFile) {
