@@ -1,4 +1,4 @@
-// The analysis on a typical and a crowded diagram: the phase composition against the literal
+// The analysis on a typical and a crowded diagram (also with a vertex far outside it): the phase composition against the literal
 // walk it stands for, the cooling curve, the whole diagram, and the teaching page's mouse
 // interactions (press, move, release) as the window performs them.
 
@@ -28,14 +28,18 @@ struct TSample {
 };
 
 TSample& Sample(int which) {
-  static TSample samples[2] = {{samples::MakeTypicalDiagram(), samples::TypicalProbe},
-                               {samples::MakeStressDiagram(), samples::StressProbe}};
+  static TSample samples[3] = {{samples::MakeTypicalDiagram(), samples::TypicalProbe},
+                               {samples::MakeStressDiagram(), samples::StressProbe},
+                               {samples::MakeFarVertexDiagram(), samples::FarVertexProbe}};
   TSample& s = samples[which];
   s.diagram->Draw(&s.picture);
   return s;
 }
 
-const char* Name(int which) { return which == 0 ? "typical" : "stress"; }
+const char* Name(int which) {
+  static const char* const names[] = {"typical", "stress", "far vertex"};
+  return names[which];
+}
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -60,14 +64,14 @@ void BM_PhaseComposition(benchmark::State& state) {
   state.counters["literal_ms"] = literalSeconds * 1e3;
   state.counters["speedup"] = literalSeconds / fastSeconds;
 }
-BENCHMARK(BM_PhaseComposition)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhaseComposition)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_PhaseCompositionLiteral(benchmark::State& state) {
   TSample& s = Sample(static_cast<int>(state.range(0)));
   state.SetLabel(Name(static_cast<int>(state.range(0))));
   for (auto _ : state) benchmark::DoNotOptimize(reference::LiteralPhaseComposition(*s.diagram, s.probe));
 }
-BENCHMARK(BM_PhaseCompositionLiteral)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PhaseCompositionLiteral)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_DrawCoolingCurve(benchmark::State& state) {
   TSample& s = Sample(static_cast<int>(state.range(0)));
@@ -163,7 +167,7 @@ void BM_TeachingRelease(benchmark::State& state) {
   page.Press(s.Pixel());
   for (auto _ : state) page.Release(s.Pixel());
 }
-BENCHMARK(BM_TeachingRelease)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TeachingRelease)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // One sample step of a line as the elements paint it: a width-3 stroke of one pixel.
 void BM_WideLineStep(benchmark::State& state) {

@@ -84,4 +84,17 @@ inline std::unique_ptr<TDiagram> MakeStressDiagram() {
 }
 constexpr TPoint StressProbe{50000, 50000};
 
+// The stress diagram and one more line below the level whose last vertex lies far right of
+// the diagram, as a legal file may hold it: its terms' float products come near their range.
+inline std::unique_ptr<TDiagram> MakeFarVertexDiagram() {
+  auto d = MakeStressDiagram();
+  d->SetName("Far vertex");
+  AddPolyLine(*d,
+              {{3000, 90000}, {20000, 91000}, {40000, 89000}, {60000, 92000}, {80000, 90000}, {97000, 91000},
+               {3500000, 90000}},
+              cckConcave, "S1", false, false);
+  return d;
+}
+constexpr TPoint FarVertexProbe = StressProbe;
+
 }  // namespace eg::samples

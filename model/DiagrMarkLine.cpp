@@ -30,6 +30,15 @@ float ToSingle(long double v) {
 
 }  // namespace
 
+float LagrangeProductStep(float acc, std::int64_t factor) {
+  return ToSingle(static_cast<long double>(acc) * static_cast<long double>(factor));
+}
+
+bool LagrangeTerm(int y, float num, float den, int& term) {
+  const long double t = static_cast<long double>(y) * num / den;
+  return RoundLongDoubleToInt(t, term);
+}
+
 TDiagrMarkLine::TDiagrMarkLine(std::string_view name, TPoint first, TPoint last) : TDiagrElem(name) {
   Data.VertexCount = 2;
   Data.Vertices[0] = first;
@@ -208,13 +217,12 @@ bool TDiagrMarkLine::TryYAtX(int x, int& y) const {
     for (int k = 0; k < n; ++k) {
       if (k == i) continue;
       const std::int64_t xk = Data.Vertices[k].X;
-      num = ToSingle(static_cast<long double>(num) * static_cast<long double>(x - xk));
-      den = ToSingle(static_cast<long double>(den) * static_cast<long double>(xi - xk));
+      num = LagrangeProductStep(num, x - xk);
+      den = LagrangeProductStep(den, xi - xk);
     }
     if (den == 0) return false;
-    const long double term = static_cast<long double>(Data.Vertices[i].Y) * num / den;
     int t;
-    if (!RoundLongDoubleToInt(term, t)) return false;
+    if (!LagrangeTerm(Data.Vertices[i].Y, num, den, t)) return false;
     total += t;
   }
   if (total < kIntMin || total > kIntMax) return false;

@@ -6,6 +6,13 @@
 
 namespace eg {
 
+// The interpolation's arithmetic, shared with the analysis that bounds it: one factor of a
+// product, acc * factor stored as a 32-bit float (an infinity beyond the float range), and
+// one term, y * num / den in extended precision rounded to an integer (false when it is not
+// finite or beyond 32 bits). factor is the difference of two 32-bit abscissas.
+float LagrangeProductStep(float acc, std::int64_t factor);
+bool LagrangeTerm(int y, float num, float den, int& term);
+
 class TDiagrMarkLine : public TDiagrElem {
  public:
   // From the dialog: two vertices as given (not sorted), active, settings read.

@@ -9,7 +9,10 @@
 // every rounding of the interpolation, prove that the region query gives the same two-phase
 // flag at each of its units and that no element can fail there. Whatever cannot be proved is
 // asked of GetRegionInfo unit by unit, in walk order, so texts, stops and exceptions are those
-// of the walk itself.
+// of the walk itself. A line's bounds come from its polynomial while its float products stay
+// far from their range; elsewhere (vertices far outside the diagram, extreme values) from
+// its own arithmetic carried over the interval, which is exact on a single unit, so every
+// file is served without walking long stretches.
 
 #include "model/DiagramAnalysis.h"
 
@@ -58,18 +61,21 @@ const TDiagrPoint* AsPoint(const TDiagrElem* e) { return dynamic_cast<const TDia
 // ---------------------------------------------------------------------------------------
 // The proved walk along one level.
 
-// A line in the Lagrange part of its domain: the polynomial through all vertices, with
-// w[i] = Y[i] / prod(X[i] - X[k]).
+// A line in the Lagrange part of its domain: its vertices and the denominators of its terms
+// as the line computes them (32-bit floats), and w[i] = Y[i] / den[i] for the polynomial the
+// line evaluates (0 for a denominator beyond the float range: that term is always 0 while its
+// numerator is finite).
 struct TPolyLine {
   int n = 0;
-  std::array<double, MaxVertexCount> x{};
+  std::array<std::int64_t, MaxVertexCount> x{};
+  std::array<int, MaxVertexCount> y{};
+  std::array<float, MaxVertexCount> den{};
   std::array<double, MaxVertexCount> w{};
-  // The line's own evaluation can fail somewhere in that part (shared abscissas, a product
-  // beyond the float range): never proved, always asked.
-  bool unsafe = false;
+  // Two vertices share an abscissa: the line fails everywhere in that part.
+  bool fails = false;
 };
 
-enum class TPieceMode : std::uint8_t { Absent, Constant, Lagrange, Unsafe };
+enum class TPieceMode : std::uint8_t { Absent, Constant, Lagrange, Fails };
 
 struct TPiece {
   std::int64_t start = 0;  // first abscissa; the piece lasts up to the next one's start
@@ -86,11 +92,11 @@ struct TSearchElem {
   TPolyLine poly;
 };
 
-// Value range of an element over an interval: absent throughout, or an integer range, or
-// nothing can be said.
+// Value range of an element over an interval: an integer range (an absent element answers
+// -1, as YAtX does), or nothing can be said (it may also fail there).
 struct TValueRange {
-  enum { Absent, Range, Unknown } state = Absent;
-  std::int64_t lo = 0, hi = 0;
+  enum { Range, Unknown } state = Range;
+  std::int64_t lo = -1, hi = -1;
 };
 
 // Possible outcomes of the two-phase flag: bit 0 false, bit 1 true.
@@ -121,8 +127,6 @@ class TLevelSearch {
 
  private:
   bool Setup() {
-    // Levels below 0 let absent elements (-1) count as "at the level": leave those to the walk.
-    if (y_ < 0 || y_ > (1 << 30)) return false;
     for (int i = 0; i < diagram_.GetElementCount(); ++i) {
       const TDiagrElem* e = diagram_.GetElement(i);
       if (e->IsMarkLine()) continue;
@@ -146,13 +150,13 @@ class TLevelSearch {
     s.height = p.HeightInUnits();
     const std::int64_t px = p.GetPosition().X;
     const std::int64_t half = FloorDiv(p.WidthInUnits(), 2);
-    const std::int64_t lo = px - half + 1, hi = px + half - 1;
+    // The band, as far as the walk can reach it.
+    const std::int64_t lo = std::max(px - half + 1, kIntMin), hi = std::min(px + half - 1, kIntMax);
     if (lo > hi) return true;  // no band: absent everywhere
-    if (lo - 1 < kIntMin || hi + 1 > kIntMax) return false;
-    const int v = p.YAtX(static_cast<int>(px));
+    const int v = p.YAtX(static_cast<int>(lo));
     // The band must be what the point itself answers.
-    if (p.YAtX(static_cast<int>(lo)) != v || p.YAtX(static_cast<int>(hi)) != v ||
-        p.YAtX(static_cast<int>(lo - 1)) != -1 || p.YAtX(static_cast<int>(hi + 1)) != -1)
+    if (p.YAtX(static_cast<int>(hi)) != v || (lo > kIntMin && p.YAtX(static_cast<int>(lo - 1)) != -1) ||
+        (hi < kIntMax && p.YAtX(static_cast<int>(hi + 1)) != -1))
       return false;
     s.pieces.push_back({lo, TPieceMode::Constant, v});
     s.pieces.push_back({hi + 1, TPieceMode::Absent, -1});
@@ -183,26 +187,28 @@ class TLevelSearch {
       starts.push_back(lo);
       starts.push_back(hi + 1);
     }
+    // Pieces beyond the 32-bit range are never walked.
+    for (auto& st : starts) st = std::clamp(st, kIntMin, kIntMax + 1);
     std::sort(starts.begin(), starts.end());
     starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
 
-    // The polynomial in double, for the bounds.
     TPolyLine& poly = s.poly;
     poly.n = n;
     for (int i = 0; i < n; ++i) {
-      double den = 1;
-      for (int k = 0; k < n; ++k)
-        if (k != i) den *= static_cast<double>(static_cast<std::int64_t>(v[i].X) - v[k].X);
-      // A shared abscissa makes the line's own evaluation fail; a product near the float
-      // range is beyond what the bounds below account for.
-      if (den == 0 || !(std::fabs(den) < 1e36)) poly.unsafe = true;
       poly.x[i] = v[i].X;
-      poly.w[i] = poly.unsafe ? 0 : v[i].Y / den;
+      poly.y[i] = v[i].Y;
+    }
+    for (int i = 0; i < n; ++i) {
+      float den = 1;
+      for (int k = 0; k < n; ++k)
+        if (k != i) den = LagrangeProductStep(den, poly.x[i] - poly.x[k]);
+      poly.den[i] = den;
+      if (den == 0) poly.fails = true;
+      poly.w[i] = std::isfinite(den) && den != 0 ? v[i].Y / static_cast<double>(den) : 0.0;
     }
 
     for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
       const std::int64_t a = starts[k], b = starts[k + 1] - 1;
-      if (a < kIntMin || b > kIntMax) return false;
       const int sa = l.SegmentAt(static_cast<int>(a));
       // The piece must be one piece for the line as well.
       if (sa != l.SegmentAt(static_cast<int>(b))) return false;
@@ -214,7 +220,7 @@ class TLevelSearch {
           piece.mode = TPieceMode::Constant;
           piece.value = y;
         } else {
-          piece.mode = poly.unsafe ? TPieceMode::Unsafe : TPieceMode::Lagrange;
+          piece.mode = poly.fails ? TPieceMode::Fails : TPieceMode::Lagrange;
         }
       }
       s.pieces.push_back(piece);
@@ -234,13 +240,20 @@ class TLevelSearch {
   }
 
   // Bounds of the line's computed integer values over [a, b] inside a Lagrange piece.
-  // With x = m + t, |t| <= h, the exact polynomial p lies within coef[0] +- spread, and
-  // sabs = sum |w_i| prod (|m - x_k| + h) bounds sum |T_i(x)| of its exact Lagrange terms.
-  // The line takes each term from float products, one rounding per factor in the numerator
-  // and in the denominator, and rounds the term to an integer: each computed term is within
-  // |T_i| * 2(n - 1) * 2^-24 (plus extended-precision crumbs) + 0.5 of T_i. Both margins
-  // below are wider than that, and wider than the rounding of this double computation.
   static TValueRange PolyRange(const TPolyLine& poly, std::int64_t a, std::int64_t b) {
+    const TValueRange r = TaylorRange(poly, a, b);
+    return r.state == TValueRange::Range ? r : CarriedRange(poly, a, b);
+  }
+
+  // From the polynomial. With x = m + t, |t| <= h, the exact polynomial p = sum w_i prod
+  // (x - x_k) lies within coef[0] +- spread, and sabs = sum |w_i| prod (|m - x_k| + h) bounds
+  // sum |T_i(x)| of its terms. The line takes each numerator from float products, one
+  // rounding per factor, divides by its own denominator and rounds the term to an integer:
+  // each computed term is within |T_i| * (n - 1) * 2^-24 (plus extended-precision crumbs) +
+  // 0.5 of T_i. Both margins below are wider than that, and wider than the rounding of this
+  // double computation. Unknown when a product may come near the float range (every prefix
+  // of it: a later zero factor does not undo an infinity) or a term near 32 bits.
+  static TValueRange TaylorRange(const TPolyLine& poly, std::int64_t a, std::int64_t b) {
     const int n = poly.n;
     const double m = (static_cast<double>(a) + static_cast<double>(b)) / 2;
     const double h = (static_cast<double>(b) - static_cast<double>(a)) / 2;
@@ -254,7 +267,7 @@ class TLevelSearch {
       double product = 1;
       for (int k = 0; k < n; ++k) {
         if (k == i) continue;
-        const double d = m - poly.x[k];
+        const double d = m - static_cast<double>(poly.x[k]);
         const double ad = std::fabs(d);
         for (int j = deg + 1; j >= 1; --j) {
           c[j] = c[j - 1] + d * c[j];
@@ -264,8 +277,8 @@ class TLevelSearch {
         ca[0] *= ad;
         ++deg;
         product *= ad + h;
+        maxProduct = std::max(maxProduct, product);
       }
-      maxProduct = std::max(maxProduct, product);
       const double wi = poly.w[i], awi = std::fabs(wi);
       for (int j = 0; j <= deg; ++j) {
         coef[j] += wi * c[j];
@@ -278,11 +291,8 @@ class TLevelSearch {
       sabs += babs[j] * hp;
       hp *= h;
     }
-    // Products beyond the float range or terms near the 32-bit limits: the line could fail.
-    if (!std::isfinite(sabs) || !std::isfinite(spread) || maxProduct > 1e36 || sabs > 1e9)
+    if (!std::isfinite(sabs) || !std::isfinite(spread) || !(maxProduct <= 1e36) || sabs > 1e9)
       return {TValueRange::Unknown};
-    // The line's float products and its rounding of every term, and the error of this
-    // double computation, both bounded with a wide margin.
     const double computeErr = 0.5 * n + sabs * (2.0 * n + 2) * std::ldexp(1.0, -24);
     const double boundErr = sabs * 1e-12 + 1e-6;
     const double lo = coef[0] - spread - computeErr - boundErr;
@@ -290,15 +300,45 @@ class TLevelSearch {
     return {TValueRange::Range, static_cast<std::int64_t>(std::ceil(lo)), static_cast<std::int64_t>(std::floor(hi))};
   }
 
+  // From the line's own arithmetic carried over the interval: every step of it (a float
+  // product, the extended division, the rounding to an integer) is monotonic, so the images
+  // of the ends of each intermediate range hold every value the line computes inside it. On
+  // a single unit this is the line's own value. Unknown where the line may fail: a numerator
+  // that may be infinite (also an infinity times a zero factor), a term or sum beyond 32 bits.
+  static TValueRange CarriedRange(const TPolyLine& poly, std::int64_t a, std::int64_t b) {
+    const int n = poly.n;
+    std::int64_t lo = 0, hi = 0;
+    for (int i = 0; i < n; ++i) {
+      float nlo = 1, nhi = 1;
+      for (int k = 0; k < n; ++k) {
+        if (k == i) continue;
+        const std::int64_t fa = a - poly.x[k], fb = b - poly.x[k];
+        if ((std::isinf(nlo) || std::isinf(nhi)) && fa <= 0 && fb >= 0) return {TValueRange::Unknown};
+        const float c[4] = {LagrangeProductStep(nlo, fa), LagrangeProductStep(nlo, fb), LagrangeProductStep(nhi, fa),
+                            LagrangeProductStep(nhi, fb)};
+        nlo = std::min({c[0], c[1], c[2], c[3]});
+        nhi = std::max({c[0], c[1], c[2], c[3]});
+      }
+      if (!std::isfinite(nlo) || !std::isfinite(nhi)) return {TValueRange::Unknown};
+      int t1, t2;
+      if (!LagrangeTerm(poly.y[i], nlo, poly.den[i], t1) || !LagrangeTerm(poly.y[i], nhi, poly.den[i], t2))
+        return {TValueRange::Unknown};
+      lo += std::min(t1, t2);
+      hi += std::max(t1, t2);
+    }
+    if (lo < kIntMin || hi > kIntMax) return {TValueRange::Unknown};
+    return {TValueRange::Range, lo, hi};
+  }
+
   TValueRange RangeOf(const TSearchElem& e, std::int64_t a, std::int64_t b) const {
     const TPiece* p = PieceAt(e, a);
-    if (!p) return {TValueRange::Absent};
+    if (!p) return {};
     switch (p->mode) {
       case TPieceMode::Absent:
-        return {TValueRange::Absent};
+        return {};
       case TPieceMode::Constant:
         return {TValueRange::Range, p->value, p->value};
-      case TPieceMode::Unsafe:
+      case TPieceMode::Fails:
         return {TValueRange::Unknown};
       case TPieceMode::Lagrange:
         return PolyRange(e.poly, a, b);
@@ -340,7 +380,7 @@ class TLevelSearch {
       if (r.back().state == TValueRange::Unknown) {
         // A line that cannot be evaluated anywhere in the interval: halving will not help.
         const TPiece* p = PieceAt(e, a);
-        hopeless_ = p && p->mode == TPieceMode::Unsafe;
+        hopeless_ = p && p->mode == TPieceMode::Fails;
         return 0;
       }
     }
