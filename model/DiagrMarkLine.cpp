@@ -18,26 +18,7 @@ constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
 // The vertex count a block may be read with: never beyond the array.
 int UsableCount(const TLineData& d) { return std::min<int>(d.VertexCount, MaxVertexCount); }
 
-// A product stored as a 32-bit float; beyond the float range it becomes an infinity, as an
-// IEEE store would, without an out-of-range conversion.
-float ToSingle(long double v) {
-  static const long double kOverflow = std::ldexp(2.0L - std::ldexp(1.0L, -24), 127);
-  if (std::isnan(v)) return std::numeric_limits<float>::quiet_NaN();
-  if (v >= kOverflow) return std::numeric_limits<float>::infinity();
-  if (v <= -kOverflow) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(v);
-}
-
 }  // namespace
-
-float LagrangeProductStep(float acc, std::int64_t factor) {
-  return ToSingle(static_cast<long double>(acc) * static_cast<long double>(factor));
-}
-
-bool LagrangeTerm(int y, float num, float den, int& term) {
-  const long double t = static_cast<long double>(y) * num / den;
-  return RoundLongDoubleToInt(t, term);
-}
 
 TDiagrMarkLine::TDiagrMarkLine(std::string_view name, TPoint first, TPoint last) : TDiagrElem(name) {
   Data.VertexCount = 2;

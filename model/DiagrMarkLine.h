@@ -2,6 +2,10 @@
 // A curve through two to seven vertices: the single interpolating polynomial between the
 // abscissas of its ends, drawn dashed. The phase line derives from it.
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "model/DiagrElem.h"
 
 namespace eg {
@@ -10,8 +14,19 @@ namespace eg {
 // product, acc * factor stored as a 32-bit float (an infinity beyond the float range), and
 // one term, y * num / den in extended precision rounded to an integer (false when it is not
 // finite or beyond 32 bits). factor is the difference of two 32-bit abscissas.
-float LagrangeProductStep(float acc, std::int64_t factor);
-bool LagrangeTerm(int y, float num, float den, int& term);
+inline float LagrangeProductStep(float acc, std::int64_t factor) {
+  // The product is exact in extended precision; beyond the float range it becomes an
+  // infinity, as an IEEE store would, without an out-of-range conversion.
+  constexpr long double kOverflow = 0x1.ffffffp+127L;  // halfway above the largest float
+  const long double v = static_cast<long double>(acc) * static_cast<long double>(factor);
+  if (std::isnan(v)) return std::numeric_limits<float>::quiet_NaN();
+  if (v >= kOverflow) return std::numeric_limits<float>::infinity();
+  if (v <= -kOverflow) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(v);
+}
+inline bool LagrangeTerm(int y, float num, float den, int& term) {
+  return RoundLongDoubleToInt(static_cast<long double>(y) * num / den, term);
+}
 
 class TDiagrMarkLine : public TDiagrElem {
  public:
