@@ -125,13 +125,10 @@ void TPicture::MoveTo(int x, int y) {
   wideDashLength_ = 0;
 }
 
-void TPicture::Plot(int x, int y, TColor c, TPenMode mode) {
-  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-  auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-  if (mode == TPenMode::Xor)
-    line[x] = (line[x] ^ (ToQRgb(c) & 0x00FFFFFFu)) | 0xFF000000u;
-  else
-    line[x] = ToQRgb(c);
+TPicture::TRaster TPicture::Raster() {
+  if (image_.isNull()) return {};
+  return {reinterpret_cast<QRgb*>(image_.bits()), image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)),
+          image_.width(), image_.height()};
 }
 
 void TPicture::ThinLine(int x0, int y0, int x1, int y1) {
@@ -166,9 +163,11 @@ void TPicture::ThinLine(int x0, int y0, int x1, int y1) {
     ThinLine(cx0, cy0, cx1, cy1);
     return;
   }
+  const TRaster r = Raster();
+  const QRgb c = ToQRgb(pen_.Color);
   while (!(x == x1 && y == y1)) {
     const bool on = pen_.Style == TPenStyle::Solid || dashPhase_ < kDashOn;
-    if (on) Plot(static_cast<int>(x), static_cast<int>(y), pen_.Color, pen_.Mode);
+    if (on) r.Plot(static_cast<int>(x), static_cast<int>(y), c, pen_.Mode);
     dashPhase_ = (dashPhase_ + 1) % (kDashOn + kDashOff);
     const long long e2 = 2 * err;
     if (e2 >= dy) {
@@ -193,10 +192,12 @@ void TPicture::WideDot(int x, int y) {
   // (65535) would otherwise take billions of steps per dot.
   const int dyFrom = std::max(-w, -y), dyTo = std::min(w, image_.height() - 1 - y);
   const int dxFrom = std::max(-w, -x), dxTo = std::min(w, image_.width() - 1 - x);
+  const TRaster r = Raster();
+  const QRgb color = ToQRgb(pen_.Color);
   for (int dy = dyFrom; dy <= dyTo; ++dy)
     for (int dx = dxFrom; dx <= dxTo; ++dx) {
       const double fx = dx + 0.5 - c, fy = dy + 0.5 - c;
-      if (fx * fx + fy * fy <= r2) Plot(x + dx, y + dy, pen_.Color, pen_.Mode);
+      if (fx * fx + fy * fy <= r2) r.Plot(x + dx, y + dy, color, pen_.Mode);
     }
 }
 
@@ -254,10 +255,11 @@ void TPicture::WideLine(int x0, int y0, int x1, int y1) {
   if (pen_.Mode == TPenMode::Copy && pen_.Style == TPenStyle::Solid && std::llabs(ldx) <= kStampReach &&
       std::llabs(ldy) <= kStampReach && pen_.Width <= kStampMaxWidth) {
     const QRgb c = ToQRgb(pen_.Color);
-    const long long w = image_.width(), h = image_.height();
+    const TRaster r = Raster();
+    const long long w = r.width, h = r.height;
     for (const QPoint& d : StrokeStamp({static_cast<int>(ldx), static_cast<int>(ldy), pen_.Width})) {
       const long long x = static_cast<long long>(x0) + d.x(), y = static_cast<long long>(y0) + d.y();
-      if (x >= 0 && y >= 0 && x < w && y < h) reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)))[x] = c;
+      if (x >= 0 && y >= 0 && x < w && y < h) r.bits[y * r.stride + x] = c;
     }
     return;
   }
@@ -296,10 +298,12 @@ void TPicture::WideLine(int x0, int y0, int x1, int y1) {
     p.translate(-box.topLeft());
     p.drawLine(x0, y0, x1, y1);
   }
+  const TRaster raster = Raster();
+  const QRgb c = ToQRgb(pen_.Color);
   for (int y = 0; y < box.height(); ++y) {
     const uchar* m = mask.constScanLine(y);
     for (int x = 0; x < box.width(); ++x)
-      if (m[x]) Plot(box.left() + x, box.top() + y, pen_.Color, TPenMode::Xor);
+      if (m[x]) raster.Plot(box.left() + x, box.top() + y, c, TPenMode::Xor);
   }
 }
 
@@ -321,13 +325,15 @@ void TPicture::Rectangle(int x1, int y1, int x2, int y2) {
   const int w = std::max(1, pen_.Width);
   const int cx1 = std::max(x1, 0), cy1 = std::max(y1, 0);
   const int cx2 = std::min(x2, image_.width()), cy2 = std::min(y2, image_.height());
+  const TRaster r = Raster();
+  const QRgb pen = ToQRgb(pen_.Color), brush = ToQRgb(brush_.Color);
   for (int y = cy1; y < cy2; ++y) {
     for (int x = cx1; x < cx2; ++x) {
       const bool edge = x < x1 + w || x >= x2 - w || y < y1 + w || y >= y2 - w;
       if (edge)
-        Plot(x, y, pen_.Color, pen_.Mode);
+        r.Plot(x, y, pen, pen_.Mode);
       else if (brush_.Style == TBrushStyle::Solid)
-        Plot(x, y, brush_.Color, pen_.Mode);
+        r.Plot(x, y, brush, pen_.Mode);
     }
   }
   Changed();
@@ -352,8 +358,9 @@ void TPicture::FillRect(const TRect& r) {
   const QRect q = QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)).intersected(image_.rect());
   if (q.isEmpty()) return;
   const QRgb c = ToQRgb(brush_.Color);
+  const TRaster raster = Raster();
   for (int y = q.top(); y <= q.bottom(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    QRgb* line = raster.bits + y * raster.stride;
     std::fill(line + q.left(), line + q.right() + 1, c);
   }
   Changed();
@@ -393,11 +400,13 @@ void TPicture::CopyRect(const TRect& dst, const TPicture& src, const TRect& srcR
   if (image_.isNull() || src.image_.isNull()) return;
   const int w = std::min(dst.Width(), srcRect.Width());
   const int h = std::min(dst.Height(), srcRect.Height());
+  // Taken after the source: src may share these pixels, and writing detaches them first.
+  const TRaster r = Raster();
   for (int j = 0; j < h; ++j) {
     const int sy = srcRect.Top + j, dy = dst.Top + j;
     if (sy < 0 || sy >= src.Height() || dy < 0 || dy >= Height()) continue;
     const auto* s = reinterpret_cast<const QRgb*>(src.image_.constScanLine(sy));
-    auto* d = reinterpret_cast<QRgb*>(image_.scanLine(dy));
+    QRgb* d = r.bits + dy * r.stride;
     for (int i = 0; i < w; ++i) {
       const int sx = srcRect.Left + i, dx = dst.Left + i;
       if (sx < 0 || sx >= src.Width() || dx < 0 || dx >= Width()) continue;
@@ -413,7 +422,7 @@ TColor TPicture::Pixel(int x, int y) const {
 }
 
 void TPicture::SetPixel(int x, int y, TColor c) {
-  Plot(x, y, c, TPenMode::Copy);
+  Raster().Plot(x, y, ToQRgb(c), TPenMode::Copy);
   Changed();
 }
 

@@ -143,7 +143,19 @@ class TPicture {
   void Changed() {
     if (onChanged_) onChanged_();
   }
-  void Plot(int x, int y, TColor c, TPenMode mode);
+  // The pixels for writing, taken once per stroke: QImage's non-const access checks for
+  // sharing on every call, which cost more than the plotting itself.
+  struct TRaster {
+    QRgb* bits = nullptr;
+    qsizetype stride = 0;  // in pixels
+    int width = 0, height = 0;
+    void Plot(int x, int y, QRgb c, TPenMode mode) const {
+      if (x < 0 || y < 0 || x >= width || y >= height) return;
+      QRgb& p = bits[y * stride + x];
+      p = mode == TPenMode::Xor ? (p ^ (c & 0x00FFFFFFu)) | 0xFF000000u : c;
+    }
+  };
+  TRaster Raster();
   void ThinLine(int x0, int y0, int x1, int y1);
   void WideLine(int x0, int y0, int x1, int y1);
   void WideDot(int x, int y);
