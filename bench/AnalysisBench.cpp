@@ -85,10 +85,27 @@ void BM_DrawDiagram(benchmark::State& state) {
   TSample& s = Sample(static_cast<int>(state.range(0)));
   state.SetLabel(Name(static_cast<int>(state.range(0))));
   TPicture picture(377, 417);
-  for (auto _ : state) s.diagram->Draw(&picture);
+  for (auto _ : state) {
+    s.diagram->DropKeptDrawing();
+    s.diagram->Draw(&picture);
+  }
   s.diagram->Draw(&s.picture);
 }
 BENCHMARK(BM_DrawDiagram)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The redraw of an unchanged diagram over a picture that was drawn on since.
+void BM_DrawKeptDiagram(benchmark::State& state) {
+  TSample& s = Sample(static_cast<int>(state.range(0)));
+  state.SetLabel(Name(static_cast<int>(state.range(0))));
+  TPicture picture(377, 417);
+  s.diagram->Draw(&picture);
+  for (auto _ : state) {
+    picture.SetPixel(0, 0, clBlack);
+    s.diagram->Draw(&picture);
+  }
+  s.diagram->Draw(&s.picture);
+}
+BENCHMARK(BM_DrawKeptDiagram)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The teaching page: the diagram picture with the cross and the region text, the curve with
 // its level line, the composition strip with its vertical line.

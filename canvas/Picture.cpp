@@ -120,6 +120,7 @@ void TPicture::Clear(TColor c) {
 }
 
 void TPicture::MoveTo(int x, int y) {
+  penMoved_ = true;
   penPos_ = QPoint(x, y);
   dashPhase_ = 0;
   wideDashLength_ = 0;
@@ -308,6 +309,7 @@ void TPicture::WideLine(int x0, int y0, int x1, int y1) {
 }
 
 void TPicture::LineTo(int x, int y) {
+  if (!penMoved_) penReadFirst_ = true;
   if (!image_.isNull()) {
     if (pen_.Width <= 1)
       ThinLine(penPos_.x(), penPos_.y(), x, y);

@@ -75,6 +75,22 @@ struct TRect {
   bool operator==(const TRect&) const = default;
 };
 
+// What the canvas carries from one drawing call to the next besides the pixels.
+struct TCanvasState {
+  TPen Pen;
+  TBrush Brush;
+  TFont Font;
+  QPoint PenPos;
+  int DashPhase = 0;
+  double WideDashLength = 0;
+  // Pen, brush and font equal; with position, also the pen position and the dash phases.
+  bool Matches(const TCanvasState& other, bool withPenPosition) const {
+    return Pen == other.Pen && Brush == other.Brush && Font == other.Font &&
+           (!withPenPosition ||
+            (PenPos == other.PenPos && DashPhase == other.DashPhase && WideDashLength == other.WideDashLength));
+  }
+};
+
 class TPicture {
  public:
   TPicture() = default;
@@ -134,6 +150,16 @@ class TPicture {
   TColor Pixel(int x, int y) const;
   void SetPixel(int x, int y, TColor c);
 
+  TCanvasState CanvasState() const { return {pen_, brush_, font_, penPos_, dashPhase_, wideDashLength_}; }
+  // For a caller that keeps a drawing: whether the drawing since StartPenTrace set the pen
+  // position (MoveTo) before any line read it, so that neither its pixels nor the position
+  // it leaves depend on the position it started from.
+  void StartPenTrace() {
+    penMoved_ = false;
+    penReadFirst_ = false;
+  }
+  bool PenSetBeforeRead() const { return penMoved_ && !penReadFirst_; }
+
   // Told after every change of the pixels, so that a view can repaint.
   void SetOnChanged(std::function<void()> f) { onChanged_ = std::move(f); }
   // Plain colour fill of the whole picture (white by default); pen and brush stay.
@@ -171,6 +197,8 @@ class TPicture {
   // drawn as many short lines.
   double wideDashLength_ = 0;
   std::function<void()> onChanged_;
+  bool penMoved_ = false;
+  bool penReadFirst_ = false;
 };
 
 // Rounding of a double to the nearest integer with halves to even; false when the value is

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 
 #include "dialogs/BoxesEx.h"
 #include "settings/IniEx.h"
@@ -84,6 +85,17 @@ void TDiagrElem::SetName(std::string_view name) {
   if (!DoQueryChange()) return;
   Name.assign(name);
   DoChange();
+}
+
+bool TDiagrElem::AppendDrawKey(std::string&) const { return false; }
+
+void TDiagrElem::AppendElemDrawKey(std::string& key) const {
+  AppendBytes(key, typeid(*this).hash_code());
+  AppendBytes(key, Active);
+  AppendBytes(key, MarkerSize);
+  AppendBytes(key, ActiveColor);
+  AppendBytes(key, InactiveColor);
+  AppendBytes(key, MarkerColor);
 }
 
 void TDiagrElem::AttachImage(TPicture* image) {

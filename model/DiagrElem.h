@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "canvas/Picture.h"
@@ -100,6 +101,9 @@ class TDiagrElem {
     Draw(image);
     onBlank_ = false;
   }
+  // Appends the bytes of everything Draw reads of this element, so that the diagram can keep
+  // its drawing while none of them changes; false for an element that cannot tell.
+  virtual bool AppendDrawKey(std::string& key) const;
   // 7: true only for a marking line in the narrow sense.
   virtual bool IsMarkLine() const = 0;
   // 8: 1-based number of the vertex whose marker contains p, 0 for none.
@@ -146,6 +150,12 @@ class TDiagrElem {
   void DoActivate();
   void DoDeactivate();
 
+  // The class, the active flag, the colours and the marker size, for AppendDrawKey.
+  void AppendElemDrawKey(std::string& key) const;
+  template <class T>
+  static void AppendBytes(std::string& key, const T& v) {
+    key.append(reinterpret_cast<const char*>(&v), sizeof v);
+  }
   // Steps 3 and 4 of a change: ask, and when allowed push the whole state block.
   bool QueryAndPush(const void* block, std::uint16_t size);
   // One change of the state block: nothing when inactive or unchanged; otherwise ask, push

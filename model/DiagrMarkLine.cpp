@@ -125,6 +125,14 @@ void TDiagrMarkLine::Erase() {
   Active = wasActive;
 }
 
+bool TDiagrMarkLine::AppendDrawKey(std::string& key) const {
+  AppendElemDrawKey(key);
+  key.append(reinterpret_cast<const char*>(&Data), sizeof Data);
+  AppendBytes(key, LineThick);
+  AppendBytes(key, InterpolationStep);
+  return true;
+}
+
 bool TDiagrMarkLine::IsMarkLine() const { return true; }
 
 std::uint16_t TDiagrMarkLine::VertexAt(TPoint p) const {

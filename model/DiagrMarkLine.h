@@ -44,6 +44,7 @@ class TDiagrMarkLine : public TDiagrElem {
   bool HitTest(TPoint p) const override;
   void Draw(TPicture* image) override;
   void Erase() override;
+  bool AppendDrawKey(std::string& key) const override;
   bool IsMarkLine() const override;
   std::uint16_t VertexAt(TPoint p) const override;
   bool CanAddBend() const override;

@@ -94,6 +94,14 @@ void TDiagrPoint::Erase() {
   Active = wasActive;
 }
 
+bool TDiagrPoint::AppendDrawKey(std::string& key) const {
+  AppendElemDrawKey(key);
+  key.append(reinterpret_cast<const char*>(&Data), sizeof Data);
+  AppendBytes(key, PointVisibleSize);
+  AppendBytes(key, PointSizeInPercents);
+  return true;
+}
+
 bool TDiagrPoint::IsMarkLine() const { return false; }
 
 std::uint16_t TDiagrPoint::VertexAt(TPoint p) const { return HitTest(p) ? 1 : 0; }

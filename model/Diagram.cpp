@@ -96,22 +96,66 @@ void TDiagram::ReadSettings() {
 
 bool TDiagram::HitTest(TPoint) const { return true; }
 
+namespace {
+
+// What Erase paints with: its white rectangle looks the same whatever the pen's width.
+void SetErasePaint(TPen& pen, TBrush& brush) {
+  pen.Color = clWhite;
+  pen.Style = TPenStyle::Solid;
+  pen.Mode = TPenMode::Copy;
+  brush.Color = clWhite;
+  brush.Style = TBrushStyle::Solid;
+}
+
+}  // namespace
+
+bool TDiagram::DrawKey(const TPicture& image, std::string& key) const {
+  key.clear();
+  AppendBytes(key, image.Width());
+  AppendBytes(key, image.Height());
+  AppendBytes(key, GetActiveIndex());
+  for (auto& e : Elements)
+    if (!e->AppendDrawKey(key)) return false;
+  return true;
+}
+
 void TDiagram::Draw(TPicture* image) {
   AttachImage(image);
+  // A redraw of an unchanged diagram (each press and release on the teaching page) is a copy
+  // of the kept pixels: drawing the curves anew costs milliseconds.
+  const bool keep = image && DrawKey(*image, KeyScratch);
+  // The state the drawing reads once Erase has set its paint: the rest of the pen and brush
+  // the caller left (a cross, a hint) does not matter.
+  TCanvasState before = image ? image->CanvasState() : TCanvasState{};
+  SetErasePaint(before.Pen, before.Brush);
+  if (keep && !Kept.key.empty() && KeyScratch == Kept.key && before.Matches(Kept.before, !Kept.penFree)) {
+    for (auto& e : Elements) e->AttachImage(image);
+    *image = Kept.after;
+    return;
+  }
+  // Forgotten first: a drawing cut short by an exception is not kept.
+  Kept.key.clear();
+  if (image) image->StartPenTrace();
   Erase();
   TDiagrElem* active = GetActiveElement();
   for (auto& e : Elements)
     if (e.get() != active) e->DrawOnBlank(image);
   if (active) active->Draw(image);
+  if (!keep) return;
+  Kept.before = before;
+  Kept.penFree = image->PenSetBeforeRead();
+  Kept.after = *image;
+  Kept.key.swap(KeyScratch);
+}
+
+void TDiagram::DropKeptDrawing() {
+  Kept.key.clear();
+  Kept.after = TPicture();
 }
 
 void TDiagram::Erase() {
   if (ImageMissing()) return;
-  Image->Pen().Color = clWhite;
-  Image->Pen().Style = TPenStyle::Solid;
-  Image->Pen().Mode = TPenMode::Copy;
-  Image->Brush().Color = clWhite;
-  Image->Brush().Style = TBrushStyle::Solid;
+  SetErasePaint(Image->Pen(), Image->Brush());
   Image->Rectangle(0, 0, Image->Width(), Image->Height());
 }
 

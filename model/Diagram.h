@@ -16,6 +16,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "canvas/Picture.h"
@@ -45,7 +46,11 @@ class TDiagram : public TDiagrElem {
   void ReadSettings() override;
   bool HitTest(TPoint p) const override;
   // Erases the picture, then draws the inactive elements in list order and the active one last.
+  // The drawing is kept: a picture of the same size and canvas state gets a copy of it while
+  // no element, active flag or element setting has changed.
   void Draw(TPicture* image) override;
+  // Forgets the kept drawing, so that the next Draw draws afresh.
+  void DropKeptDrawing();
   void Erase() override;
   bool IsMarkLine() const override;
   std::uint16_t VertexAt(TPoint p) const override;
@@ -199,6 +204,19 @@ class TDiagram : public TDiagrElem {
   // the first.
   bool BulkAdding = false;
   TDiagrElem* BulkLast = nullptr;
+
+  // The last drawing and what it was drawn from. A drawing that never read the pen position
+  // before setting it is kept whatever position the picture starts from.
+  struct TKeptDrawing {
+    std::string key;  // empty: nothing kept
+    TCanvasState before;
+    bool penFree = false;
+    TPicture after;
+  };
+  // The key of everything the drawing on image reads; false when an element cannot tell.
+  bool DrawKey(const TPicture& image, std::string& key) const;
+  TKeptDrawing Kept;
+  std::string KeyScratch;
 };
 
 }  // namespace eg
