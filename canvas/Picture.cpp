@@ -404,16 +404,17 @@ void TPicture::CopyRect(const TRect& dst, const TPicture& src, const TRect& srcR
   const int h = std::min(dst.Height(), srcRect.Height());
   // Taken after the source: src may share these pixels, and writing detaches them first.
   const TRaster r = Raster();
-  for (int j = 0; j < h; ++j) {
+  // The columns that lie inside both pictures, found once for every row.
+  const long long sl = srcRect.Left, dl = dst.Left;
+  const long long iFrom = std::max({0LL, -sl, -dl});
+  const long long iTo = std::min({static_cast<long long>(w), src.Width() - sl, Width() - dl});
+  for (int j = 0; j < h && iFrom < iTo; ++j) {
     const int sy = srcRect.Top + j, dy = dst.Top + j;
     if (sy < 0 || sy >= src.Height() || dy < 0 || dy >= Height()) continue;
     const auto* s = reinterpret_cast<const QRgb*>(src.image_.constScanLine(sy));
     QRgb* d = r.bits + dy * r.stride;
-    for (int i = 0; i < w; ++i) {
-      const int sx = srcRect.Left + i, dx = dst.Left + i;
-      if (sx < 0 || sx >= src.Width() || dx < 0 || dx >= Width()) continue;
-      d[dx] = s[sx];
-    }
+    // Forward, pixel by pixel, as a copy within one picture has always gone.
+    for (long long i = iFrom; i < iTo; ++i) d[dl + i] = s[sl + i];
   }
   Changed();
 }

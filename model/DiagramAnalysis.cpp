@@ -539,15 +539,105 @@ bool CoolingArcPoints(TPoint s, TPoint e, bool convex, int segmentCount, std::ve
   return true;
 }
 
+namespace {
+
+// The levels of the elements at one abscissa, each element asked once: a cooling curve asks
+// the same column again for every region it passes. Marking lines take no part.
+struct TColumnLevel {
+  TDiagrElem* e;
+  int y;
+};
+using TColumn = std::vector<TColumnLevel>;
+
+TColumn ColumnAt(const TDiagram& d, int x) {
+  TColumn column;
+  column.reserve(static_cast<std::size_t>(d.GetElementCount()));
+  for (int i = 0; i < d.GetElementCount(); ++i) {
+    TDiagrElem* e = d.GetElement(i);
+    if (!e->IsMarkLine()) column.push_back({e, e->YAtX(x)});
+  }
+  return column;
+}
+
+TDiagrElem* AboveIn(const TColumn& column, int y, int& Level) {
+  Level = -1;
+  TDiagrElem* result = nullptr;
+  for (const TColumnLevel& c : column) {
+    if (c.y > Level && c.y <= y) {
+      Level = c.y;
+      result = c.e;
+    }
+  }
+  return result;
+}
+
+TDiagrElem* AtLevelIn(const TColumn& column, int y, int& Level) {
+  Level = -1;
+  TDiagrElem* result = nullptr;
+  for (const TColumnLevel& c : column) {
+    if (c.y != y) continue;
+    result = c.e;
+    Level = y;
+    if (const TDiagrPoint* p = AsPoint(result)) {
+      Level = Clamp32(static_cast<std::int64_t>(y) - p->HeightInUnits());
+      return result;
+    }
+  }
+  if (result) Level = Clamp32(static_cast<std::int64_t>(y) - 1);
+  return result;
+}
+
+AnsiString PhaseNameAboveIn(const TColumn& column, int y) {
+  int level;
+  const TDiagrElem* e = AboveIn(column, y, level);
+  if (const TDiagrLine* l = AsLine(e)) return l->GetMatterUnder();
+  if (const TDiagrPoint* p = AsPoint(e)) return p->GetMatterUnder();
+  return "L";
+}
+
+TCoolingCurveKind RegionInfoIn(const TColumn& column, int y, AnsiString& Text, int& Level, bool& TwoPhase) {
+  Text.clear();
+  if (const TDiagrElem* e = AtLevelIn(column, y, Level)) {
+    y = Level;
+    const TDiagrLine* l = AsLine(e);
+    const TDiagrPoint* p = AsPoint(e);
+    if ((p && p->GetSolidus()) || (l && l->GetSolidus())) {
+      Text = PhaseNameAboveIn(column, y) + "  ->  " + (p ? p->GetMatterUnder() : l->GetMatterUnder());
+      TwoPhase = true;
+      return cckHorizontal;
+    }
+  }
+  const TDiagrElem* e = AboveIn(column, y, Level);
+  if (!e) {
+    Text = "L";
+    TwoPhase = false;
+    return cckConcave;
+  }
+  if (const TDiagrLine* l = AsLine(e)) {
+    Text = l->GetMatterUnder();
+    TwoPhase = l->GetTwoPhases();
+    return l->GetCoolingCurve();
+  }
+  if (const TDiagrPoint* p = AsPoint(e)) {
+    Text = p->GetMatterUnder();
+    TwoPhase = p->GetTwoPhases();
+    return p->GetCoolingCurve();
+  }
+  return cckNone;
+}
+
+}  // namespace
+
 TCoolingCurveScan ScanCoolingCurve(const TDiagram& diagram, int x, int width, int height) {
   TCoolingCurveScan scan;
   scan.V.push_back({width, height});
   // Each query starts at the level the previous one reported.
   int level = DiagramUnits + 1;
+  const TColumn column = ColumnAt(diagram, x);
   do {
     AnsiString text;
     bool twoPhase = false;
-    const TCoolingCurveKind kind = diagram.GetRegionInfo({x, level}, text, level, twoPhase);
+    const TCoolingCurveKind kind = RegionInfoIn(column, level, text, level, twoPhase);
     const int i = static_cast<int>(scan.Kinds.size());
     scan.Kinds.push_back(kind);
     scan.Texts.push_back(std::move(text));
@@ -568,75 +658,18 @@ TCoolingCurveScan ScanCoolingCurve(const TDiagram& diagram, int x, int width, in
 
 // ---------------------------------------------------------------------------------------
 
-TDiagrElem* TDiagram::ElementAbove(TPoint P, int& Level) const {
-  Level = -1;
-  TDiagrElem* result = nullptr;
-  for (const auto& e : Elements) {
-    if (e->IsMarkLine()) continue;
-    const int c = e->YAtX(P.X);
-    if (c > Level && c <= P.Y) {
-      Level = c;
-      result = e.get();
-    }
-  }
-  return result;
-}
+TDiagrElem* TDiagram::ElementAbove(TPoint P, int& Level) const { return AboveIn(ColumnAt(*this, P.X), P.Y, Level); }
 
 TDiagrElem* TDiagram::ElementAtLevel(TPoint P, int& Level) const {
-  Level = -1;
-  if (Elements.empty()) return nullptr;
-  TDiagrElem* result = nullptr;
-  for (const auto& e : Elements) {
-    if (e->IsMarkLine()) continue;
-    if (e->YAtX(P.X) != P.Y) continue;
-    result = e.get();
-    Level = P.Y;
-    if (const TDiagrPoint* p = AsPoint(result)) {
-      Level = Clamp32(static_cast<std::int64_t>(P.Y) - p->HeightInUnits());
-      return result;
-    }
-  }
-  if (result) Level = Clamp32(static_cast<std::int64_t>(P.Y) - 1);
-  return result;
+  return AtLevelIn(ColumnAt(*this, P.X), P.Y, Level);
 }
 
-AnsiString TDiagram::PhaseNameAbove(TPoint P) const {
-  int level;
-  const TDiagrElem* e = ElementAbove(P, level);
-  if (const TDiagrLine* l = AsLine(e)) return l->GetMatterUnder();
-  if (const TDiagrPoint* p = AsPoint(e)) return p->GetMatterUnder();
-  return "L";
-}
+AnsiString TDiagram::PhaseNameAbove(TPoint P) const { return PhaseNameAboveIn(ColumnAt(*this, P.X), P.Y); }
 
+// Every path asks every phase element once at P.X, so asking them all first changes neither
+// the answer nor which element's failure reaches the caller.
 TCoolingCurveKind TDiagram::GetRegionInfo(TPoint P, AnsiString& Text, int& Level, bool& TwoPhase) const {
-  Text.clear();
-  if (const TDiagrElem* e = ElementAtLevel(P, Level)) {
-    P.Y = Level;
-    const TDiagrLine* l = AsLine(e);
-    const TDiagrPoint* p = AsPoint(e);
-    if ((p && p->GetSolidus()) || (l && l->GetSolidus())) {
-      Text = PhaseNameAbove(P) + "  ->  " + (p ? p->GetMatterUnder() : l->GetMatterUnder());
-      TwoPhase = true;
-      return cckHorizontal;
-    }
-  }
-  const TDiagrElem* e = ElementAbove(P, Level);
-  if (!e) {
-    Text = "L";
-    TwoPhase = false;
-    return cckConcave;
-  }
-  if (const TDiagrLine* l = AsLine(e)) {
-    Text = l->GetMatterUnder();
-    TwoPhase = l->GetTwoPhases();
-    return l->GetCoolingCurve();
-  }
-  if (const TDiagrPoint* p = AsPoint(e)) {
-    Text = p->GetMatterUnder();
-    TwoPhase = p->GetTwoPhases();
-    return p->GetCoolingCurve();
-  }
-  return cckNone;
+  return RegionInfoIn(ColumnAt(*this, P.X), P.Y, Text, Level, TwoPhase);
 }
 
 void TDiagram::GetPhaseComposition(TPoint P, AnsiString& Text) const {
