@@ -3,6 +3,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
+#include <QTimer>
 #include <QTranslator>
 
 #include "dialogs/BoxExForm.h"
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
   try {
     eg::TMainForm form(startFile);
     form.show();
+    // For scripts/start-time.sh: leave as soon as the first window is up.
+    if (qEnvironmentVariableIntValue("EG_EXIT_AFTER_SHOW") == 1)
+      QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     return app.exec();
   } catch (const eg::EConvertError& e) {
     // The window cannot be built without its settings: say which file to mend.
