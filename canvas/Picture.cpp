@@ -329,14 +329,32 @@ void TPicture::Rectangle(int x1, int y1, int x2, int y2) {
   const int cx2 = std::min(x2, image_.width()), cy2 = std::min(y2, image_.height());
   const TRaster r = Raster();
   const QRgb pen = ToQRgb(pen_.Color), brush = ToQRgb(brush_.Color);
+  const bool fill = brush_.Style == TBrushStyle::Solid;
+  const TPenMode mode = pen_.Mode;
+  // Row by row in spans (the outline's left band, the interior, the right band), each pixel
+  // once: a picture is erased with this at every start and redraw.
+  auto span = [&](QRgb* row, int from, int to, QRgb c) {
+    from = std::max(from, cx1);
+    to = std::min(to, cx2);
+    if (mode == TPenMode::Copy)
+      std::fill(row + std::max(from, 0), row + std::max(to, from), c);
+    else
+      for (int x = from; x < to; ++x) row[x] = (row[x] ^ (c & 0x00FFFFFFu)) | 0xFF000000u;
+  };
+  // In 64 bits: the corners may lie anywhere in the 32-bit range.
+  const long long innerL = static_cast<long long>(x1) + w, innerR = static_cast<long long>(x2) - w;
+  const int left = static_cast<int>(std::clamp<long long>(innerL, cx1, std::max(cx1, cx2)));
+  const int right = static_cast<int>(std::clamp<long long>(innerR, left, std::max(left, cx2)));
   for (int y = cy1; y < cy2; ++y) {
-    for (int x = cx1; x < cx2; ++x) {
-      const bool edge = x < x1 + w || x >= x2 - w || y < y1 + w || y >= y2 - w;
-      if (edge)
-        r.Plot(x, y, pen, pen_.Mode);
-      else if (brush_.Style == TBrushStyle::Solid)
-        r.Plot(x, y, brush, pen_.Mode);
+    QRgb* row = r.bits + y * r.stride;
+    const bool edge = y < static_cast<long long>(y1) + w || y >= static_cast<long long>(y2) - w;
+    if (edge || left >= right) {
+      span(row, cx1, cx2, pen);
+      continue;
     }
+    span(row, cx1, left, pen);
+    if (fill) span(row, left, right, brush);
+    span(row, right, cx2, pen);
   }
   Changed();
 }
