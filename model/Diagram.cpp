@@ -261,7 +261,7 @@ T* TDiagram::Append(std::unique_ptr<T> e, bool fromDialog) {
   return raw;
 }
 
-TDiagram::TLoadResult TDiagram::ReadFileInBulk(const QString& fileName) {
+TDiagram::TLoadError TDiagram::ReadFileInBulk(const QString& fileName, TReadProgress& progress) {
   BulkAdding = true;
   BulkLast = nullptr;
   auto finish = [this] {
@@ -271,9 +271,9 @@ TDiagram::TLoadResult TDiagram::ReadFileInBulk(const QString& fileName) {
     CopyHooksTo(last);
     SetElementActivation(last, true);
   };
-  TLoadResult r;
+  TLoadError r;
   try {
-    r = ReadFile(fileName);
+    r = ReadFile(fileName, progress);
   } catch (...) {
     finish();
     throw;

@@ -159,11 +159,42 @@ class TDiagram : public TDiagrElem {
   void DrawCoolingCurve(TPicture* Picture, TPoint Q);
 
   // The diagram file. Both trim the name first; an empty name gives false and no message.
-  // A failed save leaves any earlier file as it was and the diagram modified.
+  // A failed save leaves any earlier file as it was, the diagram modified and its FileName
+  // as before.
   bool SaveToFile(const QString& fileName);
-  // False and a damaged-file message when the file is not a diagram file (nothing
-  // changes) or is damaged after its signature (what was read before stays).
+  // False and a message naming the trouble when the file is refused (missing, unreadable,
+  // a folder, a special file, too large) or is no diagram file (nothing changes), or when
+  // the reading stops after the signature (damaged, an element that cannot be made, no
+  // memory): what was read before stays and the diagram counts as loaded partially.
   bool LoadFromFile(const QString& fileName);
+
+  // A file beyond this many element records (MaxDiagramFileSize bytes) is refused unread.
+  static constexpr std::int64_t MaxElementRecords = 100000;
+  static constexpr std::int64_t MaxDiagramFileSize =
+      static_cast<std::int64_t>(DiagramFileHeaderSize + ElemRecordSize * MaxElementRecords);
+
+  enum class TLoadError {
+    None,
+    NotFound,
+    NoReadPermission,
+    Folder,
+    SpecialFile,
+    TooLarge,
+    CannotOpen,
+    NotADiagram,
+    Damaged,
+    ElementFailed,
+    SettingsFailed,
+    Aborted,
+    OutOfMemory,
+  };
+  // How the last LoadFromFile that got past the name and the veto ended.
+  TLoadError GetLoadError() const { return LoadError; }
+  // The last load stopped after the signature, so the diagram holds only part of FileName:
+  // saving over that file would lose the rest. A successful save clears it.
+  bool IsLoadedPartially() const { return LoadedPartially; }
+  // Records of that file (counted from its size, a cut-off record included) not read.
+  std::int64_t GetUnreadRecordCount() const { return UnreadRecords; }
 
  private:
   template <class T>
@@ -178,12 +209,16 @@ class TDiagram : public TDiagrElem {
   void TakeHeader(const TDiagramFileHeader& h);
   void DestroyElements();
   QByteArray Serialize() const;
-  enum class TLoadResult { NotADiagram, Damaged, Loaded };
-  TLoadResult ReadFile(const QString& fileName);
+  // Where a read got to: past the signature the diagram has been changed.
+  struct TReadProgress {
+    bool PastSignature = false;
+    std::int64_t RecordsRead = 0;
+  };
+  TLoadError ReadFile(const QString& fileName, TReadProgress& progress);
   // ReadFile with the elements appended in bulk: each but the last goes inactive without a
   // notification, and the last one is made the single active element once at the end, also
   // when the read stops early or throws. The end state is that of appending them one by one.
-  TLoadResult ReadFileInBulk(const QString& fileName);
+  TLoadError ReadFileInBulk(const QString& fileName, TReadProgress& progress);
 
   AnsiString SubstanceA;
   AnsiString SubstanceB;
@@ -193,6 +228,9 @@ class TDiagram : public TDiagrElem {
   std::int32_t MinX = 0;
   std::int32_t MaxX = 100;
   QString FileName;
+  TLoadError LoadError = TLoadError::None;
+  bool LoadedPartially = false;
+  std::int64_t UnreadRecords = 0;
   std::int32_t SegmentCount = 10;
   TColor StraightColor = clBlack;
   TColor ConcaveColor = clGreen;

@@ -1,6 +1,12 @@
 // Reading and writing the diagram file: a 166-byte header and one 688-byte record per element.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
+
+#include <algorithm>
+#include <new>
 
 #include "canvas/Globals.h"
 #include "dialogs/BoxesEx.h"
@@ -9,6 +15,7 @@
 #include "model/DiagrPoint.h"
 #include "model/Diagram.h"
 #include "model/DiagrmsCodec.h"
+#include "settings/IniEx.h"
 
 namespace eg {
 
@@ -62,32 +69,95 @@ QByteArray TDiagram::Serialize() const {
 bool TDiagram::SaveToFile(const QString& fileName) {
   const QString name = TrimmedText(fileName);
   if (name.isEmpty()) return false;
-  FileName = name;
 
   // The old file is replaced only once the new one is complete on disk.
-  const QByteArray bytes = Serialize();
-  QSaveFile f(name);
-  f.setDirectWriteFallback(false);
-  bool ok = f.open(QIODevice::WriteOnly);
-  ok = ok && f.write(bytes) == bytes.size();
-  // A small file can still sit in the buffer: a full disk shows only here.
-  ok = ok && f.flush();
-  ok = ok && f.commit();
+  bool ok = false;
+  try {
+    const QByteArray bytes = Serialize();
+    QSaveFile f(name);
+    f.setDirectWriteFallback(false);
+    ok = f.open(QIODevice::WriteOnly);
+    ok = ok && f.write(bytes) == bytes.size();
+    // A small file can still sit in the buffer: a full disk shows only here.
+    ok = ok && f.flush();
+    ok = ok && f.commit();
+    if (!ok) f.cancelWriting();
+  } catch (const std::bad_alloc&) {
+    ok = false;  // too little memory for the bytes: nothing was written
+  }
   if (!ok) {
-    f.cancelWriting();
+    // The name stays the previous one: a later Save must not aim at a file never written.
     ErrorBox(kCannotSave, hc::CannotSave);
     return false;
   }
+  FileName = name;
+  LoadedPartially = false;
+  UnreadRecords = 0;
   ClearModified();
   return true;
 }
 
-TDiagram::TLoadResult TDiagram::ReadFile(const QString& fileName) {
-  QFile f(fileName);
-  if (!f.open(QIODevice::ReadOnly)) return TLoadResult::NotADiagram;
-  const QByteArray head = f.read(DiagramFileSignatureSize);
-  if (!HasDiagramFileSignature(head)) return TLoadResult::NotADiagram;
+namespace {
 
+QString Shown(const QString& fileName) { return QDir::toNativeSeparators(fileName); }
+
+// Refuses what cannot be read as a diagram without opening it: opening a FIFO blocks until a
+// writer comes, a device may never end, and a huge file would not fit in memory.
+TDiagram::TLoadError CheckDiagramFile(const QFileInfo& info) {
+  using E = TDiagram::TLoadError;
+  if (!info.exists()) return E::NotFound;  // a dangling symlink too
+  if (info.isDir()) return E::Folder;
+  if (!info.isFile()) return E::SpecialFile;
+  if (info.size() > TDiagram::MaxDiagramFileSize) return E::TooLarge;
+  return E::None;
+}
+
+QString LoadErrorText(TDiagram::TLoadError error, const QString& fileName, std::int64_t failedRecord) {
+  using E = TDiagram::TLoadError;
+  switch (error) {
+    case E::NotFound:
+      return QStringLiteral("Файл диаграммы %1 не найден").arg(Shown(fileName));
+    case E::NoReadPermission:
+      return QStringLiteral("Нет прав на чтение файла диаграммы %1").arg(Shown(fileName));
+    case E::Folder:
+      return QStringLiteral("%1 — это папка, а не файл диаграммы").arg(Shown(fileName));
+    case E::SpecialFile:
+      return QStringLiteral("%1 — не обычный файл (устройство, канал или сокет); диаграммы открываются только из обычных файлов")
+          .arg(Shown(fileName));
+    case E::TooLarge:
+      return QStringLiteral("Файл %1 слишком велик для диаграммы: в ней может быть не больше %2 элементов")
+          .arg(Shown(fileName), QLocale(QLocale::Russian).toString(static_cast<qlonglong>(TDiagram::MaxElementRecords)));
+    case E::CannotOpen:
+      return QStringLiteral("Не удаётся открыть файл диаграммы %1").arg(Shown(fileName));
+    case E::ElementFailed:
+      return QStringLiteral("Файл диаграммы %1 прочитан не полностью: не удалось создать элемент № %2")
+          .arg(Shown(fileName))
+          .arg(failedRecord);
+    case E::SettingsFailed:
+      return QStringLiteral("Неверное значение в файле настроек %1: файл диаграммы %2 прочитан не полностью")
+          .arg(Shown(IniFileName()), Shown(fileName));
+    case E::Aborted:
+      return QStringLiteral("Чтение файла диаграммы %1 прервано ошибкой").arg(Shown(fileName));
+    case E::OutOfMemory:
+      return QStringLiteral("Не хватает памяти, чтобы прочитать файл диаграммы %1").arg(Shown(fileName));
+    case E::None:
+    case E::NotADiagram:
+    case E::Damaged:
+      break;
+  }
+  return kDamagedFile;
+}
+
+}  // namespace
+
+TDiagram::TLoadError TDiagram::ReadFile(const QString& fileName, TReadProgress& progress) {
+  QFile f(fileName);
+  if (!f.open(QIODevice::ReadOnly))
+    return QFileInfo(fileName).isReadable() ? TLoadError::CannotOpen : TLoadError::NoReadPermission;
+  const QByteArray head = f.read(DiagramFileSignatureSize);
+  if (!HasDiagramFileSignature(head)) return TLoadError::NotADiagram;
+
+  progress.PastSignature = true;
   FileName = fileName;
   DestroyElements();
 
@@ -96,11 +166,13 @@ TDiagram::TLoadResult TDiagram::ReadFile(const QString& fileName) {
   TDiagramFileHeader h = Header();
   const bool whole = DecodeDiagramFileHeader(head + f.read(DiagramFileHeaderSize - head.size()), h);
   TakeHeader(h);
-  if (!whole) return TLoadResult::Damaged;
+  if (!whole) return TLoadError::Damaged;
 
   while (!f.atEnd()) {
+    // The size was checked before opening; a file that grows meanwhile stops here.
+    if (progress.RecordsRead >= MaxElementRecords) return TLoadError::TooLarge;
     TElemInternalData d;
-    if (!DecodeElemRecord(f.read(ElemRecordSize), d)) return TLoadResult::Damaged;
+    if (!DecodeElemRecord(f.read(ElemRecordSize), d)) return TLoadError::Damaged;
     try {
       switch (d.Kind) {
         case ekPoint:
@@ -116,24 +188,55 @@ TDiagram::TLoadResult TDiagram::ReadFile(const QString& fileName) {
           break;  // an unknown kind is skipped
       }
     } catch (const EInternalDataFailed&) {
-      return TLoadResult::Damaged;
+      return TLoadError::Damaged;
+    } catch (const std::bad_alloc&) {
+      return TLoadError::OutOfMemory;
+    } catch (const EConvertError&) {
+      // An element reads its settings as it is made: the fault is in the settings file.
+      return TLoadError::SettingsFailed;
+    } catch (const std::exception&) {
+      // Its text is English and names no file; the message below says which record failed.
+      return TLoadError::ElementFailed;
     }
+    ++progress.RecordsRead;
   }
-  if (f.error() != QFileDevice::NoError) return TLoadResult::Damaged;
-  return TLoadResult::Loaded;
+  if (f.error() != QFileDevice::NoError) return TLoadError::Damaged;
+  return TLoadError::None;
 }
 
 bool TDiagram::LoadFromFile(const QString& fileName) {
   const QString name = TrimmedText(fileName);
   if (name.isEmpty()) return false;
   if (!DoQueryChange()) return false;
-  const TLoadResult r = ReadFileInBulk(name);
-  if (r != TLoadResult::Loaded) ErrorBox(kDamagedFile, hc::DamagedFile);
-  if (r == TLoadResult::NotADiagram) return false;
+
+  const QFileInfo info(name);
+  LoadError = CheckDiagramFile(info);
+  TReadProgress progress;
+  if (LoadError == TLoadError::None) {
+    try {
+      LoadError = ReadFileInBulk(name, progress);
+    } catch (const std::bad_alloc&) {
+      LoadError = TLoadError::OutOfMemory;
+    } catch (const std::exception&) {
+      // A hook of the diagram failed between the records; its text is not for the user.
+      LoadError = TLoadError::Aborted;
+    }
+  }
+  if (LoadError != TLoadError::None)
+    ErrorBox(LoadErrorText(LoadError, name, progress.RecordsRead + 1), hc::DamagedFile);
+  if (!progress.PastSignature) return false;
+
+  // Counted from the size: a record cut off at the end counts as one not read.
+  const std::int64_t bodySize = info.size() - static_cast<std::int64_t>(DiagramFileHeaderSize);
+  const std::int64_t records =
+      bodySize > 0 ? (bodySize + static_cast<std::int64_t>(ElemRecordSize) - 1) / static_cast<std::int64_t>(ElemRecordSize)
+                   : 0;
+  LoadedPartially = LoadError != TLoadError::None;
+  UnreadRecords = LoadedPartially ? std::max<std::int64_t>(0, records - progress.RecordsRead) : 0;
   // A freshly loaded diagram, whole or in part, counts as unmodified.
   DoChange();
   ClearModified();
-  return r == TLoadResult::Loaded;
+  return LoadError == TLoadError::None;
 }
 
 }  // namespace eg

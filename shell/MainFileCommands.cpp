@@ -1,5 +1,7 @@
 // The commands on the diagram as a whole: new, open, save, save as, rename.
 
+#include <QFileInfo>
+
 #include "canvas/Globals.h"
 #include "canvas/widgets/ImageView.h"
 #include "dialogs/BoxesEx.h"
@@ -32,6 +34,25 @@ void RememberDiagramFile(const QString& name) {
 }
 
 AnsiString Cut(const AnsiString& text, std::size_t capacity) { return text.substr(0, capacity); }
+
+// Before the first save over the file a partial load came from: what was not read would go.
+QString PartialSaveQuestion(const TDiagram& d, bool offerOtherName) {
+  const std::int64_t unread = d.GetUnreadRecordCount();
+  QString text = QStringLiteral("Файл «%1» прочитан не полностью").arg(QFileInfo(d.GetFileName()).fileName());
+  if (unread > 0) text += QStringLiteral(" (не прочитано записей: %1)").arg(unread);
+  text += QStringLiteral(". Сохранение заменит его тем, что удалось прочитать. Заменить файл?");
+  if (offerOtherName) text += QStringLiteral(" «Нет» — сохранить под другим именем.");
+  return text;
+}
+
+// The name is the file the diagram was partly loaded from (Save as may pick it again).
+bool IsPartialSource(const TDiagram& d, const QString& name) {
+  if (!d.IsLoadedPartially() || d.GetFileName().isEmpty()) return false;
+  const QFileInfo target(TrimmedText(name));
+  const QFileInfo source(d.GetFileName());
+  return target.absoluteFilePath() == source.absoluteFilePath() ||
+         (target.exists() && target.canonicalFilePath() == source.canonicalFilePath());
+}
 
 }  // namespace
 
@@ -106,10 +127,22 @@ void TMainForm::OpenBtnClick() {
 }
 
 void TMainForm::SaveBtn2Click() {
-  if (!Diagram().GetFileName().isEmpty()) {
-    Diagram().SaveToFile(Diagram().GetFileName());
-  } else {
+  const QString name = Diagram().GetFileName();
+  if (name.isEmpty()) {
     mmSaveAsClick();
+  } else if (!IsPartialSource(Diagram(), name)) {
+    Diagram().SaveToFile(name);
+  } else {
+    switch (YesNoCancelBox(PartialSaveQuestion(Diagram(), true), hc::SaveQuestion)) {
+      case mrYes:
+        Diagram().SaveToFile(name);
+        break;
+      case mrNo:
+        mmSaveAsClick();
+        break;
+      default:
+        break;  // still modified: the callers' guards see the save did not happen
+    }
   }
   RefreshAppState();
 }
@@ -119,7 +152,9 @@ void TMainForm::mmSaveAsClick() {
   if (FDialogs.AskSaveFileName && FDialogs.AskSaveFileName(this, QString::fromUtf8(DiagramFilter), name)) {
     // The extension may stand anywhere in the name; the test is case-sensitive.
     if (!name.contains(QLatin1String(".kri"))) name += QLatin1String(".kri");
-    Diagram().SaveToFile(name);
+    // Another name needs no question; the partly read file itself does.
+    if (!IsPartialSource(Diagram(), name) || YesNoHelpBox(PartialSaveQuestion(Diagram(), false), hc::SaveQuestion))
+      Diagram().SaveToFile(name);
     RememberDiagramFile(name);
   }
   RefreshAppState();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -70,16 +71,20 @@ void TMainForm::FormCreate() {
 
   bool loaded = false;
   bool openedStartFile = false;
+  QString opening = startFile;
   try {
     SetIniSection(QStringLiteral("Settings"));
     if (!startFile.isEmpty()) loaded = openedStartFile = Diagram().LoadFromFile(startFile);
     if (!loaded) {
-      const QString name = ReadIniString(QStringLiteral("DefaultDiagramFile"), QString());
-      loaded = Diagram().LoadFromFile(name);
+      opening = ReadIniString(QStringLiteral("DefaultDiagramFile"), QString());
+      loaded = Diagram().LoadFromFile(opening);
     }
-  } catch (const std::exception& e) {
-    // A setting the elements of the file cannot read: the start goes on without the file.
-    ShowException(e);
+  } catch (const std::exception&) {
+    // The load reports its own failures; this is a hook of the window failing on the loaded
+    // diagram, whose English text would tell the user nothing. The start goes on.
+    loaded = false;
+    ErrorBox(QStringLiteral("Не удалось открыть файл диаграммы %1").arg(QDir::toNativeSeparators(opening)),
+             hc::DamagedFile);
   }
   if (loaded) {
     // The field names the default diagram, also when another file was opened at start.

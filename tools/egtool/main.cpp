@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <optional>
 
 #include "canvas/Globals.h"
@@ -31,6 +32,8 @@ constexpr int kOk = 0;
 constexpr int kUsage = 1;
 constexpr int kFileError = 2;
 constexpr int kAnalysisError = 3;
+// Memory ran out: not a diagram that cannot be evaluated (3).
+constexpr int kOutOfMemory = 5;
 
 const char kUsageText[] =
     "Usage:\n"
@@ -45,7 +48,7 @@ const char kUsageText[] =
     "Picture sizes default to 377x417 (diagram) and 201x417 (curve).\n"
     "Exit status: 0 done, 1 wrong usage, 2 a file (the diagram, a picture, the settings) could not be\n"
     "read or written, 3 the diagram could not be evaluated there (a line the program cannot\n"
-    "interpolate).\n";
+    "interpolate), 5 memory ran out.\n";
 
 void PrintErr(const QString& text) {
   const QByteArray bytes = text.toUtf8();
@@ -242,7 +245,8 @@ int Run(const TArgs& a) {
   TDiagram d("");
   if (a.positional[0].isEmpty() || !d.LoadFromFile(a.positional[0])) {
     if (a.positional[0].isEmpty()) PrintErr(QStringLiteral("egtool: no file name"));
-    return kFileError;
+    // The load said why on standard error already.
+    return d.GetLoadError() == TDiagram::TLoadError::OutOfMemory ? kOutOfMemory : kFileError;
   }
   if (a.command == QLatin1String("info")) return Info(d);
 
@@ -284,6 +288,9 @@ int main(int argc, char** argv) {
     // A settings value that is no integer: the settings file could not be read.
     eg::PrintErr(QStringLiteral("egtool: %1: %2").arg(eg::IniFileName(), QString::fromUtf8(e.what())));
     status = eg::kFileError;
+  } catch (const std::bad_alloc&) {
+    eg::PrintErr(QStringLiteral("egtool: out of memory"));
+    status = eg::kOutOfMemory;
   } catch (const std::exception& e) {
     eg::PrintErr(QStringLiteral("egtool: ") + QString::fromUtf8(e.what()));
     status = eg::kAnalysisError;

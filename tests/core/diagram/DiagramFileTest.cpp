@@ -7,6 +7,7 @@
 #include "DiagramFixture.h"
 #ifdef __unix__
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -276,32 +277,78 @@ TEST_F(DiagramFileTest, AVertexCountAboveSevenLoadsWithoutReachingPastTheVertice
 
 // ---- files that are no diagram: nothing changes
 
+// Each refusal names the file and says what is wrong with it; only a file that is read and
+// found wrong is "damaged or of another version".
 TEST_F(DiagramFileTest, AFileThatIsNoDiagramLeavesTheDiagramUntouched) {
+  using E = TDiagram::TLoadError;
   QByteArray wrongLength = HeaderBytes("d", 0, 2000, 0, 100);
   wrongLength[0] = 49;
   QByteArray wrongChar = HeaderBytes("d", 0, 2000, 0, 100);
   wrongChar[10] = 'X';
+  enum TMake { mkNone, mkBytes, mkDir, mkFifo, mkUnreadable, mkHuge, mkDangling };
   const struct Case {
     const char* what;
-    QByteArray bytes;  // empty name: no file at all
-    bool isDir;
+    TMake make;
+    QByteArray bytes;
+    E error;
+    QString message;  // %1 the file
   } cases[] = {
-      {"missing file", {}, false},
-      {"a folder", {}, true},
-      {"empty file", QByteArray(""), false},
-      {"shorter than the signature", HeaderBytes("d", 0, 2000, 0, 100).left(50), false},
-      {"wrong length byte", wrongLength, false},
-      {"wrong character", wrongChar, false},
-      {"another program's file", QByteArray("\x89PNG\r\n\x1a\n").repeated(40), false},
+      {"missing file", mkNone, {}, E::NotFound, "Файл диаграммы %1 не найден"},
+      {"a link to nothing", mkDangling, {}, E::NotFound, "Файл диаграммы %1 не найден"},
+      {"a folder", mkDir, {}, E::Folder, "%1 — это папка, а не файл диаграммы"},
+      {"a FIFO", mkFifo, {}, E::SpecialFile,
+       "%1 — не обычный файл (устройство, канал или сокет); диаграммы открываются только из обычных файлов"},
+      {"no read permission", mkUnreadable, HeaderBytes("d", 0, 2000, 0, 100), E::NoReadPermission,
+       "Нет прав на чтение файла диаграммы %1"},
+      {"beyond 100 000 elements", mkHuge, {}, E::TooLarge,
+       QStringLiteral("Файл %1 слишком велик для диаграммы: в ней может быть не больше 100\u00A0000 элементов")},
+      {"empty file", mkBytes, QByteArray(""), E::NotADiagram, kDamaged},
+      {"shorter than the signature", mkBytes, HeaderBytes("d", 0, 2000, 0, 100).left(50), E::NotADiagram, kDamaged},
+      {"wrong length byte", mkBytes, wrongLength, E::NotADiagram, kDamaged},
+      {"wrong character", mkBytes, wrongChar, E::NotADiagram, kDamaged},
+      {"another program's file", mkBytes, QByteArray("\x89PNG\r\n\x1a\n").repeated(40), E::NotADiagram, kDamaged},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     boxes.boxes.clear();
     const QString path = dir.file(QString("case-%1").arg(&c - cases));
-    if (c.isDir) {
-      ASSERT_TRUE(QDir().mkdir(path));
-    } else if (!c.bytes.isNull()) {
-      ASSERT_TRUE(WriteAll(path, c.bytes));
+    switch (c.make) {
+      case mkNone:
+        break;
+      case mkBytes:
+        ASSERT_TRUE(WriteAll(path, c.bytes));
+        break;
+      case mkDir:
+        ASSERT_TRUE(QDir().mkdir(path));
+        break;
+      case mkDangling:
+        ASSERT_TRUE(QFile::link(dir.file("nowhere.kri"), path));
+        break;
+      case mkFifo:
+#ifdef __unix__
+        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        break;
+#else
+        continue;
+#endif
+      case mkUnreadable:
+#ifdef __unix__
+        // Root reads every file: no refusal to see.
+        if (geteuid() == 0) continue;
+        ASSERT_TRUE(WriteAll(path, c.bytes));
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        break;
+#else
+        continue;
+#endif
+      case mkHuge: {
+        // Sparse: one record beyond the limit takes no room on disk.
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(HeaderBytes("d", 0, 2000, 0, 100)), 166);
+        ASSERT_TRUE(f.resize(TDiagram::MaxDiagramFileSize + 688));
+        break;
+      }
     }
 
     HookLog log;
@@ -311,15 +358,44 @@ TEST_F(DiagramFileTest, AFileThatIsNoDiagramLeavesTheDiagramUntouched) {
     ASSERT_TRUE(d.SaveToFile(old));
     d.GetElement(1)->SetName("renamed");  // unsaved change
     log.Bind(d);
-    EXPECT_FALSE(d.LoadFromFile(path));
-    ExpectBox(kDamaged, hc::DamagedFile);
+    EXPECT_FALSE(d.LoadFromFile(path));  // a FIFO would block here for good
+    ExpectBox(c.message.contains("%1") ? c.message.arg(QDir::toNativeSeparators(path)) : c.message, hc::DamagedFile);
+    EXPECT_EQ(d.GetLoadError(), c.error);
     EXPECT_EQ(d.GetElementCount(), 4);
     EXPECT_EQ(d.GetName(), "current");
     EXPECT_EQ(d.GetMinT(), -100);
     EXPECT_EQ(d.GetFileName(), old);
     EXPECT_TRUE(d.IsModified());
+    EXPECT_FALSE(d.IsLoadedPartially());
     EXPECT_EQ(log.Count("change"), 0);
   }
+}
+
+TEST_F(DiagramFileTest, ALinkToADiagramAndAFileAtTheElementLimitLoad) {
+  TDiagram d("d");
+  Fill(d);
+  const QString target = dir.file("target.kri");
+  ASSERT_TRUE(d.SaveToFile(target));
+  const QString link = dir.file("link.kri");
+  ASSERT_TRUE(QFile::link(target, link));
+  TDiagram loaded("");
+  EXPECT_TRUE(loaded.LoadFromFile(link));
+  EXPECT_EQ(loaded.GetElementCount(), 4);
+
+  // Exactly at the limit is no refusal: the file is read (here it is all zero records, which
+  // are lines without vertices, so the first one stops the load as damaged).
+  const QString full = dir.file("full.kri");
+  {
+    QFile f(full);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(HeaderBytes("d", 0, 2000, 0, 100)), 166);
+    ASSERT_TRUE(f.resize(TDiagram::MaxDiagramFileSize));
+  }
+  boxes.boxes.clear();
+  EXPECT_FALSE(loaded.LoadFromFile(full));
+  EXPECT_EQ(loaded.GetLoadError(), TDiagram::TLoadError::Damaged);
+  ExpectBox(kDamaged, hc::DamagedFile);
+  EXPECT_EQ(loaded.GetUnreadRecordCount(), TDiagram::MaxElementRecords);
 }
 
 TEST_F(DiagramFileTest, BlankNamesAndAVetoDoNothing) {
@@ -363,14 +439,15 @@ TEST_F(DiagramFileTest, ADamagedFileKeepsWhatWasReadBeforeTheDamage) {
     std::vector<std::string> names;  // the elements that stay
     std::string name;                // the diagram's name afterwards
     std::int32_t minT;
+    std::int64_t unread;  // records by the file's size, a cut-off one included, less those read
   } cases[] = {
-      {"ends inside the name", header.left(80), {}, "old", -100},
-      {"ends inside the limits", header.left(122), {}, "damaged", 100},
-      {"ends inside a substance", header.left(140), {}, "damaged", 100},
-      {"ends inside the first record", header + line.left(300), {}, "damaged", 100},
-      {"bytes after the last record", header + line + point + QByteArray(10, 'x'), {"l", "p"}, "damaged", 100},
-      {"marking line with one vertex", header + line + RecordBytes(one) + point, {"l"}, "damaged", 100},
-      {"line without vertices", header + point + RecordBytes(none) + line, {"p"}, "damaged", 100},
+      {"ends inside the name", header.left(80), {}, "old", -100, 0},
+      {"ends inside the limits", header.left(122), {}, "damaged", 100, 0},
+      {"ends inside a substance", header.left(140), {}, "damaged", 100, 0},
+      {"ends inside the first record", header + line.left(300), {}, "damaged", 100, 1},
+      {"bytes after the last record", header + line + point + QByteArray(10, 'x'), {"l", "p"}, "damaged", 100, 1},
+      {"marking line with one vertex", header + line + RecordBytes(one) + point, {"l"}, "damaged", 100, 2},
+      {"line without vertices", header + point + RecordBytes(none) + line, {"p"}, "damaged", 100, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -394,7 +471,85 @@ TEST_F(DiagramFileTest, ADamagedFileKeepsWhatWasReadBeforeTheDamage) {
     EXPECT_EQ(d.GetActiveIndex(), static_cast<int>(c.names.size()) - 1);
     EXPECT_FALSE(d.IsModified());
     EXPECT_EQ(log.events.back(), (Event{"change", &d}));
+    EXPECT_EQ(d.GetLoadError(), TDiagram::TLoadError::Damaged);
+    EXPECT_TRUE(d.IsLoadedPartially());
+    EXPECT_EQ(d.GetUnreadRecordCount(), c.unread);
   }
+}
+
+// A failure in the middle of the records that is not the file's (a hook, a setting the element
+// reads) is told in Russian with the file's name, never with the exception's own English text.
+TEST_F(DiagramFileTest, AFailingElementStopsTheLoadWithARussianMessage) {
+  TDiagram source("src");
+  Fill(source);
+  const QString path = dir.file("five.kri");
+  source.AddMarkLine("fifth", {0, 1000}, {100000, 1000});
+  ASSERT_TRUE(source.SaveToFile(path));
+
+  TDiagram d("d");
+  auto failFromThird = [&d](TDiagrElem*) {
+    if (d.GetElementCount() >= 3) throw std::runtime_error("boom: internal English text");
+  };
+  d.OnActivate = failFromThird;
+  d.OnDeactivate = failFromThird;
+  EXPECT_FALSE(d.LoadFromFile(path));
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  const QString text = boxes.boxes[0].Text;
+  EXPECT_TRUE(text.contains(QDir::toNativeSeparators(path))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("прочитан")) || text.contains(QStringLiteral("прервано")))
+      << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("boom")));
+  EXPECT_TRUE(d.IsLoadedPartially());
+  EXPECT_GT(d.GetUnreadRecordCount(), 0);
+  EXPECT_LE(d.GetUnreadRecordCount(), 5 - 2);
+  EXPECT_FALSE(d.IsModified());
+}
+
+TEST_F(DiagramFileTest, ASettingAnElementCannotReadNamesTheSettingsFileAndTheDiagram) {
+  TDiagram source("src");
+  Fill(source);
+  const QString path = dir.file("four.kri");
+  ASSERT_TRUE(source.SaveToFile(path));
+  TDiagram d("d");
+  // Elements read their undo depth as they are made.
+  SetIniSection(QStringLiteral("Settings"));
+  ASSERT_TRUE(WriteIniString(QStringLiteral("ElementsUndoMaxCount"), QStringLiteral("many")));
+  EXPECT_FALSE(d.LoadFromFile(path));
+  ExpectBox(QStringLiteral("Неверное значение в файле настроек %1: файл диаграммы %2 прочитан не полностью")
+                .arg(QDir::toNativeSeparators(IniFileName()), QDir::toNativeSeparators(path)),
+            hc::DamagedFile);
+  EXPECT_EQ(d.GetLoadError(), TDiagram::TLoadError::SettingsFailed);
+  EXPECT_EQ(d.GetUnreadRecordCount(), 4);
+}
+
+// What the diagram knows of a partial load lasts until a save succeeds or a load completes.
+TEST_F(DiagramFileTest, APartialLoadIsClearedByASuccessfulSaveOrAWholeLoad) {
+  TDiagram source("src");
+  Fill(source);
+  const QString whole = dir.file("whole.kri");
+  ASSERT_TRUE(source.SaveToFile(whole));
+  const QString cut = dir.file("cut.kri");
+  ASSERT_TRUE(WriteAll(cut, ReadAll(whole).left(166 + 688 + 100)));
+
+  TDiagram d("d");
+  EXPECT_FALSE(d.IsLoadedPartially());
+  EXPECT_FALSE(d.LoadFromFile(cut));
+  ASSERT_TRUE(d.IsLoadedPartially());
+  EXPECT_EQ(d.GetUnreadRecordCount(), 1);
+  // A failed save keeps it.
+  d.SetName("changed");
+  EXPECT_FALSE(d.SaveToFile(dir.file("missing/x.kri")));
+  EXPECT_TRUE(d.IsLoadedPartially());
+  EXPECT_EQ(d.GetFileName(), cut);
+  EXPECT_TRUE(d.SaveToFile(dir.file("elsewhere.kri")));
+  EXPECT_FALSE(d.IsLoadedPartially());
+  EXPECT_EQ(d.GetUnreadRecordCount(), 0);
+
+  EXPECT_FALSE(d.LoadFromFile(cut));
+  ASSERT_TRUE(d.IsLoadedPartially());
+  EXPECT_TRUE(d.LoadFromFile(whole));
+  EXPECT_FALSE(d.IsLoadedPartially());
+  EXPECT_EQ(d.GetLoadError(), TDiagram::TLoadError::None);
 }
 
 // ---- failed saves never harm the file that was there
@@ -413,11 +568,14 @@ class FailedSaveTest : public DiagramFileTest {
 
     TDiagram d("second");
     Fill(d);
+    const QString previous = dir.file("previous.kri");
+    ASSERT_TRUE(d.SaveToFile(previous));
     for (int i = 0; i < 30; ++i) d.AddMarkLine("more", {0, i * 1000}, {100000, i * 1000});
     EXPECT_FALSE(save(d));
     ExpectBox(kCannotSave, hc::CannotSave);
     EXPECT_TRUE(d.IsModified());
-    EXPECT_EQ(d.GetFileName(), target);
+    // The name the diagram had stays: a later Save goes there, not to the failed target.
+    EXPECT_EQ(d.GetFileName(), previous);
     if (hadFile) {
       EXPECT_EQ(ReadAll(kept), before);
     }
@@ -519,10 +677,11 @@ TEST_F(FailedSaveTest, ASaveAfterAFailureWorksAndClearsModified) {
   TDiagram d("d");
   Fill(d);
   EXPECT_FALSE(d.SaveToFile(dir.file("missing/d.kri")));
-  EXPECT_EQ(d.GetFileName(), dir.file("missing/d.kri"));
+  EXPECT_EQ(d.GetFileName(), QString());
   EXPECT_TRUE(d.IsModified());
   EXPECT_TRUE(d.SaveToFile(dir.file("d.kri")));
   EXPECT_FALSE(d.IsModified());
+  EXPECT_EQ(d.GetFileName(), dir.file("d.kri"));
   EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 

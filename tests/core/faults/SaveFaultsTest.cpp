@@ -172,7 +172,8 @@ TEST_P(SaveFaultsTest, DiagramKeepsTheOldFileAndStaysModified) {
   EXPECT_EQ(boxes_.boxes[0].Text, kCannotSave);
   EXPECT_EQ(boxes_.boxes[0].HelpContext, hc::CannotSave);
   EXPECT_TRUE(d.IsModified());
-  EXPECT_EQ(d.GetFileName(), place_.Target);
+  // The name stays the previous one (none): a later save must not aim at the failed target.
+  EXPECT_EQ(d.GetFileName(), QString());
   EXPECT_EQ(ReadAll(place_.Kept), before);
   EXPECT_EQ(Leftovers(place_.Folder(), {QStringLiteral("diagram.kri")}), QStringList());
   if (GetParam().Fault == TFault::TargetIsFolder) {

@@ -288,7 +288,8 @@ TEST_F(FileCommandsTest, OpenOfAMissingFileReportsItAndRemembersTheName) {
   const QString missing = dir.file(QStringLiteral("nothing-here.kri"));
   openAnswers.push_back(missing);
   form->OpenBtnClick();
-  EXPECT_EQ(Boxes(TBoxKind::Error, Damaged), 1);
+  EXPECT_EQ(Boxes(TBoxKind::Error, QStringLiteral("Файл диаграммы %1 не найден").arg(QDir::toNativeSeparators(missing))),
+            1);
   EXPECT_EQ(IniString("Last_Opened_Flies", "LastDiagramFile"), missing);
   EXPECT_NE(Element("alpha"), nullptr);
 }
@@ -387,8 +388,126 @@ TEST_F(FileCommandsTest, SaveAsThatFailsSaysSoAndKeepsTheDiagramModified) {
   EXPECT_EQ(Boxes(TBoxKind::Error, CannotSave), 1);
   EXPECT_TRUE(diagram().IsModified());
   EXPECT_TRUE(SaveEnabled());
-  EXPECT_EQ(diagram().GetFileName(), target);
+  // The diagram keeps the name it had: the caption and the next Save name that file.
+  EXPECT_EQ(diagram().GetFileName(), file);
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Eutectographics: ") + file);
   EXPECT_EQ(IniString("Last_Opened_Flies", "LastDiagramFile"), target);
+  form->SaveBtn2Click();
+  EXPECT_EQ(Boxes(TBoxKind::Error, CannotSave), 1);
+  EXPECT_EQ(saveCalls.size(), 1u);
+  EXPECT_FALSE(diagram().IsModified());
+  TDiagram saved("");
+  ASSERT_TRUE(saved.LoadFromFile(file));
+  EXPECT_EQ(saved.GetName(), "changed");
+  EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+// ---- Saving a diagram that was read only in part
+
+// The small diagram's file cut inside its last record: three of its four records are read.
+class PartialSaveTest : public FileCommandsTest {
+ protected:
+  void SetUp() override {
+    FileCommandsTest::SetUp();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    whole = f.readAll();
+    f.close();
+    cut = dir.file(QStringLiteral("cut.kri"));
+    cutBytes = whole.left(whole.size() - 100);
+    QFile out(cut);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(cutBytes);
+    out.close();
+    openAnswers.push_back(cut);
+    form->OpenBtnClick();
+    ASSERT_EQ(Boxes(TBoxKind::Error, Damaged), 1);
+    ASSERT_EQ(diagram().GetElementCount(), 3);
+    ASSERT_TRUE(diagram().IsLoadedPartially());
+    boxes.boxes.clear();
+    Modify();
+  }
+  QByteArray CutNow() const {
+    QFile f(cut);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  static QString Question(bool otherName) {
+    QString q = QStringLiteral(
+        "Файл «cut.kri» прочитан не полностью (не прочитано записей: 1). Сохранение заменит его тем, что "
+        "удалось прочитать. Заменить файл?");
+    if (otherName) q += QStringLiteral(" «Нет» — сохранить под другим именем.");
+    return q;
+  }
+  QByteArray whole, cutBytes;
+  QString cut;
+};
+
+TEST_F(PartialSaveTest, SaveAsksAndYesReplacesTheFile) {
+  boxes.Answer(mrYes);
+  form->SaveBtn2Click();
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].Kind, TBoxKind::YesNoCancel);
+  EXPECT_EQ(boxes.boxes[0].Text, Question(true));
+  EXPECT_EQ(boxes.boxes[0].HelpContext, hc::SaveQuestion);
+  EXPECT_TRUE(saveCalls.empty());
+  EXPECT_FALSE(diagram().IsModified());
+  EXPECT_EQ(CutNow().size(), 166 + 3 * 688);
+  // Once saved, the diagram is whole again: the next save asks nothing.
+  EXPECT_FALSE(diagram().IsLoadedPartially());
+  diagram().SetName("changed again");
+  form->SaveBtn2Click();
+  EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+TEST_F(PartialSaveTest, NoGoesToSaveAsAndKeepsTheSource) {
+  boxes.Answer(mrNo);
+  const QString other = dir.file(QStringLiteral("rescued.kri"));
+  saveAnswers.push_back(other);
+  form->SaveBtn2Click();
+  ASSERT_EQ(boxes.boxes.size(), 1u);  // another name asks nothing more
+  EXPECT_EQ(saveCalls.size(), 1u);
+  EXPECT_EQ(CutNow(), cutBytes);
+  EXPECT_TRUE(QFileInfo::exists(other));
+  EXPECT_EQ(diagram().GetFileName(), other);
+  EXPECT_FALSE(diagram().IsModified());
+  EXPECT_FALSE(diagram().IsLoadedPartially());
+}
+
+TEST_F(PartialSaveTest, CancelWritesNothing) {
+  boxes.Answer(mrCancel);
+  form->SaveBtn2Click();
+  EXPECT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_TRUE(saveCalls.empty());
+  EXPECT_EQ(CutNow(), cutBytes);
+  EXPECT_TRUE(diagram().IsModified());
+  EXPECT_TRUE(SaveEnabled());
+}
+
+TEST_F(PartialSaveTest, TheGuardOfNewAsksToo) {
+  boxes.Answer(mrYes);  // save the changes?
+  boxes.Answer(mrCancel);  // over the partly read file?
+  form->NewBtnClick();
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_EQ(boxes.boxes[1].Text, Question(true));
+  EXPECT_EQ(newDiagramCalls, 0);
+  EXPECT_EQ(CutNow(), cutBytes);
+}
+
+TEST_F(PartialSaveTest, SaveAsOntoTheSourceAsksAndNoWritesNothing) {
+  saveAnswers.push_back(cut);
+  boxes.Answer(mrNo);
+  form->mmSaveAsClick();
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].Kind, TBoxKind::YesNoHelp);
+  EXPECT_EQ(boxes.boxes[0].Text, Question(false));
+  EXPECT_EQ(CutNow(), cutBytes);
+  EXPECT_TRUE(diagram().IsModified());
+
+  saveAnswers.push_back(cut);
+  boxes.Answer(mrYes);
+  form->mmSaveAsClick();
+  EXPECT_EQ(CutNow().size(), 166 + 3 * 688);
+  EXPECT_FALSE(diagram().IsModified());
 }
 
 // ---- Rename

@@ -131,6 +131,7 @@ TEST_F(StartupTest, ValidDefaultDiagramOpensTheTeachingPage) {
 struct TBadFile {
   const char* Name;
   QByteArray (*Bytes)(const QByteArray& valid);
+  bool Missing = false;
 };
 
 class StartupBadFileTest : public ShellTest, public ::testing::WithParamInterface<TBadFile> {};
@@ -150,7 +151,9 @@ TEST_P(StartupBadFileTest, ReportsTheLoadErrorAndOpensTheSettingsPage) {
   TMainForm& f = Start();
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].Kind, TBoxKind::Error);
-  EXPECT_EQ(boxes.boxes[0].Text, Damaged);
+  EXPECT_EQ(boxes.boxes[0].Text, GetParam().Missing
+                                     ? QStringLiteral("Файл диаграммы %1 не найден").arg(QDir::toNativeSeparators(bad))
+                                     : Damaged);
   EXPECT_EQ(GetAppState(), asSettings);
   EXPECT_EQ(Page(f), pgSettings);
   EXPECT_EQ(Find<QLineEdit>("DefaultFileEdit")->text(), QString());
@@ -158,7 +161,7 @@ TEST_P(StartupBadFileTest, ReportsTheLoadErrorAndOpensTheSettingsPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, StartupBadFileTest,
-                         ::testing::Values(TBadFile{"Missing", [](const QByteArray&) { return QByteArray(); }},
+                         ::testing::Values(TBadFile{"Missing", [](const QByteArray&) { return QByteArray(); }, true},
                                            TBadFile{"WrongSignature",
                                                     [](const QByteArray& v) {
                                                       QByteArray b = v;
