@@ -9,12 +9,19 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include <functional>
+#ifdef __unix__
+#include <sys/resource.h>
+#include <sys/stat.h>
+#endif
+
 #include "AnalysisFixture.h"
 #include "bench/SampleDiagrams.h"
 #include "canvas/Picture.h"
 #include "model/DiagrLine.h"
 #include "model/Diagram.h"
 #include "model/DiagramAnalysis.h"
+#include "model/DiagrmsCodec.h"
 
 #ifndef EG_TOOL_PATH
 #error "EG_TOOL_PATH names the egtool binary"
@@ -42,8 +49,11 @@ class Egtool : public AnalysisTest {
     ASSERT_TRUE(d->SaveToFile(file_));
   }
 
-  static TRun Run(const QStringList& args) {
+  static TRun Run(const QStringList& args, const std::function<void()>& inChild = {}) {
     QProcess p;
+#ifdef __unix__
+    if (inChild) p.setChildProcessModifier(inChild);
+#endif
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // The tool must not need a display: leave the platform to it.
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -224,6 +234,65 @@ TEST_F(Egtool, FilesThatDoNotLoad) {
   }
   EXPECT_EQ(Run({"info", dir_.file("absent.kri")}).status, 2);
 }
+
+// Refused files say what they are, in Russian, and never block (a FIFO would wait for a writer).
+TEST_F(Egtool, RefusedFilesNameTheirTrouble) {
+  const QString folder = dir_.file("folder.kri");
+  ASSERT_TRUE(QDir().mkdir(folder));
+  TRun r = Run({"info", folder});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(QString::fromUtf8(r.err).contains(QStringLiteral("это папка"))) << r.err.constData();
+  r = Run({"info", dir_.file("absent.kri")});
+  EXPECT_TRUE(QString::fromUtf8(r.err).contains(QStringLiteral("не найден"))) << r.err.constData();
+#ifdef __unix__
+  const QString fifo = dir_.file("fifo.kri");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  r = Run({"info", fifo});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(QString::fromUtf8(r.err).contains(QStringLiteral("не обычный файл"))) << r.err.constData();
+#endif
+}
+
+// The sanitizers' shadow memory does not live within a data limit.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define EG_EGTOOL_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define EG_EGTOOL_SANITIZED 1
+#endif
+#endif
+#if defined(__unix__) && !defined(EG_EGTOOL_SANITIZED)
+// Memory that runs out is its own status, not "cannot be evaluated" (3): a data limit of 32 MB
+// lets the tool start and read a small file, not make the 100 000 elements of a full one.
+TEST_F(Egtool, MemoryThatRunsOutIsStatusFive) {
+  const auto limitData = [] {
+    rlimit l{};
+    l.rlim_cur = l.rlim_max = rlim_t{32} << 20;
+    setrlimit(RLIMIT_DATA, &l);
+  };
+  ASSERT_EQ(Run({"info", file_}, limitData).status, 0) << "the limit leaves no room to start";
+
+  const QString path = dir_.file("full.kri");
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  QByteArray bytes = EncodeDiagramFileHeader(NewDiagramFileHeader());
+  TElemInternalData rec{};
+  rec.Kind = ekMarkLine;
+  rec.Name.Assign("m");
+  rec.Line.VertexCount = 2;
+  rec.Line.Vertices[1] = {100000, 0};
+  const QByteArray one = EncodeElemRecord(rec);
+  bytes.reserve(bytes.size() + one.size() * TDiagram::MaxElementRecords);
+  for (std::int64_t i = 0; i < TDiagram::MaxElementRecords; ++i) bytes += one;
+  ASSERT_EQ(f.write(bytes), bytes.size());
+  f.close();
+
+  const TRun r = Run({"info", path}, limitData);
+  EXPECT_EQ(r.status, 5) << r.err.constData();
+  EXPECT_FALSE(r.err.isEmpty());
+  EXPECT_TRUE(r.out.isEmpty());
+}
+#endif
 
 TEST_F(Egtool, ALineThatCannotBeEvaluatedIsReported) {
   TDiagram d("Broken");

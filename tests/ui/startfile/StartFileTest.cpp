@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 
 #include "settings/IniKeys.h"
 #include "shell/AppStat.h"
 #include "support/WindowFixture.h"
+
+#ifdef __unix__
+#include <sys/stat.h>
+#endif
 
 namespace eg::test {
 namespace {
@@ -62,6 +67,43 @@ TEST_F(StartFileTest, AMissingFileWithoutDefaultOpensTheSettingsPage) {
   Start(QString(), dir.file(QStringLiteral("gone.kri")));
   EXPECT_EQ(GetAppState(), asSettings);
   EXPECT_EQ(DefaultField(), QString());
+}
+
+#ifdef __unix__
+// A FIFO blocks an open until a writer comes: given as the argument or as the default diagram
+// it is refused unopened, and the start goes on.
+TEST_F(StartFileTest, AFifoIsRefusedWithoutBlockingTheStart) {
+  const QString def = SaveDiagram(BuildEutectic, QStringLiteral("default.kri"));
+  const QString fifo = dir.file(QStringLiteral("fifo.kri"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString refused =
+      QStringLiteral("%1 — не обычный файл (устройство, канал или сокет); диаграммы открываются только из обычных файлов")
+          .arg(QDir::toNativeSeparators(fifo));
+
+  SetStartDiagramFile(fifo);
+  TMainForm& w = Start(def);
+  EXPECT_EQ(BoxCount(TBoxKind::Error, refused), 1);
+  EXPECT_EQ(GetAppState(), asTeaching);
+  EXPECT_EQ(w.Diagram().GetFileName(), def);
+
+  form.reset();
+  boxes.boxes.clear();
+  Start(fifo);
+  EXPECT_EQ(BoxCount(TBoxKind::Error, refused), 1);
+  EXPECT_EQ(GetAppState(), asSettings);
+}
+#endif
+
+// A missing start file is told as missing, not as damaged.
+TEST_F(StartFileTest, AMissingFileIsToldByName) {
+  const QString def = SaveDiagram(BuildEutectic, QStringLiteral("default.kri"));
+  const QString gone = dir.file(QStringLiteral("gone.kri"));
+  SetStartDiagramFile(gone);
+  Start(def);
+  EXPECT_EQ(BoxCount(TBoxKind::Error, QStringLiteral("Файл диаграммы %1 не найден").arg(QDir::toNativeSeparators(gone))),
+            1);
+  EXPECT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(GetAppState(), asTeaching);
 }
 
 // The file belongs to the one start: a window made later opens the default.
