@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
-
 #include <algorithm>
 #include <new>
 
@@ -122,11 +121,13 @@ QString LoadErrorText(TDiagram::TLoadError error, const QString& fileName, std::
     case E::Folder:
       return QStringLiteral("%1 — это папка, а не файл диаграммы").arg(Shown(fileName));
     case E::SpecialFile:
-      return QStringLiteral("%1 — не обычный файл (устройство, канал или сокет); диаграммы открываются только из обычных файлов")
+      return QStringLiteral(
+                 "%1 — не обычный файл (устройство, канал или сокет); диаграммы открываются только из обычных файлов")
           .arg(Shown(fileName));
     case E::TooLarge:
       return QStringLiteral("Файл %1 слишком велик для диаграммы: в ней может быть не больше %2 элементов")
-          .arg(Shown(fileName), QLocale(QLocale::Russian).toString(static_cast<qlonglong>(TDiagram::MaxElementRecords)));
+          .arg(Shown(fileName),
+               QLocale(QLocale::Russian).toString(static_cast<qlonglong>(TDiagram::MaxElementRecords)));
     case E::CannotOpen:
       return QStringLiteral("Не удаётся открыть файл диаграммы %1").arg(Shown(fileName));
     case E::ElementFailed:
@@ -228,9 +229,9 @@ bool TDiagram::LoadFromFile(const QString& fileName) {
 
   // Counted from the size: a record cut off at the end counts as one not read.
   const std::int64_t bodySize = info.size() - static_cast<std::int64_t>(DiagramFileHeaderSize);
-  const std::int64_t records =
-      bodySize > 0 ? (bodySize + static_cast<std::int64_t>(ElemRecordSize) - 1) / static_cast<std::int64_t>(ElemRecordSize)
-                   : 0;
+  const std::int64_t records = bodySize > 0 ? (bodySize + static_cast<std::int64_t>(ElemRecordSize) - 1) /
+                                                  static_cast<std::int64_t>(ElemRecordSize)
+                                            : 0;
   LoadedPartially = LoadError != TLoadError::None;
   UnreadRecords = LoadedPartially ? std::max<std::int64_t>(0, records - progress.RecordsRead) : 0;
   // A freshly loaded diagram, whole or in part, counts as unmodified.

@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-
 #include <functional>
 #ifdef __unix__
 #include <sys/resource.h>

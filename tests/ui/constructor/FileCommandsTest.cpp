@@ -288,8 +288,8 @@ TEST_F(FileCommandsTest, OpenOfAMissingFileReportsItAndRemembersTheName) {
   const QString missing = dir.file(QStringLiteral("nothing-here.kri"));
   openAnswers.push_back(missing);
   form->OpenBtnClick();
-  EXPECT_EQ(Boxes(TBoxKind::Error, QStringLiteral("Файл диаграммы %1 не найден").arg(QDir::toNativeSeparators(missing))),
-            1);
+  EXPECT_EQ(
+      Boxes(TBoxKind::Error, QStringLiteral("Файл диаграммы %1 не найден").arg(QDir::toNativeSeparators(missing))), 1);
   EXPECT_EQ(IniString("Last_Opened_Flies", "LastDiagramFile"), missing);
   EXPECT_NE(Element("alpha"), nullptr);
 }
@@ -484,7 +484,7 @@ TEST_F(PartialSaveTest, CancelWritesNothing) {
 }
 
 TEST_F(PartialSaveTest, TheGuardOfNewAsksToo) {
-  boxes.Answer(mrYes);  // save the changes?
+  boxes.Answer(mrYes);     // save the changes?
   boxes.Answer(mrCancel);  // over the partly read file?
   form->NewBtnClick();
   ASSERT_EQ(boxes.boxes.size(), 2u);

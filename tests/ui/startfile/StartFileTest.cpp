@@ -77,7 +77,8 @@ TEST_F(StartFileTest, AFifoIsRefusedWithoutBlockingTheStart) {
   const QString fifo = dir.file(QStringLiteral("fifo.kri"));
   ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   const QString refused =
-      QStringLiteral("%1 — не обычный файл (устройство, канал или сокет); диаграммы открываются только из обычных файлов")
+      QStringLiteral(
+          "%1 — не обычный файл (устройство, канал или сокет); диаграммы открываются только из обычных файлов")
           .arg(QDir::toNativeSeparators(fifo));
 
   SetStartDiagramFile(fifo);
@@ -100,8 +101,8 @@ TEST_F(StartFileTest, AMissingFileIsToldByName) {
   const QString gone = dir.file(QStringLiteral("gone.kri"));
   SetStartDiagramFile(gone);
   Start(def);
-  EXPECT_EQ(BoxCount(TBoxKind::Error, QStringLiteral("Файл диаграммы %1 не найден").arg(QDir::toNativeSeparators(gone))),
-            1);
+  EXPECT_EQ(
+      BoxCount(TBoxKind::Error, QStringLiteral("Файл диаграммы %1 не найден").arg(QDir::toNativeSeparators(gone))), 1);
   EXPECT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(GetAppState(), asTeaching);
 }
