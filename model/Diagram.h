@@ -72,7 +72,7 @@ class TDiagram : public TDiagrElem {
   std::int32_t GetMaxX() const { return MaxX; }
   const AnsiString& GetSubstanceA() const { return SubstanceA; }
   const AnsiString& GetSubstanceB() const { return SubstanceB; }
-  // The file of the last save or load that got past its checks.
+  // The file of the last successful save, or of the last load that got past the signature.
   const QString& GetFileName() const { return FileName; }
 
   // Cooling-curve settings.
