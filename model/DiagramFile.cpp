@@ -232,8 +232,9 @@ bool TDiagram::LoadFromFile(const QString& fileName) {
   const std::int64_t records = bodySize > 0 ? (bodySize + static_cast<std::int64_t>(ElemRecordSize) - 1) /
                                                   static_cast<std::int64_t>(ElemRecordSize)
                                             : 0;
-  LoadedPartially = LoadError != TLoadError::None;
-  UnreadRecords = LoadedPartially ? std::max<std::int64_t>(0, records - progress.RecordsRead) : 0;
+  UnreadRecords = LoadError != TLoadError::None ? std::max<std::int64_t>(0, records - progress.RecordsRead) : 0;
+  // A hook that failed once the last record was in leaves nothing of the file behind.
+  LoadedPartially = LoadError != TLoadError::None && (UnreadRecords > 0 || LoadError != TLoadError::Aborted);
   // A freshly loaded diagram, whole or in part, counts as unmodified.
   DoChange();
   ClearModified();

@@ -483,9 +483,10 @@ TEST_F(DiagramFileTest, ADamagedFileKeepsWhatWasReadBeforeTheDamage) {
   }
 }
 
-// A failure in the middle of the records that is not the file's (a hook, a setting the element
-// reads) is told in Russian with the file's name, never with the exception's own English text.
-TEST_F(DiagramFileTest, AFailingElementStopsTheLoadWithARussianMessage) {
+// A failure that is not the file's (a hook of the diagram) is told in Russian with the file's
+// name, never with the exception's own English text. The records are appended quietly, so the
+// hook first runs when the last one becomes active: everything was read.
+TEST_F(DiagramFileTest, AFailingHookIsToldInRussianAndLeavesTheRecordsRead) {
   TDiagram source("src");
   Fill(source);
   const QString path = dir.file("five.kri");
@@ -493,11 +494,9 @@ TEST_F(DiagramFileTest, AFailingElementStopsTheLoadWithARussianMessage) {
   ASSERT_TRUE(source.SaveToFile(path));
 
   TDiagram d("d");
-  auto failFromThird = [&d](TDiagrElem*) {
-    if (d.GetElementCount() >= 3) throw std::runtime_error("boom: internal English text");
-  };
-  d.OnActivate = failFromThird;
-  d.OnDeactivate = failFromThird;
+  auto fail = [](TDiagrElem*) { throw std::runtime_error("boom: internal English text"); };
+  d.OnActivate = fail;
+  d.OnDeactivate = fail;
   EXPECT_FALSE(d.LoadFromFile(path));
   ASSERT_EQ(boxes.boxes.size(), 1u);
   const QString text = boxes.boxes[0].Text;
@@ -505,27 +504,26 @@ TEST_F(DiagramFileTest, AFailingElementStopsTheLoadWithARussianMessage) {
   EXPECT_TRUE(text.contains(QStringLiteral("прочитан")) || text.contains(QStringLiteral("прервано")))
       << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("boom")));
-  EXPECT_TRUE(d.IsLoadedPartially());
-  EXPECT_GT(d.GetUnreadRecordCount(), 0);
-  EXPECT_LE(d.GetUnreadRecordCount(), 5 - 2);
+  EXPECT_EQ(d.GetElementCount(), 5);
+  EXPECT_FALSE(d.IsLoadedPartially()) << "every record is in the diagram: a save loses nothing";
+  EXPECT_EQ(d.GetUnreadRecordCount(), 0);
   EXPECT_FALSE(d.IsModified());
 }
 
-TEST_F(DiagramFileTest, ASettingAnElementCannotReadNamesTheSettingsFileAndTheDiagram) {
+// Settings are checked at start; a value spoilt while the program runs cannot stop a load: the
+// elements take the default.
+TEST_F(DiagramFileTest, ASettingSpoiltWhileRunningDoesNotStopALoad) {
   TDiagram source("src");
   Fill(source);
   const QString path = dir.file("four.kri");
   ASSERT_TRUE(source.SaveToFile(path));
   TDiagram d("d");
-  // Elements read their undo depth as they are made.
   SetIniSection(QStringLiteral("Settings"));
   ASSERT_TRUE(WriteIniString(QStringLiteral("ElementsUndoMaxCount"), QStringLiteral("many")));
-  EXPECT_FALSE(d.LoadFromFile(path));
-  ExpectBox(QStringLiteral("Неверное значение в файле настроек %1: файл диаграммы %2 прочитан не полностью")
-                .arg(QDir::toNativeSeparators(IniFileName()), QDir::toNativeSeparators(path)),
-            hc::DamagedFile);
-  EXPECT_EQ(d.GetLoadError(), TDiagram::TLoadError::SettingsFailed);
-  EXPECT_EQ(d.GetUnreadRecordCount(), 4);
+  EXPECT_TRUE(d.LoadFromFile(path));
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_EQ(d.GetElementCount(), 4);
+  EXPECT_FALSE(d.IsLoadedPartially());
 }
 
 // What the diagram knows of a partial load lasts until a save succeeds or a load completes.

@@ -81,8 +81,7 @@ TEST_F(StartFileTest, AFifoIsRefusedWithoutBlockingTheStart) {
           "%1 — не обычный файл (устройство, канал или сокет); диаграммы открываются только из обычных файлов")
           .arg(QDir::toNativeSeparators(fifo));
 
-  SetStartDiagramFile(fifo);
-  TMainForm& w = Start(def);
+  TMainForm& w = Start(def, fifo);
   EXPECT_EQ(BoxCount(TBoxKind::Error, refused), 1);
   EXPECT_EQ(GetAppState(), asTeaching);
   EXPECT_EQ(w.Diagram().GetFileName(), def);
@@ -99,8 +98,7 @@ TEST_F(StartFileTest, AFifoIsRefusedWithoutBlockingTheStart) {
 TEST_F(StartFileTest, AMissingFileIsToldByName) {
   const QString def = SaveDiagram(BuildEutectic, QStringLiteral("default.kri"));
   const QString gone = dir.file(QStringLiteral("gone.kri"));
-  SetStartDiagramFile(gone);
-  Start(def);
+  Start(def, gone);
   EXPECT_EQ(
       BoxCount(TBoxKind::Error, QStringLiteral("Файл диаграммы %1 не найден").arg(QDir::toNativeSeparators(gone))), 1);
   EXPECT_EQ(boxes.boxes.size(), 1u);
