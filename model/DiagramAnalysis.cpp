@@ -609,7 +609,7 @@ TCoolingCurveKind RegionInfoIn(const TColumn& column, int y, AnsiString& Text, i
   }
   const TDiagrElem* e = AboveIn(column, y, Level);
   if (!e) {
-    Text = "L";
+    Text.assign(1, 'L');  // not = "L": GCC 12 at -O3 warns a false -Wrestrict there
     TwoPhase = false;
     return cckConcave;
   }
