@@ -7,7 +7,7 @@
 #include <QTranslator>
 
 #include "dialogs/BoxExForm.h"
-#include "dialogs/BoxesEx.h"
+#include "boxes/BoxesEx.h"
 #include "settings/IniEx.h"
 #include "shell/Application.h"
 #include "shell/MainForm.h"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "settings/IniEx.h"
+#include "base/ConvertError.h"
 
 namespace eg {
 

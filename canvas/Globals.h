@@ -6,8 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "base/Point.h"
 #include "canvas/Picture.h"
-#include "model/DiagrmsFormat.h"
 
 namespace eg {
 
@@ -17,7 +17,7 @@ QString TrimmedText(const QString& text);
 // A decimal integer with an optional sign, blanks and control characters at both ends
 // ignored; false when the text is no integer or does not fit in 32 bits.
 bool TryStrToInt(const QString& text, std::int32_t& value);
-// The same, throwing EConvertError (settings/IniEx.h) with the offending text.
+// The same, throwing EConvertError (base/ConvertError.h) with the offending text.
 std::int32_t StrToInt(const QString& text);
 
 void MakePoint(std::int32_t x, std::int32_t y, TPoint& point);

@@ -6,8 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "base/Point.h"
 #include "canvas/Picture.h"
-#include "model/DiagrmsFormat.h"
 
 namespace eg {
 

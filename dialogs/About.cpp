@@ -8,7 +8,7 @@
 #include <QPixmap>
 
 #include "dialogs/BoxExForm.h"
-#include "dialogs/BoxesEx.h"
+#include "boxes/BoxesEx.h"
 #include "ui_About.h"
 
 namespace eg {

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QMetaObject>
 
-#include "dialogs/BoxesEx.h"
+#include "boxes/BoxesEx.h"
 #include "text/Win1251.h"
 
 namespace eg {

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "dialogs/BoxesEx.h"
+#include "boxes/BoxesEx.h"
 
 class QLabel;
 class QPushButton;

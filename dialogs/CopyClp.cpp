@@ -1,7 +1,7 @@
 #include "dialogs/CopyClp.h"
 
 #include "dialogs/BoxExForm.h"
-#include "dialogs/BoxesEx.h"
+#include "boxes/BoxesEx.h"
 #include "dialogs/ElemDialogs.h"
 #include "dialogs/HelpWindow.h"
 #include "ui_CopyClp.h"

@@ -5,7 +5,7 @@
 #include <QTextDocument>
 
 #include "dialogs/BoxExForm.h"
-#include "dialogs/BoxesEx.h"
+#include "boxes/BoxesEx.h"
 #include "ui_ExamHlp.h"
 
 namespace eg {

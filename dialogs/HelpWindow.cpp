@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/BoxExForm.h"
-#include "dialogs/BoxesEx.h"
+#include "boxes/BoxesEx.h"
 
 // The help topics live in a static library; their resource must be registered by hand.
 static void InitHelpResource() { Q_INIT_RESOURCE(help); }

@@ -5,7 +5,7 @@
 #include "canvas/widgets/GlobalsEdit.h"
 #include "dialogs/AnsiEditGuard.h"
 #include "dialogs/BoxExForm.h"
-#include "dialogs/BoxesEx.h"
+#include "boxes/BoxesEx.h"
 #include "dialogs/ElemDialogs.h"
 #include "dialogs/HelpWindow.h"
 #include "ui_NewDiagr.h"

@@ -4,7 +4,7 @@
 // message-box presenter that swallows every box, and checks that abort so that libFuzzer
 // keeps the input.
 
-#include "dialogs/BoxesEx.h"
+#include "boxes/BoxesEx.h"
 #include "model/Diagram.h"
 #include "settings/IniEx.h"
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <typeinfo>
 
-#include "dialogs/BoxesEx.h"
+#include "boxes/BoxesEx.h"
 #include "settings/IniEx.h"
 #include "settings/IniKeys.h"
 

@@ -3,6 +3,7 @@
 // records with their state blocks. The same blocks are the elements' in-memory state and
 // their undo snapshots, so they are packed and copied whole.
 
+#include "base/Point.h"
 #include "text/Win1251.h"
 
 #include <bit>
@@ -17,13 +18,6 @@ namespace eg {
 // this guards code that would copy a block's memory to a file directly.
 static_assert(std::endian::native == std::endian::little,
               "the state blocks are copied whole; a big-endian host needs byte swapping here");
-
-// A point: pixels, diagram units or user values, as each operation says.
-struct TPoint {
-  std::int32_t X = 0;
-  std::int32_t Y = 0;
-  bool operator==(const TPoint&) const = default;
-};
 
 enum TElemKind : std::uint8_t { ekLine = 0, ekPoint = 1, ekMarkLine = 2 };
 

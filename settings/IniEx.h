@@ -14,15 +14,9 @@
 
 #include <QString>
 
-#include <stdexcept>
+#include "base/ConvertError.h"
 
 namespace eg {
-
-// A stored value that is no integer.
-class EConvertError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // The longest value a read returns, in characters.
 constexpr int MaxIniValueLength = 1023;

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "dialogs/BoxesEx.h"
+#include "boxes/BoxesEx.h"
 
 namespace eg {
 

@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "canvas/widgets/ImageView.h"
-#include "dialogs/BoxesEx.h"
+#include "boxes/BoxesEx.h"
 #include "dialogs/CopyClp.h"
 #include "dialogs/NewLine.h"
 #include "dialogs/NewMLine.h"

@@ -15,7 +15,7 @@
 
 #include "canvas/widgets/GlobalsEdit.h"
 #include "canvas/widgets/ImageView.h"
-#include "dialogs/BoxesEx.h"
+#include "boxes/BoxesEx.h"
 #include "dialogs/ExamHlp.h"
 #include "model/Diagram.h"
 #include "shell/MainForm.h"

@@ -4,7 +4,7 @@
 
 #include "canvas/Globals.h"
 #include "canvas/widgets/ImageView.h"
-#include "dialogs/BoxesEx.h"
+#include "boxes/BoxesEx.h"
 #include "dialogs/NewDiagr.h"
 #include "dialogs/RenDiagr.h"
 #include "model/Diagram.h"

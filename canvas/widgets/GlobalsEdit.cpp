@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "dialogs/BoxesEx.h"
+#include "boxes/BoxesEx.h"
 #include "text/Win1251.h"
 
 namespace eg {

@@ -1,7 +1,7 @@
 // Writes the seed corpora of the fuzz targets into the folder given as the only argument:
 // diagrams saved by the model, damaged variants of them, settings files and analysis inputs.
 // Run it again after a format change; the files it writes are small and kept in the repository.
-#include "dialogs/BoxesEx.h"
+#include "boxes/BoxesEx.h"
 #include "model/DiagrLine.h"
 #include "model/DiagrMarkLine.h"
 #include "model/Diagram.h"

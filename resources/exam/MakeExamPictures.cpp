@@ -1,6 +1,6 @@
 // Draws the pictures of the exam page into resources/pictures/: the four cooling-curve
 // pictures (73 x 50) and the four marks (21 x 21) that a drop paints on the diagram. Run by
-// make-pictures.sh; the PNGs it writes are committed, so the build needs no painter.
+// the exam_pictures target; the PNGs it writes are committed, so the build needs no painter.
 
 #include <QGuiApplication>
 #include <QImage>

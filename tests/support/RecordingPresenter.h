@@ -1,7 +1,7 @@
 #pragma once
 // A message-box presenter for tests: records every box and answers from a queue.
 
-#include "dialogs/BoxesEx.h"
+#include "boxes/BoxesEx.h"
 
 #include <deque>
 #include <vector>

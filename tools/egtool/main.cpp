@@ -16,7 +16,7 @@
 
 #include "canvas/Globals.h"
 #include "canvas/Picture.h"
-#include "dialogs/BoxesEx.h"
+#include "boxes/BoxesEx.h"
 #include "model/DiagrLine.h"
 #include "model/DiagrMarkLine.h"
 #include "model/DiagrPoint.h"

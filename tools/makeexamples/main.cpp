@@ -32,7 +32,7 @@
 #include <memory>
 #include <vector>
 
-#include "dialogs/BoxesEx.h"
+#include "boxes/BoxesEx.h"
 #include "model/DiagrLine.h"
 #include "model/DiagrPoint.h"
 #include "model/Diagram.h"

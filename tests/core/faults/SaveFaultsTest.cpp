@@ -5,7 +5,7 @@
 
 #include "ScratchMount.h"
 
-#include "dialogs/BoxesEx.h"
+#include "boxes/BoxesEx.h"
 #include "model/Diagram.h"
 #include "settings/IniEx.h"
 #include "support/RecordingPresenter.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dialogs/BoxExForm.h"
-#include "dialogs/BoxesEx.h"
+#include "boxes/BoxesEx.h"
 #include "dialogs/HelpWindow.h"
 #include "support/ModalDriver.h"
 

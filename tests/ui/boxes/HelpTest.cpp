@@ -8,7 +8,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
-#include "dialogs/BoxesEx.h"
+#include "boxes/BoxesEx.h"
 #include "dialogs/HelpWindow.h"
 #include "support/ModalDriver.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/BoxesEx.h"
+#include "boxes/BoxesEx.h"
 
 #include <cstdio>
 
