@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer) into
+# Builds the libFuzzer targets (the fuzz preset: clang, AddressSanitizer, UndefinedBehaviorSanitizer) into
 # build-fuzz/ (or $EG_BUILD_DIR) and runs each for EG_FUZZ_SECONDS (default 60) from its seed
 # corpus in fuzz/corpus/<target>/. New inputs go to a scratch corpus beside the build, never
 # into the repository; a crash, leak or timeout fails the run and leaves the input in
@@ -12,10 +12,7 @@ seconds=${EG_FUZZ_SECONDS:-60}
 "$here/scripts/bootstrap.sh" clang libclang-rt-14-dev
 targets=${EG_FUZZ_TARGETS:-$(cd "$here/fuzz" && ls *Fuzz.cpp | sed 's/\.cpp$//')}
 
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DEG_FUZZ=ON -DEG_SANITIZE=address,undefined -DEG_BUILD_TESTS=OFF -DEG_BUILD_BENCH=OFF
-# shellcheck disable=SC2086
-cmake --build "$build" --parallel "$(nproc)" --target $targets
+EG_PRESET=fuzz EG_BUILD_DIR=$build EG_TARGETS=$targets "$here/scripts/build.sh"
 
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$build/xdg-runtime}

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds the whole project with AddressSanitizer and UndefinedBehaviorSanitizer into
-# build-sanitize/ (or $EG_BUILD_DIR) and runs every test there. Any report fails the run:
-# UBSan stops at its first finding, ASan and LeakSanitizer end the test with an error.
+# Builds the whole project with AddressSanitizer and UndefinedBehaviorSanitizer (the sanitize
+# preset: clang; EG_PRESET=sanitize-gcc for GCC) into build-sanitize/ (or $EG_BUILD_DIR) and
+# runs every test there. Any report fails the run: UBSan stops at its first finding, ASan and
+# LeakSanitizer end the test with an error.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${EG_BUILD_DIR:-$here/build-sanitize}
-EG_BUILD_DIR=$build "$here/scripts/build.sh" -DEG_SANITIZE=address,undefined -DEG_BUILD_TESTS=ON -DEG_BUILD_BENCH=OFF
+preset=${EG_PRESET:-sanitize}
+build=${EG_BUILD_DIR:-$here/build-$preset}
+"$here/scripts/bootstrap.sh" clang libclang-rt-14-dev
+EG_PRESET=$preset EG_BUILD_DIR=$build "$here/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

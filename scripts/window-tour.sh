@@ -21,7 +21,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 if [ "${1:-}" != --inside ]; then
   out=$(mkdir -p "${1:-/tmp/eg-tour}" && cd "${1:-/tmp/eg-tour}" && pwd)
   build=${EG_BUILD_DIR:-$here/build}
-  EG_BUILD_DIR=$build "$here/scripts/build.sh" -DEG_BUILD_TESTS=OFF -DEG_BUILD_BENCH=OFF
+  "$here/scripts/bootstrap.sh"
+  EG_BUILD_DIR=$build EG_TARGETS="eutectographics egtool" "$here/scripts/build.sh"
   work=$(mktemp -d /tmp/eutectographics.XXXXXX)
   trap 'rm -rf "$work"' EXIT
   cp "$build/eutectographics" "$build/egtool" "$work/"
