@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "canvas/Picture.h"
@@ -58,25 +59,41 @@ bool SameBytes(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-// Counts the changes and notifications of one element.
+// Counts the changes and notifications of one element. The element may outlive the log (a
+// test declares it first): its hooks then find the log gone and count nothing, instead of
+// writing into a destroyed log from the element's destructor.
 struct HookLog {
   int queries = 0, changes = 0, activations = 0, deactivations = 0, destroys = 0;
   bool allow = true;
   TDiagrElem* lastSender = nullptr;
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+
+  HookLog() = default;
+  HookLog(const HookLog&) = delete;
+  HookLog& operator=(const HookLog&) = delete;
+  ~HookLog() { *alive = false; }
 
   void Bind(TDiagrElem& e) {
-    e.OnQueryChange = [this](TDiagrElem* s, bool& a) {
+    e.OnQueryChange = [this, alive = alive](TDiagrElem* s, bool& a) {
+      if (!*alive) return;
       ++queries;
       lastSender = s;
       a = allow;
     };
-    e.OnChange = [this](TDiagrElem* s) {
+    e.OnChange = [this, alive = alive](TDiagrElem* s) {
+      if (!*alive) return;
       ++changes;
       lastSender = s;
     };
-    e.OnActivate = [this](TDiagrElem*) { ++activations; };
-    e.OnDeactivate = [this](TDiagrElem*) { ++deactivations; };
-    e.OnDestroy = [this](TDiagrElem*) { ++destroys; };
+    e.OnActivate = [this, alive = alive](TDiagrElem*) {
+      if (*alive) ++activations;
+    };
+    e.OnDeactivate = [this, alive = alive](TDiagrElem*) {
+      if (*alive) ++deactivations;
+    };
+    e.OnDestroy = [this, alive = alive](TDiagrElem*) {
+      if (*alive) ++destroys;
+    };
   }
 };
 
