@@ -9,6 +9,7 @@
 
 #include "dialogs/BoxExForm.h"
 #include "boxes/BoxesEx.h"
+#include "dialogs/HandlerGuard.h"
 #include "ui_About.h"
 
 namespace eg {
@@ -104,8 +105,8 @@ TAboutForm::TAboutForm(QWidget* parent)
     MakeLink(link);
     link->installEventFilter(this);
   }
-  connect(ui->Button1, &QPushButton::clicked, this, [this] { done(mrOk); });
-  connect(ui->Button2, &QPushButton::clicked, this, &TAboutForm::Button2Click);
+  connect(ui->Button1, &QPushButton::clicked, this, Guarded([this] { done(mrOk); }));
+  connect(ui->Button2, &QPushButton::clicked, this, Guarded(this, &TAboutForm::Button2Click));
   SetOuterHeight(kSmallHeight);
   ui->Button1->setFocus();
   CenterOnScreen(this);

@@ -4,6 +4,7 @@
 #include <QMetaObject>
 
 #include "boxes/BoxesEx.h"
+#include "dialogs/HandlerGuard.h"
 #include "text/Win1251.h"
 
 namespace eg {
@@ -27,8 +28,8 @@ QString NotStorableMessage(const QString& text) {
 }
 
 TAnsiEditGuard::TAnsiEditGuard(QLineEdit* edit) : QValidator(edit), FEdit(edit), FAccepted(edit->text()) {
-  connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { FAccepted = text; });
-  connect(this, &TAnsiEditGuard::Refused, this, [](const QString& message) { WarningBox(message); });
+  connect(edit, &QLineEdit::textChanged, this, Guarded([this](const QString& text) { FAccepted = text; }));
+  connect(this, &TAnsiEditGuard::Refused, this, Guarded([](const QString& message) { WarningBox(message); }));
 }
 
 TAnsiEditGuard* TAnsiEditGuard::Attach(QLineEdit* edit) {

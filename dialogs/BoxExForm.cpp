@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 
+#include "dialogs/HandlerGuard.h"
 #include "dialogs/HelpWindow.h"
 #include "ui_BoxExForm.h"
 
@@ -83,10 +84,10 @@ void TBoxExForm::FormCreate() {
   FCancelBtnLeft = ui->CancelBtn->x();
   FHelpBtnLeft = ui->HelpBtn->x();
 
-  connect(ui->YesBtn, &QPushButton::clicked, this, [this] { done(mrYes); });
-  connect(ui->NoBtn, &QPushButton::clicked, this, [this] { done(mrNo); });
-  connect(ui->CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
-  connect(ui->HelpBtn, &QPushButton::clicked, this, &TBoxExForm::HelpBtnClick);
+  connect(ui->YesBtn, &QPushButton::clicked, this, Guarded([this] { done(mrYes); }));
+  connect(ui->NoBtn, &QPushButton::clicked, this, Guarded([this] { done(mrNo); }));
+  connect(ui->CancelBtn, &QPushButton::clicked, this, Guarded([this] { done(mrCancel); }));
+  connect(ui->HelpBtn, &QPushButton::clicked, this, Guarded(this, &TBoxExForm::HelpBtnClick));
 
   // Key preview: the window sees the keys before its buttons do.
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);

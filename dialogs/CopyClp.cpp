@@ -3,6 +3,7 @@
 #include "dialogs/BoxExForm.h"
 #include "boxes/BoxesEx.h"
 #include "dialogs/ElemDialogs.h"
+#include "dialogs/HandlerGuard.h"
 #include "dialogs/HelpWindow.h"
 #include "ui_CopyClp.h"
 
@@ -13,9 +14,9 @@ TCopyForm::TCopyForm(QWidget* parent)
       ui(std::make_unique<Ui::TCopyForm>()) {
   ui->setupUi(this);
   setFixedSize(236, 88);
-  connect(ui->CopyDiagramBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
-  connect(ui->CopyCoolingCurveBtn, &QPushButton::clicked, this, [this] { done(mrYes); });
-  connect(ui->CloseBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  connect(ui->CopyDiagramBtn, &QPushButton::clicked, this, Guarded([this] { done(mrOk); }));
+  connect(ui->CopyCoolingCurveBtn, &QPushButton::clicked, this, Guarded([this] { done(mrYes); }));
+  connect(ui->CloseBtn, &QPushButton::clicked, this, Guarded([this] { done(mrCancel); }));
   // No help button fits, but F1 explains the choice as in every other dialog.
   BindHelpTopic(this, nullptr, HelpPage::CopyDialog);
   CenterOnScreen(this);

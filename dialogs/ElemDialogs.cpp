@@ -11,6 +11,7 @@
 #include "dialogs/AnsiEditGuard.h"
 #include "dialogs/BoxExForm.h"
 #include "boxes/BoxesEx.h"
+#include "dialogs/HandlerGuard.h"
 #include "dialogs/HelpWindow.h"
 #include "model/Diagram.h"
 #include "settings/IniEx.h"
@@ -127,8 +128,8 @@ QString ElemText(const AnsiString& s) { return FromWin1251(s); }
 
 void BindHelpTopic(QDialog* dialog, QPushButton* helpBtn, HelpPage page) {
   auto show = [page] { ShowHelpPage(page); };
-  if (helpBtn) QObject::connect(helpBtn, &QPushButton::clicked, dialog, show);
-  QObject::connect(new QShortcut(QKeySequence(Qt::Key_F1), dialog), &QShortcut::activated, dialog, show);
+  if (helpBtn) QObject::connect(helpBtn, &QPushButton::clicked, dialog, Guarded(show));
+  QObject::connect(new QShortcut(QKeySequence(Qt::Key_F1), dialog), &QShortcut::activated, dialog, Guarded(show));
 }
 
 Qt::WindowFlags DialogWindowFlags() {
@@ -137,7 +138,7 @@ Qt::WindowFlags DialogWindowFlags() {
 
 void SetUpDialog(QDialog* dialog, QSize clientSize, QPushButton* closeBtn, QPushButton* helpBtn, HelpPage page) {
   dialog->setFixedSize(clientSize);
-  QObject::connect(closeBtn, &QPushButton::clicked, dialog, [dialog] { dialog->done(mrCancel); });
+  QObject::connect(closeBtn, &QPushButton::clicked, dialog, Guarded([dialog] { dialog->done(mrCancel); }));
   BindHelpTopic(dialog, helpBtn, page);
   CenterOnScreen(dialog);
 }

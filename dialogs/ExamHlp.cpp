@@ -6,6 +6,7 @@
 
 #include "dialogs/BoxExForm.h"
 #include "boxes/BoxesEx.h"
+#include "dialogs/HandlerGuard.h"
 #include "ui_ExamHlp.h"
 
 namespace eg {
@@ -46,7 +47,7 @@ TExamHelpForm::TExamHelpForm(QWidget* parent)
       ui(std::make_unique<Ui::TExamHelpForm>()) {
   ui->setupUi(this);
   setFixedSize(535, 360);
-  connect(ui->Button1, &QPushButton::clicked, this, [this] { done(mrOk); });
+  connect(ui->Button1, &QPushButton::clicked, this, Guarded([this] { done(mrOk); }));
   FormCreate();
   CenterOnScreen(this);
 }

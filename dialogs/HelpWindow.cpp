@@ -13,6 +13,7 @@
 
 #include "dialogs/BoxExForm.h"
 #include "boxes/BoxesEx.h"
+#include "dialogs/HandlerGuard.h"
 
 // The help topics live in a static library; their resource must be registered by hand.
 static void InitHelpResource() { Q_INIT_RESOURCE(help); }
@@ -138,20 +139,21 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(FForwardBtn, &QToolButton::clicked, FBrowser, &QTextBrowser::forward);
   connect(FBrowser, &QTextBrowser::backwardAvailable, FBackBtn, &QToolButton::setEnabled);
   connect(FBrowser, &QTextBrowser::forwardAvailable, FForwardBtn, &QToolButton::setEnabled);
-  connect(contentsBtn, &QToolButton::clicked, this, [this] { ShowTopic(HelpTopicForPage(HelpPage::Contents)); });
-  connect(indexBtn, &QToolButton::clicked, this, [this] { ShowTopic(HelpTopicForPage(HelpPage::Index)); });
+  connect(contentsBtn, &QToolButton::clicked, this,
+          Guarded([this] { ShowTopic(HelpTopicForPage(HelpPage::Contents)); }));
+  connect(indexBtn, &QToolButton::clicked, this, Guarded([this] { ShowTopic(HelpTopicForPage(HelpPage::Index)); }));
   connect(closeBtn, &QToolButton::clicked, this, &QWidget::close);
-  connect(FBrowser, &QTextBrowser::sourceChanged, this, &THelpWindow::UpdateCaption);
+  connect(FBrowser, &QTextBrowser::sourceChanged, this, Guarded(this, &THelpWindow::UpdateCaption));
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
   connect(new QShortcut(QKeySequence::Back, this), &QShortcut::activated, FBrowser, &QTextBrowser::backward);
   connect(new QShortcut(QKeySequence::Forward, this), &QShortcut::activated, FBrowser, &QTextBrowser::forward);
-  connect(FBrowser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
-    if (url.scheme() == QLatin1String("qrc") || url.isRelative()) {
-      FBrowser->setSource(url.isRelative() ? FBrowser->source().resolved(url) : url);
-    } else {
-      QDesktopServices::openUrl(url);
-    }
-  });
+  connect(FBrowser, &QTextBrowser::anchorClicked, this, Guarded([this](const QUrl& url) {
+            if (url.scheme() == QLatin1String("qrc") || url.isRelative()) {
+              FBrowser->setSource(url.isRelative() ? FBrowser->source().resolved(url) : url);
+            } else {
+              QDesktopServices::openUrl(url);
+            }
+          }));
   UpdateCaption();
 }
 

@@ -7,6 +7,7 @@
 #include "dialogs/BoxExForm.h"
 #include "boxes/BoxesEx.h"
 #include "dialogs/ElemDialogs.h"
+#include "dialogs/HandlerGuard.h"
 #include "dialogs/HelpWindow.h"
 #include "ui_NewDiagr.h"
 
@@ -60,7 +61,7 @@ TNewDiagrForm::TNewDiagrForm(QWidget* parent)
     : QDialog(parent, DialogWindowFlags()), ui(std::make_unique<Ui::TNewDiagrForm>()) {
   ui->setupUi(this);
   for (QLineEdit* edit : {ui->DiagramNameEdit, ui->AEdit, ui->BEdit}) TAnsiEditGuard::Attach(edit);
-  connect(ui->OkBtn, &QPushButton::clicked, this, &TNewDiagrForm::OkBtnClick);
+  connect(ui->OkBtn, &QPushButton::clicked, this, Guarded(this, &TNewDiagrForm::OkBtnClick));
   SetUpDialog(this, QSize(512, 191), ui->CloseBtn, ui->HelpBtn, HelpPage::NewDiagramDialog);
 }
 

@@ -8,6 +8,7 @@
 #include "dialogs/BoxExForm.h"
 #include "boxes/BoxesEx.h"
 #include "dialogs/ElemDialogs.h"
+#include "dialogs/HandlerGuard.h"
 #include "dialogs/HelpWindow.h"
 #include "model/DiagrLine.h"
 #include "model/Diagram.h"
@@ -21,8 +22,8 @@ TNewLineForm::TNewLineForm(const TDiagram& diagram, QWidget* parent)
   FCoolingCurveGroup =
       MakeCoolingCurveGroup(this, ui->StraightRadioButton, ui->ConvexRadioButton, ui->ConcaveRadioButton);
   for (QLineEdit* edit : {ui->ElementNameEdit, ui->MatterUnderEdit, ui->AlloyEdit}) TAnsiEditGuard::Attach(edit);
-  connect(ui->OkBtn, &QPushButton::clicked, this, &TNewLineForm::OkBtnClick);
-  connect(ui->AlloyOpenFileBtn, &QPushButton::clicked, this, &TNewLineForm::AlloyOpenFileBtnClick);
+  connect(ui->OkBtn, &QPushButton::clicked, this, Guarded(this, &TNewLineForm::OkBtnClick));
+  connect(ui->AlloyOpenFileBtn, &QPushButton::clicked, this, Guarded(this, &TNewLineForm::AlloyOpenFileBtnClick));
   SetUpDialog(this, QSize(488, 218), ui->CloseBtn, ui->HelpBtn, HelpPage::LineDialog);
 }
 

@@ -7,6 +7,7 @@
 #include "dialogs/BoxExForm.h"
 #include "boxes/BoxesEx.h"
 #include "dialogs/ElemDialogs.h"
+#include "dialogs/HandlerGuard.h"
 #include "dialogs/HelpWindow.h"
 #include "model/DiagrMarkLine.h"
 #include "model/Diagram.h"
@@ -18,7 +19,7 @@ TNewMarkLineForm::TNewMarkLineForm(const TDiagram& diagram, QWidget* parent)
     : QDialog(parent, DialogWindowFlags()), ui(std::make_unique<Ui::TNewMarkLineForm>()), FDiagram(diagram) {
   ui->setupUi(this);
   TAnsiEditGuard::Attach(ui->ElementNameEdit);
-  connect(ui->OkBtn, &QPushButton::clicked, this, &TNewMarkLineForm::OkBtnClick);
+  connect(ui->OkBtn, &QPushButton::clicked, this, Guarded(this, &TNewMarkLineForm::OkBtnClick));
   SetUpDialog(this, QSize(484, 158), ui->CloseBtn, ui->HelpBtn, HelpPage::MarkLineDialog);
 }
 

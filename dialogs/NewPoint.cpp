@@ -8,6 +8,7 @@
 #include "dialogs/BoxExForm.h"
 #include "boxes/BoxesEx.h"
 #include "dialogs/ElemDialogs.h"
+#include "dialogs/HandlerGuard.h"
 #include "dialogs/HelpWindow.h"
 #include "model/DiagrPoint.h"
 #include "model/Diagram.h"
@@ -21,8 +22,8 @@ TNewPointForm::TNewPointForm(const TDiagram& diagram, QWidget* parent)
   FCoolingCurveGroup =
       MakeCoolingCurveGroup(this, ui->StraightRadioButton, ui->ConvexRadioButton, ui->ConcaveRadioButton);
   for (QLineEdit* edit : {ui->ElementNameEdit, ui->MatterUnderEdit, ui->AlloyEdit}) TAnsiEditGuard::Attach(edit);
-  connect(ui->OkBtn, &QPushButton::clicked, this, &TNewPointForm::OkBtnClick);
-  connect(ui->AlloyOpenFileBtn, &QPushButton::clicked, this, &TNewPointForm::AlloyOpenFileBtnClick);
+  connect(ui->OkBtn, &QPushButton::clicked, this, Guarded(this, &TNewPointForm::OkBtnClick));
+  connect(ui->AlloyOpenFileBtn, &QPushButton::clicked, this, Guarded(this, &TNewPointForm::AlloyOpenFileBtnClick));
   SetUpDialog(this, QSize(486, 216), ui->CloseBtn, ui->HelpBtn, HelpPage::PointDialog);
 }
 

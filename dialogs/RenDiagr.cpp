@@ -7,6 +7,7 @@
 #include "dialogs/BoxExForm.h"
 #include "boxes/BoxesEx.h"
 #include "dialogs/ElemDialogs.h"
+#include "dialogs/HandlerGuard.h"
 #include "dialogs/HelpWindow.h"
 #include "model/Diagram.h"
 #include "ui_RenDiagr.h"
@@ -17,7 +18,7 @@ TRenameDiagramForm::TRenameDiagramForm(const TDiagram& diagram, QWidget* parent)
     : QDialog(parent, DialogWindowFlags()), ui(std::make_unique<Ui::TRenameDiagramForm>()), FDiagram(diagram) {
   ui->setupUi(this);
   TAnsiEditGuard::Attach(ui->DiagramNameEdit);
-  connect(ui->OkBtn, &QPushButton::clicked, this, &TRenameDiagramForm::OkBtnClick);
+  connect(ui->OkBtn, &QPushButton::clicked, this, Guarded(this, &TRenameDiagramForm::OkBtnClick));
   SetUpDialog(this, QSize(475, 33), ui->CancelBtn, nullptr, HelpPage::RenameDialog);
 }
 

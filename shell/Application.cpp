@@ -1,5 +1,6 @@
 #include "shell/Application.h"
 
+#include <QtGlobal>
 #include <exception>
 
 #include "boxes/BoxesEx.h"
@@ -8,21 +9,27 @@ namespace eg {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
-void ShowException(const std::exception& e) { ErrorBox(QString::fromLocal8Bit(e.what()), 0); }
+void ShowException(const std::exception& e) {
+  qWarning("Exception: %s", e.what());
+  ErrorBox(UserTextOf(e), 0);
+}
 
 bool CallReportingErrors(const std::function<bool()>& call) {
   try {
     return call();
-  } catch (const std::exception& e) {
-    ShowException(e);
   } catch (...) {
-    ErrorBox(QStringLiteral("Неизвестная ошибка"), 0);
+    ReportHandlerException();
   }
   return false;
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
-  return CallReportingErrors([&] { return QApplication::notify(receiver, event); });
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    ReportHandlerException(THandlerReportOrigin::Notify);
+  }
+  return false;
 }
 
 }  // namespace eg

@@ -11,6 +11,7 @@
 #include "canvas/Globals.h"
 #include "canvas/Sights.h"
 #include "canvas/widgets/ImageView.h"
+#include "dialogs/HandlerGuard.h"
 #include "model/DiagrMarkLine.h"
 #include "model/DiagrPoint.h"
 #include "model/Diagram.h"
@@ -202,7 +203,7 @@ void TMainForm::NewElementPopupMenuPopup() {
     item->setData(QByteArray::fromStdString(name));
     item->setCheckable(true);
     item->setChecked(active && active->GetName() == name);
-    connect(item, &QAction::triggered, this, [this, item] { FElementItemClick(item); });
+    connect(item, &QAction::triggered, this, Guarded([this, item] { FElementItemClick(item); }));
   }
 }
 

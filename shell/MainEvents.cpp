@@ -19,8 +19,9 @@
 #include "canvas/Sights.h"
 #include "canvas/widgets/GlobalsEdit.h"
 #include "canvas/widgets/ImageView.h"
-#include "dialogs/About.h"
 #include "boxes/BoxesEx.h"
+#include "dialogs/About.h"
+#include "dialogs/HandlerGuard.h"
 #include "dialogs/HelpWindow.h"
 #include "model/DiagrLine.h"
 #include "model/DiagrMarkLine.h"
@@ -39,26 +40,28 @@ namespace eg {
 void TMainForm::FormActivate() { SelectTab(ui->Notebook->currentIndex()); }
 
 bool TMainForm::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) FormActivate();
-  // A window that opens during a teaching drag (a key pressed while the button is held)
-  // would find the mouse grabbed and the cursor hidden: the drag ends first.
-  if (e->type() == QEvent::WindowDeactivate && FDragging && FCapturedPicture == ui->TeachImage) AbortTeachDrag();
-  // The same on the constructor picture: the drag ends as if released where the mouse was last.
-  if (e->type() == QEvent::WindowDeactivate && FDragging && FCapturedPicture == ui->DiagramConstructorImage)
-    DiagramConstructorImageMouseUp(Qt::LeftButton, Qt::NoModifier, FMouseX, FMouseY);
-  if (e->type() == QEvent::StatusTip) {
-    // The status bar shows the long part of the hint of whatever is under the mouse.
-    if (FHintHandlerInstalled) ApplicationHint(static_cast<QStatusTipEvent*>(e)->tip());
-    return true;
-  }
-  return QMainWindow::event(e);
+  bool statusTip = false;
+  GuardedCall([&] {
+    if (e->type() == QEvent::WindowActivate) FormActivate();
+    // A window that opens during a teaching drag (a key pressed while the button is held)
+    // would find the mouse grabbed and the cursor hidden: the drag ends first.
+    if (e->type() == QEvent::WindowDeactivate && FDragging && FCapturedPicture == ui->TeachImage) AbortTeachDrag();
+    // The same on the constructor picture: the drag ends as if released where the mouse was last.
+    if (e->type() == QEvent::WindowDeactivate && FDragging && FCapturedPicture == ui->DiagramConstructorImage)
+      DiagramConstructorImageMouseUp(Qt::LeftButton, Qt::NoModifier, FMouseX, FMouseY);
+    if (e->type() == QEvent::StatusTip) {
+      // The status bar shows the long part of the hint of whatever is under the mouse.
+      statusTip = true;
+      if (FHintHandlerInstalled) ApplicationHint(static_cast<QStatusTipEvent*>(e)->tip());
+    }
+  });
+  return statusTip || QMainWindow::event(e);
 }
 
 void TMainForm::ApplicationHint(const QString& hint) {
   const int bar = hint.indexOf(QLatin1Char('|'));
   statusBar()->showMessage(bar >= 0 ? hint.mid(bar + 1) : hint);
 }
-
 
 // ---------------------------------------------------------------------------------------
 // Cursor
@@ -115,11 +118,14 @@ void TMainForm::SetMemoColor(QWidget* memo, TColor color) {
   memo->setPalette(p);
 }
 
-
 // ---------------------------------------------------------------------------------------
 // Keys
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
+  GuardedCall([&] { FormKeyPress(event); });
+}
+
+void TMainForm::FormKeyPress(QKeyEvent* event) {
   // Esc presses the cancel button, Enter the default button.
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     if (ui->CloseBtn->isEnabled()) ui->CloseBtn->click();

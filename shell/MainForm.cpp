@@ -26,6 +26,7 @@
 
 #include "canvas/Sights.h"
 #include "canvas/widgets/ImageView.h"
+#include "dialogs/HandlerGuard.h"
 #include "model/Diagram.h"
 #include "shell/SpinEdit.h"
 #include "shell/TabSet.h"
@@ -352,13 +353,13 @@ T* NamedControl(const QObject* root, const char* name) {
 
 void TMainForm::ConnectHandlers() {
   auto on = [this](QAction* a, void (TMainForm::*handler)()) {
-    connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    connect(a, &QAction::triggered, this, Guarded([this, handler] { (this->*handler)(); }));
   };
   auto click = [this](QAbstractButton* b, void (TMainForm::*handler)()) {
-    connect(b, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
+    connect(b, &QAbstractButton::clicked, this, Guarded([this, handler] { (this->*handler)(); }));
   };
   auto changed = [this](TSpinEdit* e, void (TMainForm::*handler)()) {
-    connect(e, &TSpinEdit::TextChanged, this, [this, handler] { (this->*handler)(); });
+    connect(e, &TSpinEdit::TextChanged, this, Guarded([this, handler] { (this->*handler)(); }));
   };
   for (const TCommandRow& row : ActionCommands)
     if (auto* a = NamedControl<QAction>(this, row.Control)) on(a, row.Handler);
@@ -366,46 +367,49 @@ void TMainForm::ConnectHandlers() {
     if (auto* b = NamedControl<QAbstractButton>(this, row.Control)) click(b, row.Handler);
   for (const TCommandRow& row : SpinEditCommands)
     if (auto* e = NamedControl<TSpinEdit>(this, row.Control)) changed(e, row.Handler);
-  connect(FAddBreakPopupMenu, &QMenu::aboutToShow, this, [this] { AddBreakPopupMenuPopup(); });
-  connect(FNewElementPopupMenu, &QMenu::aboutToShow, this, [this] { NewElementPopupMenuPopup(); });
+  connect(FAddBreakPopupMenu, &QMenu::aboutToShow, this, Guarded([this] { AddBreakPopupMenuPopup(); }));
+  connect(FNewElementPopupMenu, &QMenu::aboutToShow, this, Guarded([this] { NewElementPopupMenuPopup(); }));
 
   // Tab set: a tab chosen by the user (the program's own selection is display only).
-  connect(ui->TabSet, &QTabBar::currentChanged, this, [this](int index) { TabSetClick(index); });
+  connect(ui->TabSet, &QTabBar::currentChanged, this, Guarded([this](int index) { TabSetClick(index); }));
 
   // Pictures.
-  connect(ui->DiagramConstructorImage, &TImageView::MouseDown, this, &TMainForm::DiagramConstructorImageMouseDown);
-  connect(
-      ui->DiagramConstructorImage, &TImageView::MouseMove, this,
-      [this](Qt::MouseButtons, Qt::KeyboardModifiers m, int x, int y) { DiagramConstructorImageMouseMove(m, x, y); });
-  connect(ui->DiagramConstructorImage, &TImageView::MouseUp, this, &TMainForm::DiagramConstructorImageMouseUp);
-  connect(ui->TeachImage, &TImageView::MouseDown, this, &TMainForm::TeachImageMouseDown);
+  connect(ui->DiagramConstructorImage, &TImageView::MouseDown, this,
+          Guarded(this, &TMainForm::DiagramConstructorImageMouseDown));
+  connect(ui->DiagramConstructorImage, &TImageView::MouseMove, this,
+          Guarded([this](Qt::MouseButtons, Qt::KeyboardModifiers m, int x, int y) {
+            DiagramConstructorImageMouseMove(m, x, y);
+          }));
+  connect(ui->DiagramConstructorImage, &TImageView::MouseUp, this,
+          Guarded(this, &TMainForm::DiagramConstructorImageMouseUp));
+  connect(ui->TeachImage, &TImageView::MouseDown, this, Guarded(this, &TMainForm::TeachImageMouseDown));
   connect(ui->TeachImage, &TImageView::MouseMove, this,
-          [this](Qt::MouseButtons, Qt::KeyboardModifiers m, int x, int y) { TeachImageMouseMove(m, x, y); });
-  connect(ui->TeachImage, &TImageView::MouseUp, this, &TMainForm::TeachImageMouseUp);
+          Guarded([this](Qt::MouseButtons, Qt::KeyboardModifiers m, int x, int y) { TeachImageMouseMove(m, x, y); }));
+  connect(ui->TeachImage, &TImageView::MouseUp, this, Guarded(this, &TMainForm::TeachImageMouseUp));
 
   // Exam: the drop target and the fourteen drag sources.
   ui->ExamImage->setAcceptDrops(true);
   // Only the exam's own sources can be dragged here; where they may drop is asked at every move.
-  connect(ui->ExamImage, &TImageView::DragEnter, this, [](QDragEnterEvent* e, int, int) {
-    if (e->mimeData()->hasFormat(QLatin1String(ExamDragMimeType))) e->acceptProposedAction();
-  });
-  connect(ui->ExamImage, &TImageView::DragOver, this, [this](QDragMoveEvent* e, int x, int y) {
-    bool accept = false;
-    ExamImageDragOver(ExamDragSource(e->mimeData()), x, y, accept);
-    if (accept) {
-      e->acceptProposedAction();
-    } else {
-      e->ignore();
-    }
-  });
-  connect(ui->ExamImage, &TImageView::DragDrop, this, [this](QDropEvent* e, int x, int y) {
-    e->acceptProposedAction();
-    ExamImageDragDrop(ExamDragSource(e->mimeData()), x, y);
-  });
+  connect(ui->ExamImage, &TImageView::DragEnter, this, Guarded([](QDragEnterEvent* e, int, int) {
+            if (e->mimeData()->hasFormat(QLatin1String(ExamDragMimeType))) e->acceptProposedAction();
+          }));
+  connect(ui->ExamImage, &TImageView::DragOver, this, Guarded([this](QDragMoveEvent* e, int x, int y) {
+            bool accept = false;
+            ExamImageDragOver(ExamDragSource(e->mimeData()), x, y, accept);
+            if (accept) {
+              e->acceptProposedAction();
+            } else {
+              e->ignore();
+            }
+          }));
+  connect(ui->ExamImage, &TImageView::DragDrop, this, Guarded([this](QDropEvent* e, int x, int y) {
+            e->acceptProposedAction();
+            ExamImageDragDrop(ExamDragSource(e->mimeData()), x, y);
+          }));
   for (TImageView* v : {ui->StraightImage, ui->ConvexityImage, ui->Image4, ui->ConcaveImage}) {
-    connect(v, &TImageView::MouseDown, this, [this, v](Qt::MouseButton b, Qt::KeyboardModifiers, int, int) {
-      if (b == Qt::LeftButton) ExamSourceMouseDown(v);
-    });
+    connect(v, &TImageView::MouseDown, this, Guarded([this, v](Qt::MouseButton b, Qt::KeyboardModifiers, int, int) {
+              if (b == Qt::LeftButton) ExamSourceMouseDown(v);
+            }));
   }
   // The exam's phase-name fields are drag sources; every read-only field leaves the menu
   // shortcuts to the window (Ctrl+C there copies the picture, not the field's text).
@@ -437,6 +441,12 @@ bool TMainForm::IsCommandKey(const QKeyEvent* key) const {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  bool filtered = false;
+  GuardedCall([&] { filtered = FilterEvent(watched, event); });
+  return filtered || QMainWindow::eventFilter(watched, event);
+}
+
+bool TMainForm::FilterEvent(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Leave && qobject_cast<TImageView*>(watched)) {
     NotebookMouseMove();
   } else if (event->type() == QEvent::MouseMove) {
@@ -454,7 +464,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  return QMainWindow::eventFilter(watched, event);
+  return false;
 }
 
 }  // namespace eg

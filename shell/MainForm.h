@@ -94,8 +94,8 @@ struct TMainFormDialogs {
   std::function<bool(QWidget* parent, const TDiagram& diagram, AnsiString& name)> AskDiagramName;
   // The dialog of an element kind (ekLine, ekPoint, ekMarkLine) with its caption, editing
   // edited (nullptr for a new element); true unless it was cancelled.
-  std::function<bool(QWidget* parent, TDiagram& diagram, TElemKind kind, const QString& caption,
-                     TDiagrElem* edited, TElementFields& fields)>
+  std::function<bool(QWidget* parent, TDiagram& diagram, TElemKind kind, const QString& caption, TDiagrElem* edited,
+                     TElementFields& fields)>
       AskElement;
   // The copy choice: 1 the diagram, 6 the cooling curve, anything else nothing.
   std::function<int(QWidget* parent)> AskCopy;
@@ -242,6 +242,10 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The bodies of the event overrides above, run behind the handler boundary.
+  void FormKeyPress(QKeyEvent* event);
+  bool FilterEvent(QObject* watched, QEvent* event);
+
   // Window tests reach the private helpers through it.
   friend struct TMainFormTestAccess;
 

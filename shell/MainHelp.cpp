@@ -18,8 +18,9 @@
 #include "canvas/Sights.h"
 #include "canvas/widgets/GlobalsEdit.h"
 #include "canvas/widgets/ImageView.h"
-#include "dialogs/About.h"
 #include "boxes/BoxesEx.h"
+#include "dialogs/About.h"
+#include "dialogs/HandlerGuard.h"
 #include "dialogs/HelpWindow.h"
 #include "model/DiagrLine.h"
 #include "model/DiagrMarkLine.h"
@@ -77,11 +78,7 @@ bool TMainForm::FormCloseQuery() {
 
 void TMainForm::closeEvent(QCloseEvent* event) {
   bool agreed = false;
-  try {
-    agreed = FormCloseQuery();
-  } catch (const std::exception& e) {
-    ShowException(e);
-  }
+  GuardedCall([&] { agreed = FormCloseQuery(); });
   if (agreed)
     event->accept();
   else

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include "dialogs/HandlerGuard.h"
+
 namespace eg {
 
 namespace {
@@ -18,8 +20,8 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent) {
   // by the program or the arrows updates the editor with its signals blocked and reaches
   // the spin box's own. Either reports a change of the text once.
   FLastText = lineEdit()->text();
-  connect(lineEdit(), &QLineEdit::textChanged, this, [this] { CheckText(); });
-  connect(this, &QSpinBox::textChanged, this, [this] { CheckText(); });
+  connect(lineEdit(), &QLineEdit::textChanged, this, Guarded([this] { CheckText(); }));
+  connect(this, &QSpinBox::textChanged, this, Guarded([this] { CheckText(); }));
 }
 
 void TSpinEdit::CheckText() {

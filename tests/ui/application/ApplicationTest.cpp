@@ -1,6 +1,7 @@
 // The application-wide error report: an exception escaping an event handler is shown in an
-// error box and the application goes on, for events sent directly, events posted to the
-// running event loop and a button's slot run by a mouse click.
+// error box and the application goes on, for events sent directly and events posted to the
+// running event loop (the last net, notify), and for a button's slot run by a mouse click
+// (its connection's own boundary).
 
 #include <gtest/gtest.h>
 
@@ -11,34 +12,12 @@
 #include <functional>
 #include <stdexcept>
 
+#include "model/stacks.h"
 #include "shell/Application.h"
 #include "support/RecordingPresenter.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define EG_TEST_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define EG_TEST_ASAN 1
-#endif
-#endif
-#ifdef EG_TEST_ASAN
-// Both compilers' LeakSanitizer runtimes provide them; not every one ships its header.
-extern "C" void __lsan_disable();
-extern "C" void __lsan_enable();
-#endif
-
 namespace eg::test {
 namespace {
-
-// Qt's widget code is not exception-safe: an exception unwinding from a button's slot
-// through its mouse handling leaves the event's point data behind. That is Qt's, not ours,
-// so the leak checker ignores what is allocated while such a click is delivered.
-struct TQtUnwindLeaksIgnored {
-#ifdef EG_TEST_ASAN
-  TQtUnwindLeaksIgnored() { __lsan_disable(); }
-  ~TQtUnwindLeaksIgnored() { __lsan_enable(); }
-#endif
-};
 
 const QEvent::Type kProbe = static_cast<QEvent::Type>(QEvent::User + 17);
 
@@ -56,6 +35,8 @@ class TProbeTarget : public QObject {
   }
 };
 
+const char* const kInternalError = "Внутренняя ошибка программы. Работа продолжается.";
+
 struct TThrowCase {
   const char* Name;
   std::function<void()> Throw;
@@ -63,9 +44,10 @@ struct TThrowCase {
 };
 
 const TThrowCase kThrowCases[] = {
-    {"StdException", [] { throw std::runtime_error("List index out of bounds (7)"); }, "List index out of bounds (7)"},
-    {"RussianText", [] { throw std::runtime_error("Файл диаграммы повреждён"); }, "Файл диаграммы повреждён"},
-    {"Unknown", [] { throw 42; }, "Неизвестная ошибка"},
+    {"StdException", [] { throw std::runtime_error("List index out of bounds (7)"); }, kInternalError},
+    {"Undo", [] { throw EStackError("TVariantStack ERROR: Pop(x) called under clean stack"); },
+     "Отменять нечего: у элемента нет сохранённых изменений."},
+    {"Unknown", [] { throw 42; }, kInternalError},
 };
 
 class ApplicationTest : public ::testing::Test {
@@ -91,7 +73,9 @@ TEST_F(ApplicationTest, AnExceptionFromASentEventIsReportedAndTheNextEventIsHand
     TProbeTarget target;
     target.Handler = c.Throw;
     QEvent first(kProbe);
+    testing_only::ResetHandlerReportCounts();
     EXPECT_FALSE(QCoreApplication::sendEvent(&target, &first));
+    EXPECT_EQ(testing_only::HandlerReportCounts().Notify, 1);
     EXPECT_EQ(Errors(), std::vector<QString>{QString::fromUtf8(c.Shown)});
 
     target.Handler = nullptr;
@@ -124,26 +108,26 @@ TEST_F(ApplicationTest, TheEventLoopGoesOnAfterAHandlerThrows) {
   EXPECT_EQ(QCoreApplication::exec(), 7);
   EXPECT_EQ(target.Received, 3);
   EXPECT_EQ(thrown, 2);
-  EXPECT_EQ(Errors(), (std::vector<QString>{QStringLiteral("event 1"), QStringLiteral("event 2")}));
+  EXPECT_EQ(Errors(), (std::vector<QString>(2, QString::fromUtf8(kInternalError))));
 }
 
-// A button's slot runs inside the mouse event's handler; its exception is reported and the
-// button goes on working.
+// A button's slot runs inside the mouse event's handler; connected as the program connects
+// its handlers, its exception is reported at the slot, and the button goes on working.
 TEST_F(ApplicationTest, AnExceptionFromAButtonsSlotIsReportedAndTheButtonStillWorks) {
   QPushButton button(QStringLiteral("Открыть"));
   button.resize(120, 30);
   button.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
   int clicks = 0;
-  QObject::connect(&button, &QPushButton::clicked, [&] {
+  QObject::connect(&button, &QPushButton::clicked, Guarded([&] {
     if (++clicks == 1) throw std::runtime_error("Cannot open file");
-  });
+  }));
 
-  {
-    [[maybe_unused]] const TQtUnwindLeaksIgnored ignored;
-    QTest::mouseClick(&button, Qt::LeftButton);
-  }
-  EXPECT_EQ(Errors(), std::vector<QString>{QStringLiteral("Cannot open file")});
+  testing_only::ResetHandlerReportCounts();
+  QTest::mouseClick(&button, Qt::LeftButton);
+  EXPECT_EQ(Errors(), std::vector<QString>{QString::fromUtf8(kInternalError)});
+  EXPECT_EQ(testing_only::HandlerReportCounts().Boundary, 1);
+  EXPECT_EQ(testing_only::HandlerReportCounts().Notify, 0);
   EXPECT_FALSE(button.isDown());
 
   QTest::mouseClick(&button, Qt::LeftButton);

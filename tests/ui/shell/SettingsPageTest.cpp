@@ -247,7 +247,7 @@ TEST(ErrorReport, AnEscapedExceptionIsShownAndTheCallGoesOn) {
   EXPECT_FALSE(CallReportingErrors([]() -> bool { throw EConvertError("'abc' is not a valid integer value"); }));
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].Kind, TBoxKind::Error);
-  EXPECT_EQ(boxes.boxes[0].Text, QStringLiteral("'abc' is not a valid integer value"));
+  EXPECT_EQ(boxes.boxes[0].Text, QStringLiteral("Значение «abc» не является целым числом."));
   EXPECT_TRUE(CallReportingErrors([] { return true; }));
   EXPECT_FALSE(CallReportingErrors([]() -> bool { throw 42; }));
   EXPECT_EQ(boxes.boxes.size(), 2u);

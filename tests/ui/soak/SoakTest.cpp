@@ -6,14 +6,16 @@
 // - a step that changed the diagram (and loaded nothing) leaves it modified;
 // - a diagram that counts as unmodified and names a file equals what that file loads as
 //   (after a save or load, unless the load reported a damaged file);
-// - no handler fails with an unforeseen error (an exception, or the general error report).
+// - no handler fails with an unforeseen error (an exception, or the general error report), and
+//   every report comes from a handler's own boundary, none from the application's last net.
 // At the end the heap holds at most kHeapGrowthBound bytes more than after the first quarter
 // of the walk: repeated commands must not pile up memory.
 //
 // EG_SOAK_STEPS (default 4000) and EG_SOAK_SEED (default 20261222) make it longer or different;
-// a failure names the seed and the last steps (EG_SOAK_TRACE prints every step as it goes). The seed fixes the walk's
-// own choices; the answers in modal windows follow a second generator whose use depends on timing, so a failure inside
-// a dialog may need the seed run a few times.
+// a failure names the seed and the last steps (EG_SOAK_TRACE prints every step as it goes).
+// The seed fixes the whole walk, the answers in modal windows included: a window is answered
+// from posted events when it shows, never from a timer, so one seed walks the same steps on
+// every run and machine (the walk prints a digest of them).
 //
 // Two answers of the application count as outcomes, not faults, and are only tallied: a line
 // through vertices of one abscissa cannot be evaluated (the general error report shows it),
@@ -33,6 +35,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <iostream>
 #include <map>
@@ -40,6 +43,8 @@
 #include <sstream>
 #include <string>
 
+#include "dialogs/HandlerGuard.h"
+#include "dialogs/HelpWindow.h"
 #include "model/DiagrLine.h"
 #include "model/DiagrMarkLine.h"
 #include "model/DiagrPoint.h"
@@ -141,7 +146,13 @@ class SoakTest : public WindowTest {
     return list.isEmpty() ? nullptr : list[Pick(static_cast<int>(list.size()))];
   }
 
+  // Every step and every answer goes into the digest of the walk.
+  void Record(const std::string& what) {
+    for (const unsigned char c : what) digest_ = (digest_ ^ c) * 1099511628211ULL;
+    digest_ = (digest_ ^ 0xFFu) * 1099511628211ULL;
+  }
   void Note(const std::string& step) {
+    Record(step);
     last_.push_back(std::to_string(step_) + ": " + step);
     if (qEnvironmentVariableIsSet("EG_SOAK_TRACE")) std::cerr << last_.back() << std::endl;
     if (last_.size() > 25) last_.pop_front();
@@ -155,18 +166,20 @@ class SoakTest : public WindowTest {
 
   // Files the dialogs offer: good diagrams, a damaged one, things that are no diagram,
   // places where saving fails.
+  QString File(const QString& name) const { return dir.file(walk_ + QLatin1Char('/') + name); }
   void MakeFiles() {
-    SaveDiagram(BuildEutectic, QStringLiteral("a.kri"));
-    SaveDiagram([](TDiagram&) {}, QStringLiteral("b.kri"));
-    QFile::copy(dir.file(QStringLiteral("a.kri")), dir.file(QStringLiteral("damaged.kri")));
-    QFile damaged(dir.file(QStringLiteral("damaged.kri")));
+    ASSERT_TRUE(QDir().mkpath(dir.file(walk_)));
+    SaveDiagram(BuildEutectic, walk_ + QStringLiteral("/a.kri"));
+    SaveDiagram([](TDiagram&) {}, walk_ + QStringLiteral("/b.kri"));
+    QFile::copy(File(QStringLiteral("a.kri")), File(QStringLiteral("damaged.kri")));
+    QFile damaged(File(QStringLiteral("damaged.kri")));
     ASSERT_TRUE(damaged.open(QIODevice::Append));
     damaged.write("tail");
     damaged.close();
-    QFile text(dir.file(QStringLiteral("notes.txt")));
+    QFile text(File(QStringLiteral("notes.txt")));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("not a diagram");
-    ASSERT_TRUE(QDir().mkpath(dir.file(QStringLiteral("folder.kri"))));
+    ASSERT_TRUE(QDir().mkpath(File(QStringLiteral("folder.kri"))));
   }
 
   void InstallDialogs() {
@@ -174,7 +187,7 @@ class SoakTest : public WindowTest {
     d.AskOpenFileName = [this](QWidget*, const QString&, QString& name) {
       if (Chance(15)) return false;
       static const char* files[] = {"a.kri", "b.kri", "c.kri", "damaged.kri", "notes.txt", "none.kri", "folder.kri"};
-      name = dir.file(QString::fromLatin1(files[Pick(7)]));
+      name = File(QString::fromLatin1(files[Pick(7)]));
       openAnswered_ = true;
       // The settings page asks for a file too, for the default diagram, and loads nothing; the
       // open command is off there.
@@ -184,7 +197,7 @@ class SoakTest : public WindowTest {
     d.AskSaveFileName = [this](QWidget*, const QString&, QString& name) {
       if (Chance(15)) return false;
       static const char* files[] = {"a.kri", "c.kri", "c", "missing/x.kri", "folder.kri"};
-      name = dir.file(QString::fromLatin1(files[Pick(5)]));
+      name = File(QString::fromLatin1(files[Pick(5)]));
       saveAnswered_ = true;
       return true;
     };
@@ -201,45 +214,82 @@ class SoakTest : public WindowTest {
   }
 
   // Answers whatever modal window or popup menu a step opens: at random accept, reject, or
-  // move through a menu and choose; a window that stays open is closed after a while.
+  // move through a menu and choose; a window that stays open is closed after a while. Each
+  // answer is a posted event, queued when such a window shows and again while one stays
+  // open, so the answers do not depend on timing.
+  class TWindowShown : public QObject {
+   public:
+    explicit TWindowShown(std::function<void()> shown) : FShown(std::move(shown)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w->isWindow() && (w->isModal() || w->windowType() == Qt::Popup)) FShown();
+      }
+      return false;
+    }
+
+   private:
+    std::function<void()> FShown;
+  };
+
   void StartModalAnswerer() {
-    answerer_.setInterval(1);
-    // Each answer runs from a timer of its own: an answer may open the next modal window,
-    // whose loop must find this timer free to fire again.
-    QObject::connect(&answerer_, &QTimer::timeout, [this] {
-      if (pendingAnswers_ > 0) return;
-      ++pendingAnswers_;
-      QTimer::singleShot(0, [this] {
-        --pendingAnswers_;  // before answering: the answer may block in a window of its own
-        Answer();
-      });
-    });
-    answerer_.start();
+    windowShown_ = std::make_unique<TWindowShown>([this] { ScheduleAnswer(); });
+    qApp->installEventFilter(windowShown_.get());
+  }
+  void StopModalAnswerer() {
+    if (windowShown_) qApp->removeEventFilter(windowShown_.get());
+    windowShown_.reset();
+    // An answer still queued belongs to no walk.
+    QCoreApplication::removePostedEvents(&answerContext_);
+    answerPending_ = false;
+  }
+
+  void ScheduleAnswer() {
+    if (answerPending_) return;
+    answerPending_ = true;
+    QMetaObject::invokeMethod(
+        &answerContext_,
+        [this] {
+          answerPending_ = false;  // before answering: the answer may block in a window of its own
+          Answer();
+          if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) ScheduleAnswer();
+        },
+        Qt::QueuedConnection);
+  }
+
+  // Counts the answers given to one window.
+  int Tick(QWidget* window) {
+    if (window != answered_) {
+      answered_ = window;
+      modalTicks_ = 0;
+    }
+    return ++modalTicks_;
   }
 
   void Answer() {
-    {
-      if (QWidget* popup = QApplication::activePopupWidget()) {
-        if (AnswerChance(40)) {
-          popup->close();
-        } else {
-          for (int i = AnswerPick(4); i >= 0; --i) PressKey(popup, Qt::Key_Down);
-          PressKey(popup, Qt::Key_Return);
-        }
-        return;
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      if (Tick(popup) > 20 || AnswerChance(40)) {
+        Note("answer: close popup");
+        popup->close();
+      } else {
+        const int downs = AnswerPick(4) + 1;
+        Note("answer: popup item " + std::to_string(downs));
+        for (int i = downs; i > 0; --i) PressKey(popup, Qt::Key_Down);
+        PressKey(popup, Qt::Key_Return);
       }
-      QWidget* modal = QApplication::activeModalWidget();
-      if (!modal) {
-        modalTicks_ = 0;
-        return;
-      }
-      if (++modalTicks_ > 20) {
-        CloseModalWindows();
-        return;
-      }
-      if (modalTicks_ == 1 && AnswerChance(70)) FillFields(modal);
-      PressKey(modal, AnswerChance(30) ? Qt::Key_Escape : Qt::Key_Return);
+      return;
     }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    if (Tick(modal) > 20) {
+      Note("answer: close " + modal->objectName().toStdString());
+      CloseModalWindows();
+      return;
+    }
+    if (modalTicks_ == 1 && AnswerChance(70)) FillFields(modal);
+    const bool escape = AnswerChance(30);
+    Note("answer: " + std::string(escape ? "Esc" : "Enter") + " to " + modal->objectName().toStdString());
+    PressKey(modal, escape ? Qt::Key_Escape : Qt::Key_Return);
   }
 
   // Fills a dialog's edit fields mostly with what its checks accept, judged by the field's
@@ -263,6 +313,7 @@ class SoakTest : public WindowTest {
         text = QString::number(AnswerPick(2001));
       else
         text = QString::fromLatin1(phases[AnswerPick(6)]);
+      Note("fill " + name.toStdString() + " = " + text.toStdString());
       edit->setText(text);
     }
   }
@@ -407,10 +458,10 @@ class SoakTest : public WindowTest {
   }
 
   // A line through two vertices of one abscissa cannot be evaluated.
-  static bool IsLevelError(const std::string& text) { return text.find("YAtX") != std::string::npos; }
+  static bool IsLevelError(const QString& text) { return text == UserTextOf(EInterpolationError("")); }
   // An undo command left enabled by a state whose table keeps it, after the active element
   // changed: the element's empty history refuses. Reported, not a model fault.
-  static bool IsUndoError(const std::string& text) { return text.find("Stack ERROR") != std::string::npos; }
+  static bool IsUndoError(const QString& text) { return text == UserTextOf(EStackError("")); }
 
   // The checks after a step.
   void CheckModel(const TDiagram* before, const QByteArray& fingerprintBefore) {
@@ -424,17 +475,19 @@ class SoakTest : public WindowTest {
       // The general error report passes no help context: an exception reached the
       // application, which shows it and goes on. Only the two expected answers may do so.
       if (b.Kind == TBoxKind::Error && b.HelpContext == 0) {
-        const std::string text = b.Text.toStdString();
-        if (IsLevelError(text)) {
+        if (IsLevelError(b.Text)) {
           ++levelErrors_;
-        } else if (IsUndoError(text)) {
+        } else if (IsUndoError(b.Text)) {
           ++undoErrors_;
         } else {
-          FAIL() << "unforeseen error: " << text << '\n' << Trail();
+          FAIL() << "unforeseen error: " << b.Text.toStdString() << '\n' << Trail();
         }
       }
       cannotSave = cannotSave || b.Text == kCannotSave;
     }
+    ASSERT_EQ(testing_only::HandlerReportCounts().Notify, 0)
+        << "an exception unwound through Qt's event code to the last net\n"
+        << Trail();
     const QByteArray now = Fingerprint(d);
     if (now != fingerprintBefore) ++changes_;
     if (&d != before) ++newDiagrams_;
@@ -459,7 +512,7 @@ class SoakTest : public WindowTest {
     }
     // Only the damaged file loads as something else than it holds (its elements before the
     // damage); no save goes there.
-    const bool partlyLoaded = d.GetFileName() == dir.file(QStringLiteral("damaged.kri"));
+    const bool partlyLoaded = d.GetFileName() == File(QStringLiteral("damaged.kri"));
     if (!d.IsModified() && !d.GetFileName().isEmpty() && !partlyLoaded && QFileInfo(d.GetFileName()).isFile()) {
       const size_t shown = boxes.boxes.size();
       TDiagram reread("");
@@ -472,14 +525,81 @@ class SoakTest : public WindowTest {
     }
   }
 
+  // Walks steps steps from seed in a folder of files of its own, on a window started afresh.
+  void Walk(unsigned seed, int steps, const QString& folder) {
+    seed_ = seed;
+    walk_ = folder;
+    digest_ = 14695981039346656037ULL;
+    step_ = 0;
+    last_.clear();
+    modalTicks_ = 0;
+    answered_ = nullptr;
+    rng_.seed(seed_);
+    answerRng_.seed(seed_ + 1);
+    testing_only::ResetHandlerReportCounts();
+    ASSERT_NO_FATAL_FAILURE(MakeFiles());
+    form.reset();
+    // The help window outlives a window; a walk starts without one, as the program does.
+    delete ExistingHelpWindow();
+    testing_only::SetIniFileName(dir.file(QStringLiteral("EUTECTOGRAPHICS.INI")));
+    TMainForm& f = Start(File(QStringLiteral("a.kri")));
+    ASSERT_EQ(f.Diagram().GetElementCount(), 5);
+    InstallDialogs();
+    StartModalAnswerer();
+    struct TAnswererStop {
+      SoakTest* Test;
+      ~TAnswererStop() { Test->StopModalAnswerer(); }
+    } const stop{this};
+
+    heapAtQuarter_ = -1;
+    for (step_ = 1; step_ <= steps; ++step_) {
+      static const int answers[] = {mrYes, mrNo, mrCancel};
+      boxes.DefaultAnswer = answers[Pick(3)];
+      boxes.boxes.clear();
+      openAnswered_ = saveAnswered_ = false;
+      openedName_.clear();
+      lastAction_.clear();
+      const TDiagram* before = &form->Diagram();
+      const QByteArray fingerprint = Fingerprint(*before);
+      fileNameBefore_ = before->GetFileName();
+      try {
+        OneStep();
+        QCoreApplication::processEvents();
+      } catch (const EInterpolationError& e) {
+        // A command the walk called directly, not through an event: the application's general
+        // error report would show it and go on, and so does the walk.
+        ++levelErrors_;
+        Note(std::string("level error: ") + e.what());
+        CloseModalWindows();
+      } catch (const EStackError& e) {
+        ++undoErrors_;
+        Note(std::string("undo error: ") + e.what());
+        CloseModalWindows();
+      } catch (const std::exception& e) {
+        FAIL() << "exception: " << e.what() << '\n' << Trail();
+      }
+      if (!form->isVisible()) form->show();
+      CloseModalWindows();
+      ASSERT_NO_FATAL_FAILURE(CheckModel(before, fingerprint));
+      if (step_ == steps / 4) heapAtQuarter_ = LiveHeapBytes();
+    }
+    // Answers still queued belong to no step.
+    CloseModalWindows();
+  }
+
   Rng rng_;
+  QString walk_ = QStringLiteral("walk");
+  long long heapAtQuarter_ = -1;
   Rng answerRng_;
   unsigned seed_ = 0;
   int step_ = 0;
   std::deque<std::string> last_;
-  QTimer answerer_;
-  int pendingAnswers_ = 0;
+  std::unique_ptr<TWindowShown> windowShown_;
+  QObject answerContext_;
+  bool answerPending_ = false;
+  std::uint64_t digest_ = 14695981039346656037ULL;
   int modalTicks_ = 0;
+  QPointer<QWidget> answered_;
   bool openAnswered_ = false;
   QString openedName_;
   bool saveAnswered_ = false;
@@ -506,54 +626,15 @@ void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, cons
 
 TEST_F(SoakTest, RandomWalkKeepsTheModelSound) {
   gPreviousHandler = qInstallMessageHandler(QuietOffscreenNotes);
-  seed_ = static_cast<unsigned>(EnvInt("EG_SOAK_SEED", 20261222));
   const int steps = EnvInt("EG_SOAK_STEPS", 4000);
-  rng_.seed(seed_);
-  answerRng_.seed(seed_ + 1);
-  MakeFiles();
-  TMainForm& f = Start(dir.file(QStringLiteral("a.kri")));
-  ASSERT_EQ(f.Diagram().GetElementCount(), 5);
-  InstallDialogs();
-  StartModalAnswerer();
-
-  long long heapAtQuarter = -1;
-  for (step_ = 1; step_ <= steps; ++step_) {
-    static const int answers[] = {mrYes, mrNo, mrCancel};
-    boxes.DefaultAnswer = answers[Pick(3)];
-    boxes.boxes.clear();
-    openAnswered_ = saveAnswered_ = false;
-    openedName_.clear();
-    lastAction_.clear();
-    const TDiagram* before = &form->Diagram();
-    const QByteArray fingerprint = Fingerprint(*before);
-    fileNameBefore_ = before->GetFileName();
-    try {
-      OneStep();
-      QCoreApplication::processEvents();
-    } catch (const EInterpolationError& e) {
-      // A command the walk called directly, not through an event: the application's general
-      // error report would show it and go on, and so does the walk.
-      ++levelErrors_;
-      Note(std::string("level error: ") + e.what());
-      CloseModalWindows();
-    } catch (const EStackError& e) {
-      ++undoErrors_;
-      Note(std::string("undo error: ") + e.what());
-      CloseModalWindows();
-    } catch (const std::exception& e) {
-      FAIL() << "exception: " << e.what() << '\n' << Trail();
-    }
-    if (!form->isVisible()) form->show();
-    CloseModalWindows();
-    ASSERT_NO_FATAL_FAILURE(CheckModel(before, fingerprint));
-    if (step_ == steps / 4) heapAtQuarter = LiveHeapBytes();
-  }
-  answerer_.stop();
+  Walk(static_cast<unsigned>(EnvInt("EG_SOAK_SEED", 20261222)), steps, QStringLiteral("walk"));
+  qInstallMessageHandler(gPreviousHandler);
+  if (HasFatalFailure()) return;
   std::ostringstream summary;
-  summary << steps << " steps, seed " << seed_ << ": " << changes_ << " changed the diagram, " << newDiagrams_
-          << " replaced it, " << loadChecks_ << " loaded it cleanly, " << fileChecks_ << " compared it with its file, "
-          << levelErrors_ << " met a line that cannot be evaluated, " << undoErrors_
-          << " undid with nothing to undo\ncommands:";
+  summary << steps << " steps, seed " << seed_ << " (digest " << std::hex << digest_ << std::dec << "): " << changes_
+          << " changed the diagram, " << newDiagrams_ << " replaced it, " << loadChecks_ << " loaded it cleanly, "
+          << fileChecks_ << " compared it with its file, " << levelErrors_ << " met a line that cannot be evaluated, "
+          << undoErrors_ << " undid with nothing to undo\ncommands:";
   for (const auto& [name, n] : commands_) summary << ' ' << name << '=' << n;
   summary << "\nboxes:";
   for (const auto& [text, n] : boxTexts_) summary << "\n  " << n << " x " << text;
@@ -561,11 +642,28 @@ TEST_F(SoakTest, RandomWalkKeepsTheModelSound) {
   boxes.boxes.clear();
   boxes.boxes.shrink_to_fit();
   const long long heapAtEnd = LiveHeapBytes();
-  if (heapAtQuarter >= 0 && heapAtEnd >= 0) {
-    EXPECT_LE(heapAtEnd - heapAtQuarter, kHeapGrowthBound)
-        << "heap grew from " << heapAtQuarter << " to " << heapAtEnd << " bytes; seed " << seed_;
+  if (heapAtQuarter_ >= 0 && heapAtEnd >= 0) {
+    EXPECT_LE(heapAtEnd - heapAtQuarter_, kHeapGrowthBound)
+        << "heap grew from " << heapAtQuarter_ << " to " << heapAtEnd << " bytes; seed " << seed_;
+  }
+}
+
+// One seed walks the same steps, answers in the modal windows included, whatever the timing;
+// another seed walks elsewhere.
+TEST_F(SoakTest, OneSeedWalksTheSameSteps) {
+  gPreviousHandler = qInstallMessageHandler(QuietOffscreenNotes);
+  constexpr int kSteps = 400;
+  std::uint64_t digests[3] = {};
+  const unsigned seeds[3] = {7, 7, 8};
+  for (int k = 0; k < 3; ++k) {
+    Walk(seeds[k], kSteps, QStringLiteral("walk%1").arg(k));
+    if (HasFatalFailure()) break;
+    digests[k] = digest_;
   }
   qInstallMessageHandler(gPreviousHandler);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(digests[0], digests[1]);
+  EXPECT_NE(digests[0], digests[2]);
 }
 
 }  // namespace

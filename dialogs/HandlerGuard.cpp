@@ -1,0 +1,78 @@
+#include "dialogs/HandlerGuard.h"
+
+#include <QtGlobal>
+#include <new>
+
+#include "boxes/BoxesEx.h"
+#include "model/DiagrElem.h"
+#include "model/DiagrmsCodec.h"
+#include "model/stacks.h"
+#include "settings/IniEx.h"
+
+namespace eg {
+
+namespace {
+
+testing_only::THandlerReportCounts gCounts;
+
+const char* const kGenericText = "Внутренняя ошибка программы. Работа продолжается.";
+
+}  // namespace
+
+QString UserTextOf(const std::exception& e) {
+  // The exceptions the program raises itself carry fixed English texts for the log.
+  if (dynamic_cast<const EStackError*>(&e))
+    return QStringLiteral("Отменять нечего: у элемента нет сохранённых изменений.");
+  if (dynamic_cast<const EInterpolationError*>(&e))
+    return QStringLiteral("Линию диаграммы невозможно рассчитать в этой точке.");
+  if (dynamic_cast<const EConvertError*>(&e)) {
+    // The conversion error names the text it refused: "'abc' is not a valid integer value".
+    const QString what = QString::fromUtf8(e.what());
+    const QLatin1String tail("' is not a valid integer value");
+    if (what.startsWith(QLatin1Char('\'')) && what.endsWith(tail))
+      return QStringLiteral("Значение «%1» не является целым числом.").arg(what.mid(1, what.size() - 1 - tail.size()));
+    return QStringLiteral("Значение не является целым числом.");
+  }
+  if (dynamic_cast<const EInternalDataFailed*>(&e)) return QStringLiteral("Данные элемента диаграммы повреждены.");
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return QStringLiteral("Недостаточно памяти для выполнения операции.");
+  return QString::fromUtf8(kGenericText);
+}
+
+QString UserTextOfCurrentException() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    return UserTextOf(e);
+  } catch (...) {
+    return QString::fromUtf8(kGenericText);
+  }
+}
+
+void ReportHandlerException(THandlerReportOrigin origin) noexcept {
+  try {
+    QString text;
+    try {
+      throw;
+    } catch (const std::exception& e) {
+      qWarning("Exception in an event handler: %s", e.what());
+      text = UserTextOf(e);
+    } catch (...) {
+      qWarning("Exception of an unknown type in an event handler");
+      text = QString::fromUtf8(kGenericText);
+    }
+    if (origin == THandlerReportOrigin::Boundary)
+      ++gCounts.Boundary;
+    else
+      ++gCounts.Notify;
+    ErrorBox(text, 0);
+  } catch (...) {
+    // The report itself failed (no memory for the box): nothing more can be said.
+  }
+}
+
+namespace testing_only {
+THandlerReportCounts HandlerReportCounts() { return gCounts; }
+void ResetHandlerReportCounts() { gCounts = {}; }
+}  // namespace testing_only
+
+}  // namespace eg
