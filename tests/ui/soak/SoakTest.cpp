@@ -32,7 +32,6 @@
 #include <QPointer>
 #include <QTabBar>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
