@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -474,6 +475,46 @@ TEST_F(ExamTest, CountsAndRunningMarkFollowTheDrops) {
     EXPECT_TRUE(boxes.boxes.empty());
     form.reset();
   }
+}
+
+// An application font other than the window's own 8 points, as a desktop may give, for the
+// test's life: a label that drops the window's font then shows it.
+class LargeAppFont {
+ public:
+  LargeAppFont() {
+    QFont f = saved_;
+    f.setPointSize(12);
+    QApplication::setFont(f);
+  }
+  ~LargeAppFont() { QApplication::setFont(saved_); }
+
+ private:
+  const QFont saved_ = QApplication::font();
+};
+
+// The red goal label is written in the window's font like the other result labels, in every
+// state it is shown in, and stays red.
+TEST_F(ExamTest, TheRedGoalLabelHasTheFontOfTheOtherResults) {
+  LargeAppFont appFont;
+  auto fonts = [this] {
+    QString seen;
+    for (const char* name : {"ExamCountLabel", "PhasesResultLabel", "CurvesResultLabel", "ExamTotalLabel"})
+      seen += QStringLiteral("%1 %2\n").arg(QLatin1String(name)).arg(Find<QLabel>(name)->font().pointSizeF());
+    return seen;
+  };
+  const QString expected =
+      QStringLiteral("ExamCountLabel 8\nPhasesResultLabel 8\nCurvesResultLabel 8\nExamTotalLabel 8\n");
+  Open(BuildThreeRegions);
+  EXPECT_EQ(fonts(), expected) << "entered";
+  StartExam();
+  EXPECT_EQ(fonts(), expected) << "started";
+  Drop("StraightImage", InP1);
+  EXPECT_EQ(fonts(), expected) << "after a drop";
+  LabelsAtBox labels(&boxes, fonts);
+  DropAll({{"ConvexityImage", InP2}, {"ConcaveImage", InP3}, {"Edit1", InP1}, {"Edit2", InP2}, {"Edit3", InP3}});
+  ASSERT_EQ(labels.seen.size(), 1u) << "the last drop ends the exam";
+  EXPECT_EQ(labels.seen[0], expected) << "with the verdict shown";
+  EXPECT_EQ(Find<QLabel>("ExamCountLabel")->palette().color(QPalette::WindowText), QColor(Qt::red));
 }
 
 TEST_F(ExamTest, DragOverRefusesLinesAndForeignData) {

@@ -1,6 +1,7 @@
 // The settings page of the real window: every change goes to the settings file at once.
 
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -180,6 +181,24 @@ TEST_F(ShellTest, StoredSegmentCountAboveTheDesignLimitIsCutAtTheNextStart) {
   Start();
   EXPECT_EQ(Find<TSpinEdit>("SegmentsCountSpinEdit")->value(), 25);
   EXPECT_EQ(IniValue(QStringLiteral("Elements_and_Cooling_Curves/QuantityOfCCSegments")), QStringLiteral("25"));
+}
+
+// The two red notes are written in the window's 8-point font like the rest of the page, even
+// when the application's own font (a desktop's choice) is another, and stay red.
+TEST_F(ShellTest, TheRedSystemNotesHaveThePagesFont) {
+  const QFont saved = QApplication::font();
+  QFont large = saved;
+  large.setPointSize(12);
+  QApplication::setFont(large);
+  Start();
+  for (const char* name : {"SystemNote1Label", "SystemNote2Label"}) {
+    const QLabel* note = Find<QLabel>(name);
+    EXPECT_EQ(note->font().pointSizeF(), 8.0) << name;
+    EXPECT_EQ(note->font(), note->parentWidget()->font()) << name;
+    EXPECT_EQ(note->palette().color(QPalette::WindowText), QColor(Qt::red)) << name;
+  }
+  form.reset();
+  QApplication::setFont(saved);
 }
 
 TEST_F(SettingsPageTest, FontIsStoredKeyByKey) {
