@@ -25,6 +25,11 @@
 #include <string>
 #include <vector>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define EG_CLEAR_UPPER_VECTORS 1
+#endif
+
 #include "canvas/Globals.h"
 #include "canvas/Picture.h"
 #include "canvas/Sights.h"
@@ -54,6 +59,19 @@ std::int64_t RoundDivEven(std::int64_t num, std::int64_t den) {
   if (2 * r == den) return (q % 2 == 0) ? q : q + 1;
   return q;
 }
+
+// Qt's text drawing may return with the upper halves of the AVX registers in use; every
+// SSE instruction after that waits on them, and the search below, all double arithmetic,
+// then runs about three times slower. Clearing them first costs a few cycles.
+#ifdef EG_CLEAR_UPPER_VECTORS
+__attribute__((target("avx"))) void ClearUpperVectorsAvx() { _mm256_zeroupper(); }
+void ClearUpperVectors() {
+  static const bool avx = __builtin_cpu_supports("avx");
+  if (avx) ClearUpperVectorsAvx();
+}
+#else
+void ClearUpperVectors() {}
+#endif
 
 const TDiagrLine* AsLine(const TDiagrElem* e) { return dynamic_cast<const TDiagrLine*>(e); }
 const TDiagrPoint* AsPoint(const TDiagrElem* e) { return dynamic_cast<const TDiagrPoint*>(e); }
@@ -104,7 +122,10 @@ constexpr unsigned kFalse = 1, kTrue = 2;
 
 class TLevelSearch {
  public:
-  TLevelSearch(const TDiagram& diagram, int level) : diagram_(diagram), y_(level) { ok_ = Setup(); }
+  TLevelSearch(const TDiagram& diagram, int level) : diagram_(diagram), y_(level) {
+    ok_ = Setup();
+    pieceRanges_.resize(elems_.size());
+  }
 
   // The first abscissa of [a, b] in walk order (rightwards from a or leftwards from b) where
   // the region at the level is not two-phase; none when it is two-phase throughout.
@@ -370,20 +391,84 @@ class TLevelSearch {
     return out;
   }
 
+  // A bound of e over the whole piece that holds [a, b], kept for the search: most elements
+  // lie far from the level over a whole piece, and asking their polynomial again for every
+  // interval is what the search spent its time on.
+  TValueRange PieceRangeOf(std::size_t i, std::int64_t a) {
+    const TSearchElem& e = elems_[i];
+    const TPiece* p = PieceAt(e, a);
+    if (!p) return {};
+    if (p->mode != TPieceMode::Lagrange) return RangeOf(e, a, a);
+    const auto k = static_cast<std::size_t>(p - e.pieces.data());
+    auto& kept = pieceRanges_[i];
+    if (kept.empty()) kept.resize(e.pieces.size());
+    if (!kept[k]) {
+      // The last piece of a line is never Lagrange, so a next one exists.
+      kept[k] = PolyRange(e.poly, p->start, e.pieces[k + 1].start - 1);
+    }
+    return *kept[k];
+  }
+
+  // Whether a range leaves open on which side of t the element lies.
+  static bool Straddles(const TValueRange& v, std::int64_t t) { return v.lo <= t && t < v.hi; }
+
   // The outcomes of the region query's two-phase flag over an interval, or 0 when unknown.
+  // Every range is a sound bound of what the element computes there, so outcomes decided from
+  // the kept piece bounds hold; only when they leave it open are the elements asked over
+  // [a, b] itself: first those whose bound straddles a level the queries compare with, then
+  // all.
   unsigned Outcomes(std::int64_t a, std::int64_t b) {
     std::vector<TValueRange>& r = ranges_;
     r.clear();
     hopeless_ = false;
-    for (const auto& e : elems_) {
-      r.push_back(RangeOf(e, a, b));
-      if (r.back().state == TValueRange::Unknown) {
-        // A line that cannot be evaluated anywhere in the interval: halving will not help.
-        const TPiece* p = PieceAt(e, a);
-        hopeless_ = p && p->mode == TPieceMode::Fails;
-        return 0;
-      }
+    const std::size_t n = elems_.size();
+    refined_.assign(n, false);
+    bool known = true;
+    for (std::size_t i = 0; i < n; ++i) {
+      r.push_back(PieceRangeOf(i, a));
+      known = known && r[i].state == TValueRange::Range;
     }
+    if (known) {
+      const unsigned o = Decide(r);
+      if (o == kTrue || o == kFalse) return o;
+    }
+    // The levels the queries compare with: absent (-1), the level, just above it, and the
+    // top of every point that may sit on it.
+    std::vector<std::int64_t>& levels = levels_;
+    const std::int64_t y = y_;
+    levels.assign({-1, y - 1, y});
+    for (std::size_t i = 0; i < n; ++i)
+      if (elems_[i].isPoint && r[i].state == TValueRange::Range && r[i].lo <= y && y <= r[i].hi)
+        levels.push_back(y - elems_[i].height);
+    for (int pass = 0; pass < 2; ++pass) {
+      for (std::size_t i = 0; i < n; ++i) {
+        if (refined_[i]) continue;
+        TValueRange& v = r[i];
+        if (pass == 0 && v.state == TValueRange::Range &&
+            std::none_of(levels.begin(), levels.end(), [&](std::int64_t t) { return Straddles(v, t); }))
+          continue;
+        refined_[i] = true;
+        const TValueRange kept = v;
+        v = RangeOf(elems_[i], a, b);
+        if (v.state == TValueRange::Unknown) {
+          // A line that cannot be evaluated anywhere in the interval: halving will not help.
+          const TPiece* p = PieceAt(elems_[i], a);
+          hopeless_ = p && p->mode == TPieceMode::Fails;
+          return 0;
+        }
+        if (kept.state == TValueRange::Range && std::max(v.lo, kept.lo) <= std::min(v.hi, kept.hi)) {
+          v.lo = std::max(v.lo, kept.lo);
+          v.hi = std::min(v.hi, kept.hi);
+        }
+      }
+      const unsigned o = Decide(r);
+      if (pass == 1 || o == kTrue || o == kFalse) return o;
+    }
+    return 0;
+  }
+
+  // The outcomes from complete ranges.
+  unsigned Decide(const std::vector<TValueRange>& r) const {
     const std::int64_t y = y_;
     // ElementAtLevel: the first point exactly at the level wins at once.
     for (std::size_t i = 0; i < r.size(); ++i) {
@@ -447,7 +532,10 @@ class TLevelSearch {
   const int y_;
   bool ok_ = false;
   std::vector<TSearchElem> elems_;
+  std::vector<std::vector<std::optional<TValueRange>>> pieceRanges_;
   std::vector<TValueRange> ranges_;
+  std::vector<std::int64_t> levels_;
+  std::vector<bool> refined_;
   bool hopeless_ = false;
 };
 
@@ -685,6 +773,7 @@ void TDiagram::GetPhaseComposition(TPoint P, AnsiString& Text) const {
   const std::int64_t x0 = P.X;
   // The walk cannot take a step beyond the 32-bit range.
   if (x0 == kIntMax || x0 == kIntMin) return;
+  ClearUpperVectors();
   TLevelSearch search(*this, P.Y);
 
   const std::int64_t ra = x0 + 1;
