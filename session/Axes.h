@@ -96,7 +96,7 @@ int ReadoutDecimals(double range, int size);
 // The status bar's text for a pixel of the diagram's picture: "X = 40,0 % Sn   T = 150 °C".
 // The pixel goes to diagram units as the analysis takes it (PixelToDiagram), then to user
 // values as DiagramToUser does, rounded halves to even to ReadoutDecimals (with no decimals
-// the numbers are DiagramToUser's). A pixel beyond the picture (a pointer held while
+// the numbers are DiagramToUser's, which holds them within 32 bits). A pixel beyond the picture (a pointer held while
 // dragging out) reads the nearest edge.
 QString PointerReadout(const TDiagram& diagram, const TPicture& picture, TPoint pixel,
                        const QLocale& locale = QLocale());

@@ -169,6 +169,7 @@ TEST_P(AxisTicks, RoundStepsInsideTheRangeThatNeverCrowd) {
   // The window's own font obeys the same rules.
   const QFont font;
   const TFontLabelMetrics real{QFontMetrics(font)};
+  ASSERT_GT(real.Width(QStringLiteral("100")), 0);
   const TAxis shown = axisWith(real);
   ExpectTicksOfRange(shown, c.Lo, c.Hi, c.Length, kRussian);
   ExpectNoCrowding(shown, real);
