@@ -262,6 +262,8 @@ T* TDiagram::Append(std::unique_ptr<T> e, bool fromDialog) {
 }
 
 TDiagram::TLoadError TDiagram::ReadFileInBulk(const QString& fileName, TReadProgress& progress) {
+  // Every element reads its settings as it is made.
+  const TIniReadBatch settingsOnce;
   BulkAdding = true;
   BulkLast = nullptr;
   auto finish = [this] {

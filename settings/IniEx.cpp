@@ -223,7 +223,13 @@ struct TKeptFile {
 
 std::optional<TKeptFile> gKept;
 
-void DropKeptFile() { gKept.reset(); }
+int gBatchDepth = 0;
+bool gBatchChecked = false;  // the file was looked at within the open batch
+
+void DropKeptFile() {
+  gKept.reset();
+  gBatchChecked = false;
+}
 
 void Keep(const QString& name, const TStamp& stamp, bool readable, QByteArray text, bool settled) {
   if (gKept && gKept->Name == name && gKept->Readable == readable && gKept->Text == text) {
@@ -242,7 +248,10 @@ void Keep(const QString& name, const TStamp& stamp, bool readable, QByteArray te
 }
 
 // The file's content as last read or written, read again only when it may have changed.
-const TKeptFile& KeptFile(const QString& name) {
+// forWrite: a write builds the new file from the copy, so it never takes one unchecked.
+const TKeptFile& KeptFile(const QString& name, bool forWrite = false) {
+  if (!forWrite && gBatchDepth > 0 && gBatchChecked && gKept && gKept->Name == name) return *gKept;
+  gBatchChecked = gBatchDepth > 0;
   const TStamp stamp = StampOf(name);
   if (gKept && gKept->Name == name && gKept->Settled && gKept->Stamp == stamp) return *gKept;
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
@@ -318,7 +327,7 @@ bool WriteProfileString(const QString& rawSection, const QString& rawKey, const 
     // A read-only file stays untouched, also for a user whom the system would let write it.
     if (!info.isFile() || !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner)) return false;
   }
-  const TKeptFile& kept = KeptFile(name);
+  const TKeptFile& kept = KeptFile(name, true);
   if (!kept.Readable) return false;  // never replace a file whose content could not be kept
   // The kept copy is replaced only after the new text has been built from it.
   const QByteArray& text = kept.Text;
@@ -426,6 +435,11 @@ QString IniFileName() {
   if (gOverrideFileName) return *gOverrideFileName;
   if (gFileName.isEmpty()) gFileName = ResolveIniFileName();  // kept once known
   return gFileName;
+}
+
+TIniReadBatch::TIniReadBatch() { ++gBatchDepth; }
+TIniReadBatch::~TIniReadBatch() {
+  if (--gBatchDepth == 0) gBatchChecked = false;
 }
 
 QString IniSection() { return gSection; }

@@ -52,6 +52,17 @@ int ReadIniInteger(const QString& key, int def);
 bool WriteIniString(const QString& key, const QString& value);
 bool WriteIniInteger(const QString& key, int value);
 
+// While one exists the settings file is asked for its size and time once: later reads take the
+// kept copy as it is. A diagram load reads the same keys for every element, and a check per
+// read of a 32 000-element file cost seconds. Writes still go to the file and the kept copy.
+class TIniReadBatch {
+ public:
+  TIniReadBatch();
+  ~TIniReadBatch();
+  TIniReadBatch(const TIniReadBatch&) = delete;
+  TIniReadBatch& operator=(const TIniReadBatch&) = delete;
+};
+
 // Remembers the current section and puts it back when the scope ends (the element and
 // diagram readers do this).
 class TIniSectionGuard {

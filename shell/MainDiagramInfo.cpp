@@ -48,7 +48,9 @@ QString PointText(const TDiagram& d, TPoint p) {
 
 void TMainForm::DiagramChanged(TDiagrElem* /*sender*/) {
   if (!FDiagram || FDestroying) return;
-  FDiagram->Draw(&ui->DiagramConstructorImage->Picture());
+  // A hidden constructor picture is drawn when its page is shown; drawing it for every change
+  // made elsewhere (a load, the teaching page's deselection) cost a whole drawing each.
+  if (ui->Notebook->currentIndex() == pgConstructor) FDiagram->Draw(&ui->DiagramConstructorImage->Picture());
   UpdateDiagramInfo();
   RefreshAppState();
 }

@@ -38,6 +38,8 @@
 namespace eg {
 
 void TMainForm::FormCreate() {
+  // The start reads hundreds of settings; the file is looked at once for all of them.
+  const TIniReadBatch settingsOnce;
   // The start file belongs to this one start.
   const QString startFile = std::exchange(FStartDiagramFile, QString());
   // Every value of the settings file is checked before any diagram reads it; a bad one stops

@@ -202,6 +202,34 @@ TEST_F(IniFile, KeepsAnAgedFileAndReadsItAgainWhenItChanges) {
   EXPECT_EQ(ReadIniString("K", "d"), "d") << "a removed file";
 }
 
+// Within a read batch the file is looked at once: a change behind the program's back shows only
+// after the batch; the program's own writes show at once.
+TEST_F(IniFile, AReadBatchLooksAtTheFileOnce) {
+  SetIniSection("S");
+  Put("[S]\nK=1\n");
+  {
+    const TIniReadBatch batch;
+    EXPECT_EQ(ReadIniString("K", "d"), "1");
+    Put("[S]\nK=22\n");
+    EXPECT_EQ(ReadIniString("K", "d"), "1") << "the kept copy, unasked";
+    {
+      const TIniReadBatch nested;
+      EXPECT_EQ(ReadIniString("K", "d"), "1");
+    }
+    EXPECT_EQ(ReadIniString("K", "d"), "1") << "the outer batch still holds";
+  }
+  EXPECT_EQ(ReadIniString("K", "d"), "22") << "after the batch the file is asked again";
+  {
+    const TIniReadBatch batch;
+    EXPECT_EQ(ReadIniString("K", "d"), "22");
+    Put("[S]\nK=333\n");
+    // A write is built from the file as it is, never from an unchecked copy.
+    ASSERT_TRUE(WriteIniString("M", "7"));
+    EXPECT_EQ(Get(), "[S]\nK=333\nM=7\n");
+    EXPECT_EQ(ReadIniString("M", "d"), "7") << "an own write is seen within the batch";
+  }
+}
+
 TEST_F(IniFile, CopesWithLargeAndLongLineFiles) {
   QByteArray big;
   for (int i = 0; i < 100000; ++i)
