@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include "dialogs/BoxExForm.h"
 #include "boxes/BoxesEx.h"
+#include "dialogs/BoxExForm.h"
 #include "settings/IniEx.h"
 #include "shell/Application.h"
 #include "shell/MainForm.h"
@@ -35,9 +35,9 @@ int main(int argc, char** argv) {
     return app.exec();
   } catch (const eg::EConvertError& e) {
     // The window cannot be built without its settings: say which file to mend.
-    eg::ErrorBox(QStringLiteral("Неверное значение в файле настроек %1: %2")
-                     .arg(eg::IniFileName(), QString::fromUtf8(e.what())),
-                 0);
+    eg::ErrorBox(
+        QStringLiteral("Неверное значение в файле настроек %1: %2").arg(eg::IniFileName(), QString::fromUtf8(e.what())),
+        0);
     return 1;
   } catch (const std::exception& e) {
     eg::ShowException(e);

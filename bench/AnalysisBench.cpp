@@ -1,6 +1,6 @@
-// The analysis on a typical and a crowded diagram (also with a vertex far outside it): the phase composition against the literal
-// walk it stands for, the cooling curve, the whole diagram, and the teaching page's mouse
-// interactions (press, move, release) as the window performs them.
+// The analysis on a typical and a crowded diagram (also with a vertex far outside it): the phase composition against
+// the literal walk it stands for, the cooling curve, the whole diagram, and the teaching page's mouse interactions
+// (press, move, release) as the window performs them.
 
 #include <benchmark/benchmark.h>
 

@@ -1,20 +1,21 @@
 // The element work of a constructor drag: one mouse move erases the previewed line and draws
 // it again, sampling the interpolation at every pixel column; and the interpolation alone.
 
-#include "canvas/Picture.h"
-#include "model/DiagrLine.h"
-#include "model/DiagrPoint.h"
-
 #include <benchmark/benchmark.h>
 
 #include <memory>
+
+#include "canvas/Picture.h"
+#include "model/DiagrLine.h"
+#include "model/DiagrPoint.h"
 
 namespace eg {
 namespace {
 
 // A line with `vertices` vertices across the whole diagram.
 std::unique_ptr<TDiagrLine> CurvedLine(int vertices) {
-  auto l = std::make_unique<TDiagrLine>("l", TPoint{0, 80000}, TPoint{100000, 20000}, cckConcave, "A", false, false, "");
+  auto l =
+      std::make_unique<TDiagrLine>("l", TPoint{0, 80000}, TPoint{100000, 20000}, cckConcave, "A", false, false, "");
   for (int i = 1; i + 1 < vertices; ++i) l->AddBend({i * 100000 / (vertices - 1), 50000 + (i % 2) * 20000});
   return l;
 }

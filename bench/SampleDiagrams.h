@@ -89,10 +89,10 @@ constexpr TPoint StressProbe{50000, 50000};
 inline std::unique_ptr<TDiagram> MakeFarVertexDiagram() {
   auto d = MakeStressDiagram();
   d->SetName("Far vertex");
-  AddPolyLine(*d,
-              {{3000, 90000}, {20000, 91000}, {40000, 89000}, {60000, 92000}, {80000, 90000}, {97000, 91000},
-               {3500000, 90000}},
-              cckConcave, "S1", false, false);
+  AddPolyLine(
+      *d,
+      {{3000, 90000}, {20000, 91000}, {40000, 89000}, {60000, 92000}, {80000, 90000}, {97000, 91000}, {3500000, 90000}},
+      cckConcave, "S1", false, false);
   return d;
 }
 constexpr TPoint FarVertexProbe = StressProbe;

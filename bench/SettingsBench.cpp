@@ -2,14 +2,14 @@
 // file is read once and kept, so a read costs a look at the file's size and time and a walk
 // of the kept index, not a read of the whole file (before: 21 s for a start with 7,8 MB).
 
-#include "settings/IniEx.h"
-#include "settings/IniKeys.h"
+#include <benchmark/benchmark.h>
 
 #include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
+#include "settings/IniEx.h"
+#include "settings/IniKeys.h"
 
 namespace eg {
 namespace {

@@ -8,7 +8,6 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
-
 #include <cstdint>
 #include <functional>
 

@@ -7,8 +7,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-#include "dialogs/BoxExForm.h"
 #include "boxes/BoxesEx.h"
+#include "dialogs/BoxExForm.h"
 #include "dialogs/HandlerGuard.h"
 #include "ui_About.h"
 

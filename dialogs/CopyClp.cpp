@@ -1,7 +1,7 @@
 #include "dialogs/CopyClp.h"
 
-#include "dialogs/BoxExForm.h"
 #include "boxes/BoxesEx.h"
+#include "dialogs/BoxExForm.h"
 #include "dialogs/ElemDialogs.h"
 #include "dialogs/HandlerGuard.h"
 #include "dialogs/HelpWindow.h"

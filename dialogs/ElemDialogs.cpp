@@ -7,10 +7,10 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "boxes/BoxesEx.h"
 #include "canvas/widgets/GlobalsEdit.h"
 #include "dialogs/AnsiEditGuard.h"
 #include "dialogs/BoxExForm.h"
-#include "boxes/BoxesEx.h"
 #include "dialogs/HandlerGuard.h"
 #include "dialogs/HelpWindow.h"
 #include "model/Diagram.h"

@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <QTextDocument>
 
-#include "dialogs/BoxExForm.h"
 #include "boxes/BoxesEx.h"
+#include "dialogs/BoxExForm.h"
 #include "dialogs/HandlerGuard.h"
 #include "ui_ExamHlp.h"
 

@@ -11,8 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "dialogs/BoxExForm.h"
 #include "boxes/BoxesEx.h"
+#include "dialogs/BoxExForm.h"
 #include "dialogs/HandlerGuard.h"
 
 // The help topics live in a static library; their resource must be registered by hand.

@@ -2,10 +2,10 @@
 
 #include <QShowEvent>
 
+#include "boxes/BoxesEx.h"
 #include "canvas/widgets/GlobalsEdit.h"
 #include "dialogs/AnsiEditGuard.h"
 #include "dialogs/BoxExForm.h"
-#include "boxes/BoxesEx.h"
 #include "dialogs/ElemDialogs.h"
 #include "dialogs/HandlerGuard.h"
 #include "dialogs/HelpWindow.h"

@@ -1,14 +1,13 @@
 // Diagrams of any content the file format can hold, and any points: the region query, the
 // phase composition and the cooling curve never crash, never overflow and answer something.
-#include "FuzzSupport.h"
-
-#include "canvas/Picture.h"
-#include "model/DiagramAnalysis.h"
-#include "model/DiagrmsCodec.h"
-
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <string>
+
+#include "FuzzSupport.h"
+#include "canvas/Picture.h"
+#include "model/DiagramAnalysis.h"
+#include "model/DiagrmsCodec.h"
 
 using namespace eg;
 using namespace eg::fuzz;
@@ -105,9 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int level = 0;
     bool two = false;
     // The kind is the element's byte as a file holds it, any value.
-    AllowingLevelErrors([&] {
-      (void)d.GetRegionInfo(p, text, level, two);
-    });
+    AllowingLevelErrors([&] { (void)d.GetRegionInfo(p, text, level, two); });
     if (in.ConsumeBool()) {
       // The composition walks the level one unit at a time from the point: its callers pass
       // points of the diagram's picture (held at most a pixel beyond its edges), not any

@@ -2,7 +2,6 @@
 // file is no diagram file, leaves a loaded diagram unmodified with its last element active,
 // and what it loaded can be drawn, hit, queried, saved and read back unchanged.
 #include "FuzzSupport.h"
-
 #include "canvas/Globals.h"
 #include "canvas/Picture.h"
 #include "model/DiagrMarkLine.h"
@@ -49,9 +48,7 @@ void Exercise(TDiagram& d, int width, int height) {
       AnsiString text;
       int level = 0;
       bool two = false;
-      AllowingLevelErrors([&] {
-        (void)d.GetRegionInfo({x, y}, text, level, two);
-      });
+      AllowingLevelErrors([&] { (void)d.GetRegionInfo({x, y}, text, level, two); });
       (void)d.UserToDiagram(d.DiagramToUser({x, y}));
     }
   }

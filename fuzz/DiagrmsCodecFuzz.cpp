@@ -1,9 +1,9 @@
 // Any bytes as a diagram file: decoding and encoding again gives the same bytes, and a
 // sanitised block stays inside its fields.
-#include "model/DiagrmsCodec.h"
-
 #include <cstdint>
 #include <cstdlib>
+
+#include "model/DiagrmsCodec.h"
 
 namespace {
 void Check(bool ok) {

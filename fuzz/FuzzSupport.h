@@ -4,18 +4,17 @@
 // message-box presenter that swallows every box, and checks that abort so that libFuzzer
 // keeps the input.
 
-#include "boxes/BoxesEx.h"
-#include "model/Diagram.h"
-#include "settings/IniEx.h"
-
 #include <QByteArray>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+#include "boxes/BoxesEx.h"
+#include "model/Diagram.h"
+#include "settings/IniEx.h"
 
 namespace eg::fuzz {
 

@@ -3,15 +3,13 @@
 // settings and draws, the write succeeds and reads back, and every byte of the file outside the
 // written key's line is kept (a new key adds one line, a new section its header, a blank line
 // before it and the key line).
-#include "FuzzSupport.h"
-
-#include "canvas/Picture.h"
-#include "settings/IniKeys.h"
-
 #include <QFileInfo>
 #include <QList>
-
 #include <array>
+
+#include "FuzzSupport.h"
+#include "canvas/Picture.h"
+#include "settings/IniKeys.h"
 
 using namespace eg;
 using namespace eg::fuzz;
@@ -94,8 +92,8 @@ struct TSample {
 const TSample& Sample(TFuzzEnvironment& env) {
   static const TSample sample = [&env] {
     // This file lives in fuzz/, the samples in examples/.
-    const QString source = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() +
-                           QStringLiteral("/../examples/eutectic-pb-sn.kri");
+    const QString source =
+        QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/../examples/eutectic-pb-sn.kri");
     TSample s;
     s.Path = env.File("sample.kri");
     EG_FUZZ_CHECK(WriteFile(s.Path, ReadFile(source)));
@@ -133,13 +131,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TFuzzEnvironment& env = Environment();
   if (size < 3) return 0;
   // The first bytes choose the names and the value; the rest is the file.
-  static const std::array<const char*, 8> sections = {"Settings",    "Colors",   "Picture_parameters", "S",
-                                                      "SETTINGS",    "\xD0\xA6\xD0\xB2", "Last_Opened_Flies",
-                                                      "a b"};
-  static const std::array<const char*, 8> keys = {"LineThick", "K", "linethick", "DefaultDiagramFile",
-                                                  "\xD0\x9A", "a b", "X1", "MarkerSize"};
-  static const std::array<const char*, 6> values = {"7", "written", "", "/tmp/a b.kri", "-2147483648",
-                                                    "\xD0\xB4\xD0\xB0"};
+  static const std::array<const char*, 8> sections = {"Settings", "Colors",           "Picture_parameters", "S",
+                                                      "SETTINGS", "\xD0\xA6\xD0\xB2", "Last_Opened_Flies",  "a b"};
+  static const std::array<const char*, 8> keys = {"LineThick", "K",   "linethick", "DefaultDiagramFile",
+                                                  "\xD0\x9A",  "a b", "X1",        "MarkerSize"};
+  static const std::array<const char*, 6> values = {"7",           "written",         "", "/tmp/a b.kri",
+                                                    "-2147483648", "\xD0\xB4\xD0\xB0"};
   const QString section = QString::fromUtf8(sections[data[0] % sections.size()]);
   const QString key = QString::fromUtf8(keys[data[1] % keys.size()]);
   const QString value = QString::fromUtf8(values[data[2] % values.size()]);

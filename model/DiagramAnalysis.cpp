@@ -748,9 +748,7 @@ TCoolingCurveScan ScanCoolingCurve(const TDiagram& diagram, int x, int width, in
 
 TDiagrElem* TDiagram::ElementAbove(TPoint P, int& Level) const { return AboveIn(ColumnAt(*this, P.X), P.Y, Level); }
 
-TDiagrElem* TDiagram::ElementAtLevel(TPoint P, int& Level) const {
-  return AtLevelIn(ColumnAt(*this, P.X), P.Y, Level);
-}
+TDiagrElem* TDiagram::ElementAtLevel(TPoint P, int& Level) const { return AtLevelIn(ColumnAt(*this, P.X), P.Y, Level); }
 
 AnsiString TDiagram::PhaseNameAbove(TPoint P) const { return PhaseNameAboveIn(ColumnAt(*this, P.X), P.Y); }
 

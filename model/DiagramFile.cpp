@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <new>
 
-#include "canvas/Globals.h"
 #include "boxes/BoxesEx.h"
+#include "canvas/Globals.h"
 #include "model/DiagrLine.h"
 #include "model/DiagrMarkLine.h"
 #include "model/DiagrPoint.h"

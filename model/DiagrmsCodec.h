@@ -4,13 +4,12 @@
 // all N character bytes, as held), so a record read and written again is byte-identical.
 // Save and load go through these functions rather than writing the structs' memory.
 
-#include "model/DiagrmsFormat.h"
-
 #include <QByteArray>
 #include <QByteArrayView>
-
 #include <cstddef>
 #include <stdexcept>
+
+#include "model/DiagrmsFormat.h"
 
 namespace eg {
 

@@ -3,14 +3,14 @@
 // records with their state blocks. The same blocks are the elements' in-memory state and
 // their undo snapshots, so they are packed and copied whole.
 
-#include "base/Point.h"
-#include "text/Win1251.h"
-
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+
+#include "base/Point.h"
+#include "text/Win1251.h"
 
 namespace eg {
 
@@ -54,12 +54,12 @@ static_assert(sizeof(TStr<16>) == 17 && sizeof(TStr<64>) == 65 && sizeof(TStr<25
 // inside lies at a multiple of 4), so a reference to a field is never misaligned. The header
 // (166 bytes) cannot be; take its numbers by value.
 struct alignas(4) TPointData {
-  TPoint Position;               // 0
-  TStr<16> MatterUnder;          // 8
-  std::uint8_t CoolingCurve;     // 25, TCoolingCurveKind
-  std::uint8_t Solidus;          // 26, Boolean byte
-  std::uint8_t TwoPhases;        // 27, Boolean byte
-  TStr<255> AlloyFile;           // 28
+  TPoint Position;            // 0
+  TStr<16> MatterUnder;       // 8
+  std::uint8_t CoolingCurve;  // 25, TCoolingCurveKind
+  std::uint8_t Solidus;       // 26, Boolean byte
+  std::uint8_t TwoPhases;     // 27, Boolean byte
+  TStr<255> AlloyFile;        // 28
 };
 static_assert(sizeof(TPointData) == 284 && alignof(TPointData) == 4);
 static_assert(offsetof(TPointData, MatterUnder) == 8);
@@ -71,14 +71,14 @@ static_assert(offsetof(TPointData, AlloyFile) == 28);
 constexpr int MaxVertexCount = 7;
 
 struct alignas(4) TLineData {
-  std::uint8_t VertexCount;              // 0, 2..7
-  std::uint8_t Unused[3];                // 1
-  TPoint Vertices[MaxVertexCount];       // 4; Vertices[0] is vertex 1
-  TStr<16> MatterUnder;                  // 60
-  std::uint8_t CoolingCurve;             // 77
-  std::uint8_t Solidus;                  // 78
-  std::uint8_t TwoPhases;                // 79
-  TStr<255> AlloyFile;                   // 80
+  std::uint8_t VertexCount;         // 0, 2..7
+  std::uint8_t Unused[3];           // 1
+  TPoint Vertices[MaxVertexCount];  // 4; Vertices[0] is vertex 1
+  TStr<16> MatterUnder;             // 60
+  std::uint8_t CoolingCurve;        // 77
+  std::uint8_t Solidus;             // 78
+  std::uint8_t TwoPhases;           // 79
+  TStr<255> AlloyFile;              // 80
 };
 static_assert(sizeof(TLineData) == 336 && alignof(TLineData) == 4);
 static_assert(offsetof(TLineData, Vertices) == 4);
@@ -89,11 +89,11 @@ static_assert(offsetof(TLineData, TwoPhases) == 79);
 static_assert(offsetof(TLineData, AlloyFile) == 80);
 
 struct alignas(4) TElemInternalData {
-  std::uint8_t Kind;          // 0, TElemKind
-  TStr<64> Name;              // 1
-  std::uint8_t Unused[2];     // 66
-  TPointData Point;           // 68
-  TLineData Line;             // 352
+  std::uint8_t Kind;       // 0, TElemKind
+  TStr<64> Name;           // 1
+  std::uint8_t Unused[2];  // 66
+  TPointData Point;        // 68
+  TLineData Line;          // 352
 };
 static_assert(sizeof(TElemInternalData) == 688 && alignof(TElemInternalData) == 4);
 static_assert(offsetof(TElemInternalData, Name) == 1);

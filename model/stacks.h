@@ -2,7 +2,6 @@
 // Bounded undo histories that also keep the very first snapshot (the prime).
 
 #include <QVariant>
-
 #include <cstdint>
 #include <memory>
 #include <stdexcept>

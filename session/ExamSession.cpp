@@ -100,14 +100,11 @@ TExamVerdict TExamSession::Verdict(float mark) {
   if (mark < FirstLimit) return {QStringLiteral("Вам нужна дополнительная подготовка."), true};
   if (mark < SecondLimit) return {QStringLiteral("Желательно повторить материал."), false};
   if (mark < ThirdLimit)
-    return {QStringLiteral("После повторения пройденного можете переходить к изучению более сложных диаграмм."),
-            false};
+    return {QStringLiteral("После повторения пройденного можете переходить к изучению более сложных диаграмм."), false};
   return {QStringLiteral("Вы можете переходить к изучению более сложных диаграмм."), false};
 }
 
-QString TExamSession::MarkText(float mark) {
-  return QLocale::system().toString(static_cast<double>(mark), 'f', 2);
-}
+QString TExamSession::MarkText(float mark) { return QLocale::system().toString(static_cast<double>(mark), 'f', 2); }
 
 QString TExamSession::GiveUpText() {
   return QStringLiteral("Вы отказались от экзамена. Попробуйте повторить материал и начать экзамен снова.");

@@ -47,9 +47,7 @@ std::optional<int> Stored(const TIniIntKey& key, QString* text = nullptr) {
 
 std::span<const TIniIntKey* const> IniIntKeys() { return gKeys; }
 
-int ReadIniSetting(const TIniIntKey& key) {
-  return std::clamp(Stored(key).value_or(key.Default), key.Min, key.Max);
-}
+int ReadIniSetting(const TIniIntKey& key) { return std::clamp(Stored(key).value_or(key.Default), key.Min, key.Max); }
 
 QString BadIniValueText(const TIniIntKey& key, const QString& stored) {
   return QStringLiteral("ключ %1 в разделе [%2] хранит «%3», а не целое число")

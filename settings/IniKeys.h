@@ -4,7 +4,6 @@
 // program's readers then ask through ReadIniSetting, which never fails.
 
 #include <QString>
-
 #include <climits>
 #include <span>
 

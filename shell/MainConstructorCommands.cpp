@@ -4,8 +4,8 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 
-#include "canvas/widgets/ImageView.h"
 #include "boxes/BoxesEx.h"
+#include "canvas/widgets/ImageView.h"
 #include "dialogs/CopyClp.h"
 #include "dialogs/NewLine.h"
 #include "dialogs/NewMLine.h"

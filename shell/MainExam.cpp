@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "boxes/BoxesEx.h"
 #include "canvas/widgets/GlobalsEdit.h"
 #include "canvas/widgets/ImageView.h"
-#include "boxes/BoxesEx.h"
 #include "dialogs/ExamHlp.h"
 #include "model/Diagram.h"
 #include "shell/MainForm.h"

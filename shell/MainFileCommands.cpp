@@ -2,9 +2,9 @@
 
 #include <QFileInfo>
 
+#include "boxes/BoxesEx.h"
 #include "canvas/Globals.h"
 #include "canvas/widgets/ImageView.h"
-#include "boxes/BoxesEx.h"
 #include "dialogs/NewDiagr.h"
 #include "dialogs/RenDiagr.h"
 #include "model/Diagram.h"

@@ -14,11 +14,11 @@
 #include <QStatusTipEvent>
 #include <utility>
 
+#include "boxes/BoxesEx.h"
 #include "canvas/Globals.h"
 #include "canvas/Sights.h"
 #include "canvas/widgets/GlobalsEdit.h"
 #include "canvas/widgets/ImageView.h"
-#include "boxes/BoxesEx.h"
 #include "dialogs/About.h"
 #include "dialogs/HandlerGuard.h"
 #include "dialogs/HelpWindow.h"

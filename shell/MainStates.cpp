@@ -14,12 +14,12 @@
 #include <QStatusTipEvent>
 #include <utility>
 
+#include "boxes/BoxesEx.h"
 #include "canvas/Globals.h"
 #include "canvas/Sights.h"
 #include "canvas/widgets/GlobalsEdit.h"
 #include "canvas/widgets/ImageView.h"
 #include "dialogs/About.h"
-#include "boxes/BoxesEx.h"
 #include "dialogs/HelpWindow.h"
 #include "model/DiagrLine.h"
 #include "model/DiagrMarkLine.h"

@@ -3,7 +3,6 @@
 // The model keeps such texts as byte strings; QString appears only at the user-interface edge.
 
 #include <QString>
-
 #include <string>
 #include <string_view>
 

@@ -1,22 +1,21 @@
 // Writes the seed corpora of the fuzz targets into the folder given as the only argument:
 // diagrams saved by the model, damaged variants of them, settings files and analysis inputs.
 // Run it again after a format change; the files it writes are small and kept in the repository.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
 #include "boxes/BoxesEx.h"
 #include "model/DiagrLine.h"
 #include "model/DiagrMarkLine.h"
 #include "model/Diagram.h"
 #include "model/DiagrmsCodec.h"
 #include "settings/IniEx.h"
-
-#include <QDir>
-#include <QFile>
-#include <QGuiApplication>
-#include <QTemporaryDir>
-
-#include <climits>
-#include <cstdio>
-#include <cstring>
-#include <functional>
 
 using namespace eg;
 
@@ -103,11 +102,11 @@ int main(int argc, char** argv) {
   bad[kLine] = char(200);
   Put(load, "many-vertices.kri", bad);
   bad = mixed;
-  bad[51] = char(255);             // name length above 64
-  bad[kRecord + 1] = char(255);    // element name length
-  bad[kLine + 60] = char(255);     // MatterUnder length
-  bad[kLine + 77] = char(9);       // cooling-curve kind out of range
-  bad[kLine + 78] = char(7);       // Boolean byte neither 0 nor 1
+  bad[51] = char(255);           // name length above 64
+  bad[kRecord + 1] = char(255);  // element name length
+  bad[kLine + 60] = char(255);   // MatterUnder length
+  bad[kLine + 77] = char(9);     // cooling-curve kind out of range
+  bad[kLine + 78] = char(7);     // Boolean byte neither 0 nor 1
   Put(load, "lengths.kri", bad);
   bad = eutectic;
   const std::int32_t same = 500;
@@ -126,20 +125,23 @@ int main(int argc, char** argv) {
   const char* analysis = "AnalysisFuzz";
   Put(analysis, "zero", QByteArray(64, '\0'));
   Put(analysis, "ones", QByteArray(400, '\x01'));
-  Put(analysis, "pattern", QByteArray("\x05\x00\x10\x20\x30\x40\x50\x60\x70\x80\x90\xA0\xB0\xC0\xD0\xE0\xF0", 17).repeated(30));
+  Put(analysis, "pattern",
+      QByteArray("\x05\x00\x10\x20\x30\x40\x50\x60\x70\x80\x90\xA0\xB0\xC0\xD0\xE0\xF0", 17).repeated(30));
   Put(analysis, "eutectic-bytes", eutectic.mid(kRecord));
 
   // Settings: three selector bytes (section, key, value), then the file.
   const char* ini = "IniExFuzz";
   Put(ini, "empty", QByteArray("\x00\x00\x00", 3));
-  Put(ini, "typical", QByteArray("\x02\x00\x00", 3) +
-                          "[Settings]\nElementsUndoMaxCount=128\nDefaultDiagramFile=/home/u/a.kri\n\n"
-                          "[Picture_parameters]\nLineThick=3 ;pen width\nMarkerSize = 6 \n");
+  Put(ini, "typical",
+      QByteArray("\x02\x00\x00", 3) +
+          "[Settings]\nElementsUndoMaxCount=128\nDefaultDiagramFile=/home/u/a.kri\n\n"
+          "[Picture_parameters]\nLineThick=3 ;pen width\nMarkerSize = 6 \n");
   Put(ini, "crlf-no-end", QByteArray("\x00\x01\x01", 3) + "[Settings]\r\nA=1\r\n[Colors]\r\nK=5");
-  Put(ini, "bom-duplicates", QByteArray("\x04\x02\x04", 3) +
-                                 "\xEF\xBB\xBF[settings]\nlinethick=1\nLINETHICK=2\n[SETTINGS]\nLineThick=3\n");
-  Put(ini, "odd-lines", QByteArray("\x03\x01\x05", 3) +
-                            QByteArray("[S\n=v\n;c=1\n[S]\nK\0=x\nK=;only comment\n[Cv]\n\xFF\xFE=\x80\n", 47));
+  Put(ini, "bom-duplicates",
+      QByteArray("\x04\x02\x04", 3) + "\xEF\xBB\xBF[settings]\nlinethick=1\nLINETHICK=2\n[SETTINGS]\nLineThick=3\n");
+  Put(ini, "odd-lines",
+      QByteArray("\x03\x01\x05", 3) +
+          QByteArray("[S\n=v\n;c=1\n[S]\nK\0=x\nK=;only comment\n[Cv]\n\xFF\xFE=\x80\n", 47));
   Put(ini, "cyrillic", QByteArray("\x05\x04\x05", 3) + "[\xD0\xA6\xD0\xB2]\n\xD0\x9A=\xD0\xB4 ; \xD0\xBA\n");
   std::printf("corpus written to %s\n", argv[1]);
   return 0;

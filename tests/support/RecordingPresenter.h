@@ -1,10 +1,10 @@
 #pragma once
 // A message-box presenter for tests: records every box and answers from a queue.
 
-#include "boxes/BoxesEx.h"
-
 #include <deque>
 #include <vector>
+
+#include "boxes/BoxesEx.h"
 
 namespace eg::test {
 
@@ -22,8 +22,8 @@ class RecordingPresenter final : public TBoxPresenter {
 
   int Present(const TBoxRequest& request) override {
     boxes.push_back(request);
-    const bool question = request.Kind == TBoxKind::YesNo || request.Kind == TBoxKind::YesNoHelp ||
-                          request.Kind == TBoxKind::YesNoCancel;
+    const bool question =
+        request.Kind == TBoxKind::YesNo || request.Kind == TBoxKind::YesNoHelp || request.Kind == TBoxKind::YesNoCancel;
     if (!question) return mrYes;
     if (answers_.empty()) return DefaultAnswer;
     const int a = answers_.front();

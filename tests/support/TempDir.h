@@ -1,6 +1,6 @@
 #pragma once
-#include <QTemporaryDir>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace eg::test {
 // A temporary folder removed with the test.

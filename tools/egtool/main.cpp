@@ -14,9 +14,9 @@
 #include <new>
 #include <optional>
 
+#include "boxes/BoxesEx.h"
 #include "canvas/Globals.h"
 #include "canvas/Picture.h"
-#include "boxes/BoxesEx.h"
 #include "model/DiagrLine.h"
 #include "model/DiagrMarkLine.h"
 #include "model/DiagrPoint.h"

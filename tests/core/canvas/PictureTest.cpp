@@ -1,10 +1,9 @@
-#include "canvas/Picture.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
-
 #include <utility>
+
+#include "canvas/Picture.h"
 
 namespace eg {
 namespace {

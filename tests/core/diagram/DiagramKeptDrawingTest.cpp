@@ -69,8 +69,14 @@ TEST_F(DiagramTest, AfterEachChangeTheDrawingIsWhatAFreshDrawingDraws) {
          d.ActivateElement(p);
          p->MoveTo({70000, 90000});
        }},
-      {"vertex moved", [](TDiagram& d, TPicture&, const TempDir&) { Right(d)->MoveVertex(2, {99000, 20000}); }},
-      {"bend added", [](TDiagram& d, TPicture&, const TempDir&) { Right(d)->AddBend({80000, 45000}); }},
+      {"vertex moved",
+       [](TDiagram& d, TPicture&, const TempDir&) {
+         Right(d)->MoveVertex(2, {99000, 20000});
+       }},
+      {"bend added",
+       [](TDiagram& d, TPicture&, const TempDir&) {
+         Right(d)->AddBend({80000, 45000});
+       }},
       {"property changed", [](TDiagram& d, TPicture&, const TempDir&) { Right(d)->SetMatterUnder("L+C"); }},
       {"undo",
        [](TDiagram& d, TPicture& pic, const TempDir&) {

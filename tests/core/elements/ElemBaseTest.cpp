@@ -229,8 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ElemUndoDepth,
                          ::testing::Values(DepthCase{"default", 128, 128}, DepthCase{"zero", 0, 3},
                                            DepthCase{"one", 1, 3}, DepthCase{"smallest", 3, 3},
                                            DepthCase{"largest", 256, 256}, DepthCase{"above_1024", 5000, 256},
-                                           DepthCase{"above_16_bits", 65539, 256},
-                                           DepthCase{"negative_one", -1, 3}),
+                                           DepthCase{"above_16_bits", 65539, 256}, DepthCase{"negative_one", -1, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Settings

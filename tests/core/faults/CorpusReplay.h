@@ -3,16 +3,15 @@
 // that every build (the sanitizer build included) repeats the fuzzers' seeds and findings. A
 // broken check aborts with "fuzz check failed: ..." and the name of the input printed first.
 
-#include "fuzz/FuzzSupport.h"
-#include "settings/IniEx.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFileInfo>
-
 #include <cstdio>
 #include <functional>
+
+#include "fuzz/FuzzSupport.h"
+#include "settings/IniEx.h"
 
 namespace eg::test {
 

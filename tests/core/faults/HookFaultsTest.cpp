@@ -2,15 +2,15 @@
 // throws) must not leave the model half changed: an element added from a dialog is still a
 // change that has to be saved, and it still reports its own changes to the diagram.
 
+#include <gtest/gtest.h>
+
+#include <functional>
+
 #include "model/DiagrLine.h"
 #include "model/Diagram.h"
 #include "settings/IniEx.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
 
 namespace eg::test {
 namespace {
@@ -58,9 +58,9 @@ TEST_P(FailingActivationHook, LeavesTheNewElementCountedAndHooked) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hooks, FailingActivationHook,
-    ::testing::Values(THookCase{"OnActivate", [](TDiagram& d, std::function<void(TDiagrElem*)> f) { d.OnActivate = f; }},
-                      THookCase{"OnDeactivate",
-                                [](TDiagram& d, std::function<void(TDiagrElem*)> f) { d.OnDeactivate = f; }}),
+    ::testing::Values(
+        THookCase{"OnActivate", [](TDiagram& d, std::function<void(TDiagrElem*)> f) { d.OnActivate = f; }},
+        THookCase{"OnDeactivate", [](TDiagram& d, std::function<void(TDiagrElem*)> f) { d.OnDeactivate = f; }}),
     [](const ::testing::TestParamInfo<THookCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -3,24 +3,22 @@
 // modified, the settings writer answers false, and in every case the file that was there
 // before is left byte for byte as it was; once the fault is gone, the next save works.
 
-#include "ScratchMount.h"
-
-#include "boxes/BoxesEx.h"
-#include "model/Diagram.h"
-#include "settings/IniEx.h"
-#include "support/RecordingPresenter.h"
-#include "support/TempDir.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "ScratchMount.h"
+#include "boxes/BoxesEx.h"
+#include "model/Diagram.h"
+#include "settings/IniEx.h"
+#include "support/RecordingPresenter.h"
+#include "support/TempDir.h"
 
 namespace eg::test {
 namespace {
@@ -120,10 +118,8 @@ class FaultPlace {
 };
 
 const TFaultCase kCases[] = {
-    {"FullDiskWithinTheWriteBuffer", TFault::FullDisk, 3},
-    {"FullDiskBeyondTheWriteBuffer", TFault::FullDisk, 40},
-    {"ReadOnlyFolder", TFault::ReadOnlyFolder, 3},
-    {"TargetIsAFolder", TFault::TargetIsFolder, 3},
+    {"FullDiskWithinTheWriteBuffer", TFault::FullDisk, 3}, {"FullDiskBeyondTheWriteBuffer", TFault::FullDisk, 40},
+    {"ReadOnlyFolder", TFault::ReadOnlyFolder, 3},         {"TargetIsAFolder", TFault::TargetIsFolder, 3},
     {"FolderDoesNotExist", TFault::MissingFolder, 3},
 };
 
@@ -197,8 +193,7 @@ TEST_P(SaveFaultsTest, DiagramKeepsTheOldFileAndStaysModified) {
 
 TEST_P(SaveFaultsTest, SettingsWriteFailsAndKeepsTheFile) {
   const QByteArray before = "[Settings]\nElementsUndoMaxCount=64 ;depth\n\n[Colors]\nActiveColor=255\n";
-  const std::string why =
-      place_.Arrange(GetParam().Fault, [&](const QString& kept) { return WriteAll(kept, before); });
+  const std::string why = place_.Arrange(GetParam().Fault, [&](const QString& kept) { return WriteAll(kept, before); });
   if (!why.empty()) GTEST_SKIP() << why;
   testing_only::SetIniFileName(place_.Target);
   SetIniSection(QStringLiteral("Colors"));

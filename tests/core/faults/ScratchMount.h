@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -28,7 +27,8 @@ class ScratchMount {
     if (::mount("tmpfs", folder_.toLocal8Bit().constData(), "tmpfs", 0, options.c_str()) == 0) {
       mounted_ = true;
     } else {
-      why_ = std::string("cannot mount a tmpfs here (") + std::strerror(errno) + "); run as root outside a restricted container";
+      why_ = std::string("cannot mount a tmpfs here (") + std::strerror(errno) +
+             "); run as root outside a restricted container";
     }
 #else
     (void)kilobytes;

@@ -1,11 +1,11 @@
-#include "model/DiagrmsCodec.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <random>
 #include <string>
 #include <type_traits>
+
+#include "model/DiagrmsCodec.h"
 
 namespace eg {
 namespace {

@@ -76,8 +76,8 @@ TEST(ExamSessionStart, TheLastRegionOfANameWins) {
 // One drop of a sequence: a curve (right or wrong kind) or a phase name at a point.
 struct TDropStep {
   bool Curve;
-  bool RightKind;      // curves: the diagram's own kind at the point, or another
-  const char* Phase;   // phase names
+  bool RightKind;     // curves: the diagram's own kind at the point, or another
+  const char* Phase;  // phase names
   TPoint At;
   bool ExpectRight;
   const char* ExpectRegion;  // nullptr: counted for no region
@@ -118,7 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
         TDropCase{"RightCurve", {{true, true, "", InLA, true, "L+A"}}, {5, 1, 1, 0, 0}, emRight, emNone},
         TDropCase{"WrongCurve", {{true, false, "", InLA, false, "L+A"}}, {5, 1, 0, 0, 0}, emWrong, emNone},
         TDropCase{"RightPhase", {{false, false, "L+A", InLA, true, "L+A"}}, {5, 0, 0, 1, 1}, emNone, emRight},
-        TDropCase{"PhaseWithBlanksIsTrimmed", {{false, false, " L+A  ", InLA, true, "L+A"}}, {5, 0, 0, 1, 1}, emNone,
+        TDropCase{"PhaseWithBlanksIsTrimmed",
+                  {{false, false, " L+A  ", InLA, true, "L+A"}},
+                  {5, 0, 0, 1, 1},
+                  emNone,
                   emRight},
         TDropCase{"WrongPhase", {{false, false, "A+B", InLA, false, "L+A"}}, {5, 0, 0, 1, 0}, emNone, emWrong},
         // A phase name on the region of its name: right, and counted there, not for L+A.
@@ -129,17 +132,25 @@ INSTANTIATE_TEST_SUITE_P(
                    {true, false, "", InLiquid, false, nullptr},
                    {false, false, "L", InLiquid, true, nullptr},
                    {false, false, "A", InLiquid, false, nullptr}},
-                  {5, 0, 0, 0, 0}, emNone, emNone},
+                  {5, 0, 0, 0, 0},
+                  emNone,
+                  emNone},
         // A region already filled: a wrong drop spoils it for good, a right one does not mend it.
         TDropCase{"RightThenWrong",
                   {{true, true, "", InLA, true, "L+A"}, {true, false, "", InLA, false, "L+A"}},
-                  {5, 1, 0, 0, 0}, emWrong, emNone},
+                  {5, 1, 0, 0, 0},
+                  emWrong,
+                  emNone},
         TDropCase{"WrongThenRight",
                   {{false, false, "B", InLA, false, "L+A"}, {false, false, "L+A", InLA, true, "L+A"}},
-                  {5, 0, 0, 1, 0}, emNone, emWrong},
+                  {5, 0, 0, 1, 0},
+                  emNone,
+                  emWrong},
         TDropCase{"RightTwiceCountsOnce",
                   {{true, true, "", InLA, true, "L+A"}, {true, true, "", InLA, true, "L+A"}},
-                  {5, 1, 1, 0, 0}, emRight, emNone}),
+                  {5, 1, 1, 0, 0},
+                  emRight,
+                  emNone}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ExamSessionTest, FillingEveryRegionEndsWithFullMarks) {
@@ -189,9 +200,9 @@ TEST(ExamVerdict, ThresholdsInSinglePrecision) {
   const char* const almost = "После повторения пройденного можете переходить к изучению более сложных диаграмм.";
   const char* const next = "Вы можете переходить к изучению более сложных диаграмм.";
   const TVerdictCase cases[] = {
-      {0.0f, again, true},     {2.5f, again, true},      {2.509f, again, true},    {2.51f, repeat, false},
-      {3.5f, repeat, false},   {3.509f, repeat, false},  {3.51f, almost, false},   {4.5f, almost, false},
-      {4.509f, almost, false}, {4.51f, next, false},     {5.0f, next, false},
+      {0.0f, again, true},     {2.5f, again, true},     {2.509f, again, true},  {2.51f, repeat, false},
+      {3.5f, repeat, false},   {3.509f, repeat, false}, {3.51f, almost, false}, {4.5f, almost, false},
+      {4.509f, almost, false}, {4.51f, next, false},    {5.0f, next, false},
   };
   for (const TVerdictCase& c : cases) {
     const TExamVerdict v = TExamSession::Verdict(c.Mark);

@@ -64,8 +64,11 @@ TEST_F(SessionTest, TheProbeMapsThePixelByThePictureSize) {
 // A confined mouse reaches one pixel beyond the right and lower edges; a lost grab may report
 // any position. Each gives a reading, that of the diagram's point beyond the edge.
 TEST_F(SessionTest, OutsideThePictureTheProbeStillAnswers) {
-  const TPoint outside[] = {{-1, -1}, {-50, 200}, {picture.Width(), picture.Height()},
-                            {picture.Width() + 40, 10}, {100, picture.Height() + 40}};
+  const TPoint outside[] = {{-1, -1},
+                            {-50, 200},
+                            {picture.Width(), picture.Height()},
+                            {picture.Width() + 40, 10},
+                            {100, picture.Height() + 40}};
   for (const TPoint p : outside) {
     const TProbeReading r = TTeachingProbe::Read(*diagram, picture, p);
     AnsiString text;
@@ -78,8 +81,7 @@ TEST_F(SessionTest, OutsideThePictureTheProbeStillAnswers) {
     EXPECT_FALSE(TTeachingProbe::Composition(*diagram, picture, p).Text.isEmpty()) << p.X << "," << p.Y;
   }
   // Above the top edge is the liquid.
-  EXPECT_EQ(TTeachingProbe::Read(*diagram, picture, TPoint{picture.Width() / 2, -20}).RegionText,
-            QStringLiteral("L"));
+  EXPECT_EQ(TTeachingProbe::Read(*diagram, picture, TPoint{picture.Width() / 2, -20}).RegionText, QStringLiteral("L"));
 }
 
 }  // namespace

@@ -1,19 +1,17 @@
-#include "settings/IniEx.h"
-
-#include "support/TempDir.h"
+#include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <cstdint>
 #include <random>
 #include <string>
+
+#include "settings/IniEx.h"
+#include "support/TempDir.h"
 
 namespace eg {
 namespace {

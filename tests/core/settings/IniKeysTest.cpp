@@ -1,17 +1,15 @@
 // The table of the integer keys: the start's check names the key and the value of the first
 // one that holds no integer, and the program's reads never fail and stay in range.
 
-#include "settings/IniKeys.h"
-
-#include "settings/IniEx.h"
-#include "support/TempDir.h"
-
-#include <QFile>
-
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <climits>
 #include <string>
+
+#include "settings/IniEx.h"
+#include "settings/IniKeys.h"
+#include "support/TempDir.h"
 
 namespace eg {
 namespace {
@@ -80,30 +78,29 @@ TEST_P(IniKeyRangeTest, AStoredValueIsUsedWithinItsRange) {
   EXPECT_EQ(ReadIniSetting(GetParam().Key), GetParam().Used);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, IniKeyRangeTest,
-    ::testing::Values(
-        // Colours are any bit pattern; a negative int is the same 32 bits.
-        TRangeCase{"ColourAsStored", ini::MarkerColor, 0x123456, 0x123456},
-        TRangeCase{"NegativeColour", ini::ActiveColor, -1, -1},
-        TRangeCase{"SizeInRange", ini::MarkerSize, 7, 7},
-        TRangeCase{"SizeBeyondAByte", ini::MarkerSize, 256 + 6, 10},
-        TRangeCase{"ThickZero", ini::LineThick, 0, 1},
-        TRangeCase{"PointSizeBeyondAWord", ini::PointVisibleSize, 65536 + 7, 10},
-        TRangeCase{"StepNegative", ini::InterpolationStepInPixels, INT_MIN, 1},
-        TRangeCase{"StepInRange", ini::InterpolationStepInPixels, 32, 32},
-        TRangeCase{"PercentsHuge", ini::PointSizeInPercents, INT_MAX, 15},
-        TRangeCase{"UndoDepthBeyondAWord", ini::ElementsUndoMaxCount, 65536 + 3, 256},
-        TRangeCase{"UndoDepthSmall", ini::ElementsUndoMaxCount, 3, 3},
-        TRangeCase{"SegmentsAboveThePage", ini::QuantityOfCCSegments, 40, 40},
-        TRangeCase{"SegmentsHuge", ini::QuantityOfCCSegments, 2000000000, 50},
-        // The font's pixel height overflowed an int from 1 610 612 736 points on.
-        TRangeCase{"FontSizeInRange", ini::CanvasFontSize, 72, 72},
-        TRangeCase{"FontSizeThatOverflowed", ini::CanvasFontSize, 1610612736, 1638},
-        TRangeCase{"FontSizeNegative", ini::CanvasFontSize, INT_MIN, 1},
-        TRangeCase{"FontStyleBitsAsStored", ini::CanvasFontStyle, 0x7FFFFFF1, 0x7FFFFFF1},
-        TRangeCase{"CharsetBeyondAByte", ini::CanvasFontCharset, 1000, 255}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Values, IniKeyRangeTest,
+                         ::testing::Values(
+                             // Colours are any bit pattern; a negative int is the same 32 bits.
+                             TRangeCase{"ColourAsStored", ini::MarkerColor, 0x123456, 0x123456},
+                             TRangeCase{"NegativeColour", ini::ActiveColor, -1, -1},
+                             TRangeCase{"SizeInRange", ini::MarkerSize, 7, 7},
+                             TRangeCase{"SizeBeyondAByte", ini::MarkerSize, 256 + 6, 10},
+                             TRangeCase{"ThickZero", ini::LineThick, 0, 1},
+                             TRangeCase{"PointSizeBeyondAWord", ini::PointVisibleSize, 65536 + 7, 10},
+                             TRangeCase{"StepNegative", ini::InterpolationStepInPixels, INT_MIN, 1},
+                             TRangeCase{"StepInRange", ini::InterpolationStepInPixels, 32, 32},
+                             TRangeCase{"PercentsHuge", ini::PointSizeInPercents, INT_MAX, 15},
+                             TRangeCase{"UndoDepthBeyondAWord", ini::ElementsUndoMaxCount, 65536 + 3, 256},
+                             TRangeCase{"UndoDepthSmall", ini::ElementsUndoMaxCount, 3, 3},
+                             TRangeCase{"SegmentsAboveThePage", ini::QuantityOfCCSegments, 40, 40},
+                             TRangeCase{"SegmentsHuge", ini::QuantityOfCCSegments, 2000000000, 50},
+                             // The font's pixel height overflowed an int from 1 610 612 736 points on.
+                             TRangeCase{"FontSizeInRange", ini::CanvasFontSize, 72, 72},
+                             TRangeCase{"FontSizeThatOverflowed", ini::CanvasFontSize, 1610612736, 1638},
+                             TRangeCase{"FontSizeNegative", ini::CanvasFontSize, INT_MIN, 1},
+                             TRangeCase{"FontStyleBitsAsStored", ini::CanvasFontStyle, 0x7FFFFFF1, 0x7FFFFFF1},
+                             TRangeCase{"CharsetBeyondAByte", ini::CanvasFontCharset, 1000, 255}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace eg

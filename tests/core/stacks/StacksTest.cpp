@@ -1,7 +1,3 @@
-#include "model/stacks.h"
-
-#include "model/DiagrmsFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,6 +5,9 @@
 #include <optional>
 #include <random>
 #include <string>
+
+#include "model/DiagrmsFormat.h"
+#include "model/stacks.h"
 
 namespace eg {
 namespace {

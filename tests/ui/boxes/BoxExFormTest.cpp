@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "dialogs/BoxExForm.h"
 #include "boxes/BoxesEx.h"
+#include "dialogs/BoxExForm.h"
 #include "dialogs/HelpWindow.h"
 #include "support/ModalDriver.h"
 

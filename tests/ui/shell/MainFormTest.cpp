@@ -181,7 +181,8 @@ TEST_F(StartupTest, ASettingThatIsNoIntegerStopsTheStartNamingKeyAndValue) {
     Start();
     ADD_FAILURE() << "the start went on";
   } catch (const EConvertError& e) {
-    EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("ключ MarkerColor в разделе [Colors] хранит «abc», а не целое число"));
+    EXPECT_EQ(QString::fromUtf8(e.what()),
+              QStringLiteral("ключ MarkerColor в разделе [Colors] хранит «abc», а не целое число"));
   }
   EXPECT_TRUE(boxes.boxes.empty());
   EXPECT_EQ(AppStateHost(), nullptr);
@@ -660,7 +661,8 @@ namespace {
 // appeared) is used as the largest size.
 TEST_F(ShellTest, AHugeFontSizeIsUsedAsTheLargestOne) {
   for (const char* size : {"1610612736", "2147483647"}) {
-    WriteIni(QStringLiteral("[Picture_parameters]\nCanvasFontSize=%1\nCanvasFontCharset=100000\n").arg(QLatin1String(size)));
+    WriteIni(
+        QStringLiteral("[Picture_parameters]\nCanvasFontSize=%1\nCanvasFontCharset=100000\n").arg(QLatin1String(size)));
     testing_only::SetIniFileName(IniPath());
     TMainForm& f = Start();
     EXPECT_EQ(f.Diagram().GetCanvasFont().Size, 1638) << size;

@@ -114,7 +114,6 @@ TEST_F(StartFileTest, TheFileIsTakenOnce) {
   EXPECT_EQ(again.Diagram().GetFileName(), def);
 }
 
-
 // A value that is no integer, in any key, stops the start before a diagram is loaded, with a
 // message that names the key and the value; the files are left as they were. (A bad element
 // key used to stop the load at the first element and show an empty diagram under the file's
