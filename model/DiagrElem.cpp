@@ -4,6 +4,7 @@
 #include <limits>
 #include <typeinfo>
 
+#include "base/Rounding.h"
 #include "boxes/BoxesEx.h"
 #include "settings/IniEx.h"
 #include "settings/IniKeys.h"
@@ -14,17 +15,6 @@ namespace {
 
 constexpr std::int64_t kIntMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
-
-// n / d rounded to the nearest integer, halves to even; d > 0.
-std::int64_t RoundDiv(std::int64_t n, std::int64_t d) {
-  std::int64_t q = n / d, r = n % d;
-  if (r < 0) {
-    r += d;
-    --q;
-  }
-  if (2 * r > d || (2 * r == d && (q & 1) != 0)) ++q;
-  return q;
-}
 
 int PixelAxisToDiagram(int p, int size) {
   if (size <= 0) return 0;

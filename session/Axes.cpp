@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "base/Rounding.h"
 #include "canvas/Picture.h"
 #include "model/DiagrElem.h"
 #include "model/Diagram.h"
@@ -15,17 +16,6 @@
 namespace eg {
 
 namespace {
-
-// n / d rounded halves to even, d > 0.
-std::int64_t RoundDiv(std::int64_t n, std::int64_t d) {
-  std::int64_t q = n / d, r = n % d;
-  if (r < 0) {
-    r += d;
-    --q;
-  }
-  if (2 * r > d || (2 * r == d && (q & 1) != 0)) ++q;
-  return q;
-}
 
 std::int64_t Pow10(int e) {
   std::int64_t p = 1;
