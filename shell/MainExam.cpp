@@ -80,16 +80,21 @@ void TMainForm::ExamImageDragDrop(QWidget* source, int x, int y) {
   if (GetAppState() != asExamRunning) return;
   QToolTip::hideText();
 
+  // The drop is judged in diagram units of the picture as shown: its size enters here.
   const TPoint p = PixelToDiagram(ui->ExamImage->Picture(), TPoint{x, y});
   const bool curveSource =
       source == ui->StraightImage || source == ui->ConvexityImage || source == ui->Image4 || source == ui->ConcaveImage;
   auto* phaseSource = qobject_cast<QLineEdit*>(source);
   if (curveSource) {
     const TExamDrop drop = FExam.DropCurve(Diagram(), p, TagOf(source));
-    PaintExamMark(drop.Right ? ui->CurveOkImage : ui->CurveFailedImage, x, y);
+    const TImageView* mark = drop.Right ? ui->CurveOkImage : ui->CurveFailedImage;
+    FExamMarks.push_back(TExamMark{mark, p});
+    PaintExamMark(mark, x, y);
   } else if (phaseSource && TagOf(phaseSource) > 100) {
     const TExamDrop drop = FExam.DropPhase(Diagram(), p, phaseSource->text());
-    PaintExamMark(drop.Right ? ui->PhaseOkImage : ui->PhaseFailedImage, x, y);
+    const TImageView* mark = drop.Right ? ui->PhaseOkImage : ui->PhaseFailedImage;
+    FExamMarks.push_back(TExamMark{mark, p});
+    PaintExamMark(mark, x, y);
   }
   UpdateExamResult(FExam.AllRegionsFilled());
 }

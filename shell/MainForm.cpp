@@ -128,12 +128,12 @@ TMainForm::TMainForm(const QString& startDiagramFile, QWidget* parent)
     const QSize size = view->property("pictureSize").toSize();
     view->SetPictureSize(size.width(), size.height());
   }
-  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
   statusBar()->setSizeGripEnabled(false);
-  // Client area 786 x 504 below the menu.
-  centralWidget()->setFixedSize(786, 504 - statusBar()->sizeHint().height());
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // Client area 786 x 504 below the menu: the default size, and the smallest.
+  centralWidget()->resize(786, 504 - statusBar()->sizeHint().height());
+  BuildLayouts();
   adjustSize();
+  setMinimumSize(size());
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect r = frameGeometry();
     r.moveCenter(screen->availableGeometry().center());
@@ -149,8 +149,10 @@ TMainForm::TMainForm(const QString& startDiagramFile, QWidget* parent)
   InstallDefaultDialogs();
   ConnectHandlers();
   SetAppStateHost(this);
+  AddFullScreenCommand();
   try {
     FormCreate();
+    RestoreWindowPlace();
   } catch (...) {
     // No window without its diagram (its settings cannot be read): leave nothing behind
     // that points here, and let the caller report it.

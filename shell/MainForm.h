@@ -25,6 +25,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "canvas/Picture.h"
 #include "model/DiagrmsFormat.h"
@@ -151,6 +152,8 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   void mmFindHelpClick();
   void mmAboutClick();
   void NotebookMouseMove();
+  // "Во весь экран" (F11): full screen, or back to the state before it.
+  void mmFullScreenClick();
 
   // --- file commands
   void NewBtnClick();
@@ -278,6 +281,14 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   void FillSettingsPage();
   void SetSampleFont(const TFont& font);
 
+  // --- the layouts, full screen and the stored window place (MainWindow.cpp)
+  void BuildLayouts();
+  void AddFullScreenCommand();
+  // A page whose pictures got a new size draws them anew at that size.
+  void PagePicturesResized(int page);
+  void RestoreWindowPlace();
+  void SaveWindowPlace();
+
   // --- construction (MainForm.cpp)
   void BuildPopupMenus();
   void ConnectHandlers();
@@ -318,6 +329,15 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   QString FStartDiagramFile;
 
   TExamSession FExam;
+  // The marks of the drops of the running exam, in diagram units, to paint them again when
+  // the exam picture is drawn anew at another size.
+  struct TExamMark {
+    const TImageView* Mark;
+    TPoint Point;
+  };
+  std::vector<TExamMark> FExamMarks;
+  // The state full screen returns to.
+  Qt::WindowStates FStateBeforeFullScreen = Qt::WindowNoState;
   TConstructorDrag FConstructorDrag;
 
   std::int32_t FFixedPopupItemCount = 0;

@@ -78,7 +78,10 @@ bool TMainForm::FormCloseQuery() {
 
 void TMainForm::closeEvent(QCloseEvent* event) {
   bool agreed = false;
-  GuardedCall([&] { agreed = FormCloseQuery(); });
+  GuardedCall([&] {
+    agreed = FormCloseQuery();
+    if (agreed) SaveWindowPlace();
+  });
   if (agreed)
     event->accept();
   else

@@ -128,6 +128,7 @@ void TMainForm::ApplyStateActions(TAppState state) {
         FDiagram->DeselectElement(FDiagram->GetActiveElement());
         FDiagram->Draw(&ui->ExamImage->Picture());
       }
+      FExamMarks.clear();
       for (QLineEdit* e : findChildren<QLineEdit*>())
         if (e->property("tag").toInt() > 99) e->hide();
       ui->ExamHelpMemo->setPlainText(

@@ -195,11 +195,12 @@ TEST_F(StartupTest, TeachButtonsTakeTheHintsOfTheConstructorButtons) {
   EXPECT_EQ(Find<QToolButton>("TeachCopyBtn")->toolTip(), QStringLiteral("копировать изображение в буфер обмена"));
 }
 
-TEST_F(StartupTest, WindowIsFixedAtItsDesignedClientSize) {
+TEST_F(StartupTest, WindowOpensAtItsDesignedClientSizeWhichIsItsMinimum) {
   TMainForm& f = Start();
   EXPECT_EQ(f.centralWidget()->width(), 786);
   EXPECT_EQ(f.centralWidget()->height() + f.statusBar()->height(), 504);
-  EXPECT_EQ(f.minimumSize(), f.maximumSize());
+  EXPECT_EQ(f.minimumSize(), f.size());
+  EXPECT_GT(f.maximumSize().width(), f.width());
   EXPECT_EQ(Find<QStackedWidget>("Notebook")->size(), QSize(707, 461));
 }
 

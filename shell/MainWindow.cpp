@@ -1,0 +1,159 @@
+// The window that grows: the layouts of the pages, full screen, and the window's size and
+// place kept in the settings file.
+//
+// What moves with what when the window is larger than its default size:
+// - the notebook takes the new room, the tab set stays under it and stretches with it, the
+//   right-hand button column follows the right edge;
+// - on the teaching, exam and constructor pages the diagram and cooling-curve pictures grow
+//   as one group, by one factor (aspect ratios kept), from the group's top-left corner;
+// - every other control keeps its size and moves with the picture edge it sits next to: to
+//   the right of a picture with its right edge, below one with its lower edge
+//   (TDesignedLayout::AddAnchored), except the few named in PageAnchors below.
+// At the default size every control stands at its designed place, pixel for pixel.
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "canvas/Globals.h"
+#include "canvas/Sights.h"
+#include "canvas/widgets/DesignedLayout.h"
+#include "canvas/widgets/ImageView.h"
+#include "dialogs/HandlerGuard.h"
+#include "model/Diagram.h"
+#include "shell/MainForm.h"
+#include "shell/WindowPlace.h"
+#include "ui_MainForm.h"
+
+namespace eg {
+
+namespace {
+
+// Controls whose vertical place belongs to another picture edge than the automatic one.
+struct TAnchorRow {
+  const char* Control;
+  const char* Picture;
+  TDesignedLayout::TEdge Edge;
+};
+
+constexpr TAnchorRow PageAnchors[] = {
+    // The lower temperature limit stays level with the diagram's lower edge.
+    {"TeachMinTEdit1", "TeachImage", TDesignedLayout::edBottom},
+    {"TeachMinTEdit2", "TeachImage", TDesignedLayout::edBottom},
+    // The row beside the composition strip stays level with the strip.
+    {"TeachAEdit", "TeachPercentsImage", TDesignedLayout::edTop},
+    {"TeachBEdit", "TeachPercentsImage", TDesignedLayout::edTop},
+    {"TeachRepaintBtn", "TeachPercentsImage", TDesignedLayout::edTop},
+    {"TeachOpenBtn", "TeachPercentsImage", TDesignedLayout::edTop},
+    {"TeachCopyBtn", "TeachPercentsImage", TDesignedLayout::edTop},
+    {"TeachHelpBtn", "TeachPercentsImage", TDesignedLayout::edTop},
+};
+
+}  // namespace
+
+void TMainForm::BuildLayouts() {
+  // The client area: the notebook grows, the tab set stays under it, the column on the right.
+  const QSize client = centralWidget()->size();
+  auto* main = new TDesignedLayout(centralWidget(), client);
+  main->AddFollower(ui->Notebook, false, false, true, true);
+  main->AddFollower(ui->TabSet, false, true, true, false);
+  for (QWidget* w : {ui->HelpBtn, ui->SaveBtn, ui->CloseBtn}) main->AddFollower(w, true, false, false, false);
+
+  const QSize page = ui->Notebook->size();
+  const std::pair<int, std::vector<TImageView*>> groups[] = {
+      {pgTeaching, {ui->TeachImage, ui->TeachCoolingCurveImage, ui->TeachPercentsImage}},
+      {pgExam, {ui->ExamImage}},
+      {pgConstructor, {ui->DiagramConstructorImage, ui->CoolingCurveTestImage}},
+  };
+  for (const auto& [index, pictures] : groups) {
+    QWidget* p = ui->Notebook->widget(index);
+    auto* layout = new TDesignedLayout(p, page);
+    for (TImageView* picture : pictures) layout->AddPicture(picture);
+    for (QWidget* child : p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (std::find(pictures.begin(), pictures.end(), child) != pictures.end()) continue;
+      layout->AddAnchored(child);
+      for (const TAnchorRow& row : PageAnchors)
+        if (child->objectName() == QLatin1String(row.Control))
+          layout->AnchorY(child, p->findChild<QWidget*>(QLatin1String(row.Picture)), row.Edge);
+    }
+    layout->OnPicturesResized = [this, index = index] { GuardedCall([&] { PagePicturesResized(index); }); };
+  }
+}
+
+void TMainForm::PagePicturesResized(int page) {
+  // A page is laid out when it is shown, and a state switch draws its pictures then: only
+  // the page on view is drawn here.
+  if (!FDiagram || FDestroying || ui->Notebook->currentIndex() != page) return;
+  switch (page) {
+    case pgTeaching:
+      // A probe in progress ends; the curve and the composition are those of a press at
+      // the new size, so they are cleared as the repaint button clears them.
+      if (FDragging) AbortTeachDrag();
+      TeachRepaintBtnClick();
+      break;
+    case pgExam:
+      Diagram().Draw(&ui->ExamImage->Picture());
+      for (const TExamMark& m : FExamMarks) {
+        const TPoint q = DiagramToPixel(ui->ExamImage->Picture(), m.Point);
+        PaintExamMark(m.Mark, q.X, q.Y);
+      }
+      break;
+    case pgConstructor:
+      // The markers of a drag were painted at the old size: the redraw takes them away.
+      if (FDiagramSight->Visible()) FDiagramSight->Hide();
+      Diagram().Draw(&ui->DiagramConstructorImage->Picture());
+      ClearImage(ui->CoolingCurveTestImage->Picture());
+      break;
+    default:
+      break;
+  }
+}
+
+void TMainForm::AddFullScreenCommand() {
+  auto* item = new QAction(QStringLiteral("Во весь экран"), this);
+  item->setObjectName(QStringLiteral("mmFullScreen"));
+  item->setShortcut(QKeySequence(Qt::Key_F11));
+  item->setStatusTip(QStringLiteral("разворачивает окно на весь экран; F11 возвращает его"));
+  ui->mWindow->addSeparator();
+  ui->mWindow->addAction(item);
+  connect(item, &QAction::triggered, this, Guarded([this] { mmFullScreenClick(); }));
+}
+
+void TMainForm::mmFullScreenClick() {
+  if (isFullScreen()) {
+    setWindowState(FStateBeforeFullScreen);
+  } else {
+    FStateBeforeFullScreen = windowState() & ~Qt::WindowFullScreen;
+    setWindowState(windowState() | Qt::WindowFullScreen);
+  }
+}
+
+void TMainForm::RestoreWindowPlace() {
+  TWindowPlace place;
+  if (!ReadWindowPlace(place)) return;
+  QList<QRect> screens;
+  for (const QScreen* s : QGuiApplication::screens()) screens << s->availableGeometry();
+  setGeometry(ClampWindowRect(place.Geometry, screens, minimumSize()));
+  if (place.Show == TWindowShow::Maximized) setWindowState(Qt::WindowMaximized);
+  if (place.Show == TWindowShow::FullScreen) {
+    FStateBeforeFullScreen = Qt::WindowNoState;
+    setWindowState(Qt::WindowFullScreen);
+  }
+}
+
+void TMainForm::SaveWindowPlace() {
+  TWindowPlace place;
+  // The normal geometry is the one to come back to from maximised or full screen.
+  place.Geometry = (isMaximized() || isFullScreen()) ? normalGeometry() : geometry();
+  if (!place.Geometry.isValid()) place.Geometry = geometry();
+  place.Show = isFullScreen() ? TWindowShow::FullScreen : isMaximized() ? TWindowShow::Maximized : TWindowShow::Normal;
+  WriteWindowPlace(place);
+}
+
+}  // namespace eg
