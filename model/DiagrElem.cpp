@@ -48,6 +48,8 @@ bool RoundLongDoubleToInt(long double v, int& out) {
   return true;
 }
 
+// Where a picture's size enters every answer: a pixel means a diagram point only with the
+// size of the picture it lies on, so callers pass the picture as shown (a grown one included).
 TPoint PixelToDiagram(const TPicture* image, TPoint p) {
   if (!image) return {};
   return {PixelAxisToDiagram(p.X, image->Width()), PixelAxisToDiagram(p.Y, image->Height())};

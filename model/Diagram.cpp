@@ -442,6 +442,8 @@ bool TDiagram::ActiveCanUndoAll() const {
   return e && e->CanUndoAll();
 }
 
+// The hit tests work in pixels of the picture drawn last (Image): their tolerances are pixel
+// sizes, so they are the one place where the shown size changes an answer.
 TDiagrElem* TDiagram::ElementAtPixel(TPoint p) const {
   const TDiagrElem* active = GetActiveElement();
   TDiagrElem* result = nullptr;

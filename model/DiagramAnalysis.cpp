@@ -804,6 +804,7 @@ void TDiagram::GetPhaseComposition(TPoint P, AnsiString& Text) const {
 void TDiagram::DrawCoolingCurve(TPicture* Picture, TPoint Q) {
   if (!Picture || ImageMissing()) return;
   const int w = Picture->Width(), h = Picture->Height();
+  // The alloy is read on the diagram's picture (Image), the curve scaled to Picture's size.
   const TCoolingCurveScan scan = ScanCoolingCurve(*this, PixelToDiagram(Image, Q).X, w, h);
 
   TPicture& pic = *Picture;

@@ -42,6 +42,8 @@ TPoint TConstructorDrag::Clamped(TPoint p) const {
 void TConstructorDrag::Move(TPoint p, const std::function<void()>& between) {
   if (!FElement) return;
   p = Clamped(p);
+  // The picture the drag started on, at its present size: the stored vertex is the one its
+  // size implies.
   const TPoint from = PixelToDiagram(FPicture, FLast);
   const TPoint to = PixelToDiagram(FPicture, p);
   FLast = p;

@@ -209,6 +209,7 @@ void TMainForm::NewElementPopupMenuPopup() {
 
 void TMainForm::pmAddBreakClick() {
   if (auto* line = dynamic_cast<TDiagrMarkLine*>(Diagram().GetActiveElement()))
+    // The bend lands where the shown picture's size puts the press.
     line->AddBend(PixelToDiagram(ui->DiagramConstructorImage->Picture(), TPoint{FMouseX, FMouseY}));
 }
 

@@ -95,6 +95,7 @@ void TMainForm::UpdateDiagramInfo() {
 TDiagrElem* TMainForm::ElementAboveMouse() const {
   if (!FDiagram) return nullptr;
   int level = -1;
+  // The constructor picture as shown: its size turns the mouse point into diagram units.
   return FDiagram->ElementAbove(PixelToDiagram(&ui->DiagramConstructorImage->Picture(), FMousePoint), level);
 }
 

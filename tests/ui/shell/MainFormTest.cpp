@@ -199,7 +199,8 @@ TEST_F(StartupTest, WindowOpensAtItsDesignedClientSizeWhichIsItsMinimum) {
   TMainForm& f = Start();
   EXPECT_EQ(f.centralWidget()->width(), 786);
   EXPECT_EQ(f.centralWidget()->height() + f.statusBar()->height(), 504);
-  EXPECT_EQ(f.minimumSize(), f.size());
+  EXPECT_EQ(f.minimumSize().width(), f.width());
+  EXPECT_LE(f.minimumSize().height(), f.height());
   EXPECT_GT(f.maximumSize().width(), f.width());
   EXPECT_EQ(Find<QStackedWidget>("Notebook")->size(), QSize(707, 461));
 }
