@@ -42,6 +42,7 @@ void TMainForm::FormActivate() { SelectTab(ui->Notebook->currentIndex()); }
 bool TMainForm::event(QEvent* e) {
   bool statusTip = false;
   GuardedCall([&] {
+    if (e->type() == QEvent::Show && !std::exchange(FShown, true)) LetWindowGrow();
     if (e->type() == QEvent::WindowActivate) FormActivate();
     // A window that opens during a teaching drag (a key pressed while the button is held)
     // would find the mouse grabbed and the cursor hidden: the drag ends first.

@@ -129,11 +129,12 @@ TMainForm::TMainForm(const QString& startDiagramFile, QWidget* parent)
     view->SetPictureSize(size.width(), size.height());
   }
   statusBar()->setSizeGripEnabled(false);
-  // Client area 786 x 504 below the menu: the default size, and the smallest.
-  centralWidget()->resize(786, 504 - statusBar()->sizeHint().height());
+  // Client area 786 x 504 below the menu. The window opens fixed at that size, as designed; the
+  // first show lets it grow (see event()), so the default size is exactly the designed one.
+  centralWidget()->setFixedSize(786, 504 - statusBar()->sizeHint().height());
   BuildLayouts();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
-  setMinimumSize(size());
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect r = frameGeometry();
     r.moveCenter(screen->availableGeometry().center());
@@ -152,7 +153,6 @@ TMainForm::TMainForm(const QString& startDiagramFile, QWidget* parent)
   AddFullScreenCommand();
   try {
     FormCreate();
-    RestoreWindowPlace();
   } catch (...) {
     // No window without its diagram (its settings cannot be read): leave nothing behind
     // that points here, and let the caller report it.

@@ -286,7 +286,8 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   void AddFullScreenCommand();
   // A page whose pictures got a new size draws them anew at that size.
   void PagePicturesResized(int page);
-  void RestoreWindowPlace();
+  bool RestoreWindowPlace();
+  void LetWindowGrow();
   void SaveWindowPlace();
 
   // --- construction (MainForm.cpp)
@@ -338,6 +339,7 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   std::vector<TExamMark> FExamMarks;
   // The state full screen returns to.
   Qt::WindowStates FStateBeforeFullScreen = Qt::WindowNoState;
+  bool FShown = false;
   TConstructorDrag FConstructorDrag;
 
   std::int32_t FFixedPopupItemCount = 0;

@@ -134,9 +134,19 @@ void TMainForm::mmFullScreenClick() {
   }
 }
 
-void TMainForm::RestoreWindowPlace() {
+void TMainForm::LetWindowGrow() {
+  // The designed size, as laid out for the screen, becomes the smallest; then the stored place.
+  const QSize client = centralWidget()->size();
+  layout()->setSizeConstraint(QLayout::SetMinimumSize);
+  centralWidget()->setMinimumSize(client);
+  centralWidget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  RestoreWindowPlace();
+}
+
+bool TMainForm::RestoreWindowPlace() {
   TWindowPlace place;
-  if (!ReadWindowPlace(place)) return;
+  if (!ReadWindowPlace(place)) return false;
   QList<QRect> screens;
   for (const QScreen* s : QGuiApplication::screens()) screens << s->availableGeometry();
   setGeometry(ClampWindowRect(place.Geometry, screens, minimumSize()));
@@ -145,6 +155,7 @@ void TMainForm::RestoreWindowPlace() {
     FStateBeforeFullScreen = Qt::WindowNoState;
     setWindowState(Qt::WindowFullScreen);
   }
+  return true;
 }
 
 void TMainForm::SaveWindowPlace() {

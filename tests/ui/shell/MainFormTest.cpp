@@ -197,11 +197,18 @@ TEST_F(StartupTest, TeachButtonsTakeTheHintsOfTheConstructorButtons) {
 
 TEST_F(StartupTest, WindowOpensAtItsDesignedClientSizeWhichIsItsMinimum) {
   TMainForm& f = Start();
+  // Until it is shown the window keeps its designed size fixed.
   EXPECT_EQ(f.centralWidget()->width(), 786);
   EXPECT_EQ(f.centralWidget()->height() + f.statusBar()->height(), 504);
-  EXPECT_EQ(f.minimumSize().width(), f.width());
-  EXPECT_LE(f.minimumSize().height(), f.height());
+  EXPECT_EQ(f.minimumSize(), f.maximumSize());
+  EXPECT_EQ(Find<QStackedWidget>("Notebook")->size(), QSize(707, 461));
+  // Shown, it keeps that size as its smallest and may grow.
+  const QSize client = f.centralWidget()->size();
+  f.show();
+  EXPECT_EQ(f.centralWidget()->size(), client);
+  EXPECT_EQ(f.size(), f.minimumSize());
   EXPECT_GT(f.maximumSize().width(), f.width());
+  EXPECT_GT(f.maximumSize().height(), f.height());
   EXPECT_EQ(Find<QStackedWidget>("Notebook")->size(), QSize(707, 461));
 }
 
