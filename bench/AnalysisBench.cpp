@@ -5,7 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QSize>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -110,13 +113,14 @@ BENCHMARK(BM_DrawKeptDiagram)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // The teaching page: the diagram picture with the cross and the region text, the curve with
 // its level line, the composition strip with its vertical line.
 struct TTeachingPage {
-  explicit TTeachingPage(TSample& sample) : s(sample) {
+  explicit TTeachingPage(TSample& sample, QSize curveSize = {201, 417}, QSize stripSize = {377, 25})
+      : s(sample), curve(curveSize.width(), curveSize.height()), strip(stripSize.width(), stripSize.height()) {
     hint.SetOffsetX(10);
     hint.SetOffsetY(10);
   }
   TSample& s;
-  TPicture curve{201, 417};
-  TPicture strip{377, 25};
+  TPicture curve;
+  TPicture strip;
   THintSight cross;
   TSight level, column;
   TCanvasHint hint;
@@ -185,6 +189,134 @@ void BM_TeachingRelease(benchmark::State& state) {
   for (auto _ : state) page.Release(s.Pixel());
 }
 BENCHMARK(BM_TeachingRelease)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The teaching page at 3840 x 2160 full screen. The pictures grow as TDesignedLayout grows
+// them: the page's fixed room (the designed client area 786 x 484 less the picture group
+// 633 x 445, the union of the diagram, curve and strip in MainForm.ui) stays, the rest goes to
+// the group, and the smaller of the width and height factors wins:
+//   factor = min((3840 - 153) / 633, (2160 - 39) / 445) = min(5.83, 4.77) = 4.77.
+// The whole screen counts as client area (the menu and status bars are left out), so the
+// pictures are a little larger than the real ones. At device pixel ratio 2 each side has twice
+// the pixels (factor 9.53 in device pixels).
+struct TTeachingSizes {
+  double factor;  // device pixels per designed pixel
+  QSize diagram, curve, strip;
+};
+
+TTeachingSizes TeachingSizes(QSize client, int ratio) {
+  const QSize designedClient(786, 484), group(633, 445);
+  const double fx = static_cast<double>(group.width() + client.width() - designedClient.width()) / group.width();
+  const double fy = static_cast<double>(group.height() + client.height() - designedClient.height()) / group.height();
+  const double f = std::max(1.0, std::min(fx, fy));
+  auto scaled = [&](int w, int h) {
+    return QSize(static_cast<int>(std::lround(w * f)) * ratio, static_cast<int>(std::lround(h * f)) * ratio);
+  };
+  return {f * ratio, scaled(377, 417), scaled(201, 417), scaled(377, 25)};
+}
+
+const QSize FullScreen4K(3840, 2160);
+
+void SetCounters(benchmark::State& state, const TTeachingSizes& z) {
+  state.counters["factor"] = z.factor;
+  state.counters["pixels"] = static_cast<double>(z.diagram.width()) * z.diagram.height();
+}
+
+// The stress diagram on its own picture at the given size, so the default-sized samples stay.
+TSample& LargeSample(QSize size) {
+  static TSample s{samples::MakeStressDiagram(), samples::StressProbe};
+  s.picture.SetSize(size.width(), size.height());
+  s.diagram->Draw(&s.picture);
+  return s;
+}
+
+void BM_DrawDiagram4K(benchmark::State& state) {
+  const TTeachingSizes z = TeachingSizes(FullScreen4K, static_cast<int>(state.range(0)));
+  TSample& s = LargeSample(z.diagram);
+  TPicture picture(z.diagram.width(), z.diagram.height());
+  for (auto _ : state) {
+    s.diagram->DropKeptDrawing();
+    s.diagram->Draw(&picture);
+  }
+  SetCounters(state, z);
+}
+BENCHMARK(BM_DrawDiagram4K)->ArgName("dpr")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_DrawKeptDiagram4K(benchmark::State& state) {
+  const TTeachingSizes z = TeachingSizes(FullScreen4K, static_cast<int>(state.range(0)));
+  TSample& s = LargeSample(z.diagram);
+  TPicture picture(z.diagram.width(), z.diagram.height());
+  s.diagram->Draw(&picture);
+  for (auto _ : state) {
+    picture.SetPixel(0, 0, clBlack);
+    s.diagram->Draw(&picture);
+  }
+  SetCounters(state, z);
+}
+BENCHMARK(BM_DrawKeptDiagram4K)->ArgName("dpr")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_TeachingPress4K(benchmark::State& state) {
+  const TTeachingSizes z = TeachingSizes(FullScreen4K, static_cast<int>(state.range(0)));
+  TSample& s = LargeSample(z.diagram);
+  TTeachingPage page(s, z.curve, z.strip);
+  for (auto _ : state) page.Press(s.Pixel());
+  SetCounters(state, z);
+}
+BENCHMARK(BM_TeachingPress4K)->ArgName("dpr")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_TeachingMove4K(benchmark::State& state) {
+  const TTeachingSizes z = TeachingSizes(FullScreen4K, static_cast<int>(state.range(0)));
+  TSample& s = LargeSample(z.diagram);
+  TTeachingPage page(s, z.curve, z.strip);
+  const TPoint q = s.Pixel();
+  page.Press(q);
+  int dx = 0;
+  for (auto _ : state) {
+    dx = (dx + 1) % 16;
+    page.Move({q.X + dx - 8, q.Y});
+  }
+  SetCounters(state, z);
+}
+BENCHMARK(BM_TeachingMove4K)->ArgName("dpr")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_TeachingRelease4K(benchmark::State& state) {
+  const TTeachingSizes z = TeachingSizes(FullScreen4K, static_cast<int>(state.range(0)));
+  TSample& s = LargeSample(z.diagram);
+  TTeachingPage page(s, z.curve, z.strip);
+  page.Press(s.Pixel());
+  for (auto _ : state) page.Release(s.Pixel());
+  SetCounters(state, z);
+}
+BENCHMARK(BM_TeachingRelease4K)->ArgName("dpr")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A resize redraw as the window performs it (TeachRepaintBtnClick after the layout): the
+// pictures take the new size, the diagram is drawn at it, the curve and strip are cleared. The
+// client alternates with one a pixel smaller each way, so every iteration has a new size.
+void TeachingResize(benchmark::State& state, QSize client, int ratio) {
+  const TTeachingSizes z[2] = {TeachingSizes(client, ratio), TeachingSizes(client - QSize(1, 1), ratio)};
+  if (z[0].diagram == z[1].diagram) state.SkipWithError("the two sizes give the same pictures");
+  TSample& s = LargeSample(z[1].diagram);
+  TPicture curve(z[1].curve.width(), z[1].curve.height()), strip(z[1].strip.width(), z[1].strip.height());
+  int i = 0;
+  for (auto _ : state) {
+    const TTeachingSizes& n = z[i];
+    i = 1 - i;
+    s.picture.SetSize(n.diagram.width(), n.diagram.height());
+    curve.SetSize(n.curve.width(), n.curve.height());
+    strip.SetSize(n.strip.width(), n.strip.height());
+    s.diagram->Draw(&s.picture);
+    ClearImage(strip);
+    ClearImage(curve);
+  }
+  SetCounters(state, z[0]);
+}
+
+void BM_TeachingResize(benchmark::State& state) { TeachingResize(state, {787, 485}, 1); }
+BENCHMARK(BM_TeachingResize)->Unit(benchmark::kMillisecond);
+
+void BM_TeachingResize4K(benchmark::State& state) {
+  TeachingResize(state, FullScreen4K, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_TeachingResize4K)->ArgName("dpr")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // One sample step of a line as the elements paint it: a width-3 stroke of one pixel.
 void BM_WideLineStep(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -61,7 +62,18 @@ TPicture::TPicture(const TPicture& other)
 
 TPicture& TPicture::operator=(const TPicture& other) {
   if (this == &other) return *this;
-  image_ = other.image_;
+  // A large picture of the same shape that shares its pixels with nobody takes the new ones
+  // in place. Shared, the next drawing on it would copy them into fresh memory, and buffers of
+  // 32 MiB and more are mapped afresh by the allocator each time: their page faults cost
+  // many times the copy (the kept diagram at a press at 4K and ratio 2). Smaller ones share.
+  constexpr qsizetype kInPlaceBytes = qsizetype{32} << 20;
+  if (image_.isDetached() && image_.sizeInBytes() >= kInPlaceBytes && !other.image_.isNull() &&
+      image_.size() == other.image_.size() && image_.format() == other.image_.format() &&
+      image_.bytesPerLine() == other.image_.bytesPerLine() &&
+      image_.devicePixelRatio() == other.image_.devicePixelRatio())
+    std::memcpy(image_.bits(), other.image_.constBits(), static_cast<std::size_t>(image_.sizeInBytes()));
+  else
+    image_ = other.image_;
   pen_ = other.pen_;
   brush_ = other.brush_;
   font_ = other.font_;

@@ -144,4 +144,18 @@ TEST(Picture, RoundToIntHalvesToEven) {
 }
 
 }  // namespace
+// Pictures of 32 MiB and more take assigned pixels in place: the copy must still be a copy.
+TEST(Picture, ALargeAssignedPictureIsAnIndependentCopy) {
+  TPicture source(4096, 2048), target(4096, 2048);
+  source.SetPixel(4095, 2047, clRed);
+  target.SetPixel(0, 0, clBlue);
+  target = source;
+  EXPECT_EQ(target.Image(), source.Image());
+  target.SetPixel(1, 1, clBlack);
+  EXPECT_EQ(source.Pixel(1, 1), clWhite);
+  source.SetPixel(2, 2, clBlack);
+  EXPECT_EQ(target.Pixel(2, 2), clWhite);
+  EXPECT_EQ(target.Pixel(4095, 2047), clRed);
+}
+
 }  // namespace eg
