@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
         QStringLiteral("Неверное значение в файле настроек %1: %2").arg(eg::IniFileName(), QString::fromUtf8(e.what())),
         0);
     return 1;
-  } catch (const std::exception& e) {
-    eg::ShowException(e);
+  } catch (...) {
+    eg::ReportHandlerException();
     return 1;
   }
 }

@@ -38,16 +38,6 @@ QString UserTextOf(const std::exception& e) {
   return QString::fromUtf8(kGenericText);
 }
 
-QString UserTextOfCurrentException() {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    return UserTextOf(e);
-  } catch (...) {
-    return QString::fromUtf8(kGenericText);
-  }
-}
-
 void ReportHandlerException(THandlerReportOrigin origin) noexcept {
   try {
     QString text;

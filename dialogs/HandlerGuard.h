@@ -19,7 +19,6 @@ enum class THandlerReportOrigin { Boundary, Notify };
 
 // The Russian text the general error report shows for an exception.
 QString UserTextOf(const std::exception& e);
-QString UserTextOfCurrentException();
 
 // The general error report of the exception being handled; call it from a catch block only.
 // Logs the exception's own text and shows the user's text in an error box.

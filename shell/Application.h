@@ -5,8 +5,6 @@
 // net for what Qt itself delivers.
 
 #include <QApplication>
-#include <exception>
-#include <functional>
 
 #include "dialogs/HandlerGuard.h"
 
@@ -19,11 +17,5 @@ class TApplication : public QApplication {
   TApplication(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
 };
-
-// The error box of the general error report for an exception caught by name.
-void ShowException(const std::exception& e);
-
-// Runs call; an exception escaping it is reported and gives false.
-bool CallReportingErrors(const std::function<bool()>& call);
 
 }  // namespace eg

@@ -263,12 +263,12 @@ TEST_F(SettingsPageTest, DefaultDiagramIsRememberedNotOpened) {
 
 TEST(ErrorReport, AnEscapedExceptionIsShownAndTheCallGoesOn) {
   RecordingPresenter boxes;
-  EXPECT_FALSE(CallReportingErrors([]() -> bool { throw EConvertError("'abc' is not a valid integer value"); }));
+  EXPECT_FALSE(GuardedCall([] { throw EConvertError("'abc' is not a valid integer value"); }));
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].Kind, TBoxKind::Error);
   EXPECT_EQ(boxes.boxes[0].Text, QStringLiteral("Значение «abc» не является целым числом."));
-  EXPECT_TRUE(CallReportingErrors([] { return true; }));
-  EXPECT_FALSE(CallReportingErrors([]() -> bool { throw 42; }));
+  EXPECT_TRUE(GuardedCall([] {}));
+  EXPECT_FALSE(GuardedCall([] { throw 42; }));
   EXPECT_EQ(boxes.boxes.size(), 2u);
 }
 
