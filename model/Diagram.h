@@ -184,7 +184,6 @@ class TDiagram : public TDiagrElem {
     NotADiagram,
     Damaged,
     ElementFailed,
-    SettingsFailed,
     Aborted,
     OutOfMemory,
   };

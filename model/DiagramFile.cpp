@@ -14,7 +14,6 @@
 #include "model/DiagrPoint.h"
 #include "model/Diagram.h"
 #include "model/DiagrmsCodec.h"
-#include "settings/IniEx.h"
 
 namespace eg {
 
@@ -134,9 +133,6 @@ QString LoadErrorText(TDiagram::TLoadError error, const QString& fileName, std::
       return QStringLiteral("Файл диаграммы %1 прочитан не полностью: не удалось создать элемент № %2")
           .arg(Shown(fileName))
           .arg(failedRecord);
-    case E::SettingsFailed:
-      return QStringLiteral("Неверное значение в файле настроек %1: файл диаграммы %2 прочитан не полностью")
-          .arg(Shown(IniFileName()), Shown(fileName));
     case E::Aborted:
       return QStringLiteral("Чтение файла диаграммы %1 прервано ошибкой").arg(Shown(fileName));
     case E::OutOfMemory:
@@ -192,9 +188,6 @@ TDiagram::TLoadError TDiagram::ReadFile(const QString& fileName, TReadProgress& 
       return TLoadError::Damaged;
     } catch (const std::bad_alloc&) {
       return TLoadError::OutOfMemory;
-    } catch (const EConvertError&) {
-      // An element reads its settings as it is made: the fault is in the settings file.
-      return TLoadError::SettingsFailed;
     } catch (const std::exception&) {
       // Its text is English and names no file; the message below says which record failed.
       return TLoadError::ElementFailed;
