@@ -13,18 +13,6 @@ constexpr const char* WindowSection = "Window";
 constexpr const char* GeometryKey = "Geometry";
 constexpr const char* ShowKey = "Show";
 
-// The current section is the settings page's business: it is put back after every access.
-class TSectionScope {
- public:
-  TSectionScope() : FSaved(IniSection()) { SetIniSection(QLatin1String(WindowSection)); }
-  ~TSectionScope() { SetIniSection(FSaved); }
-  TSectionScope(const TSectionScope&) = delete;
-  TSectionScope& operator=(const TSectionScope&) = delete;
-
- private:
-  QString FSaved;
-};
-
 }  // namespace
 
 QString WindowGeometryText(const QRect& r) {
@@ -86,8 +74,10 @@ QRect ClampWindowRect(const QRect& stored, const QList<QRect>& available, QSize 
   return r;
 }
 
+// The current section is the settings page's business: it is put back after every access.
 bool ReadWindowPlace(TWindowPlace& place) {
-  const TSectionScope scope;
+  const TIniSectionGuard guard;
+  SetIniSection(QLatin1String(WindowSection));
   QRect r;
   if (!ParseWindowGeometry(ReadIniString(QLatin1String(GeometryKey), QString()), r)) return false;
   place.Geometry = r;
@@ -96,7 +86,8 @@ bool ReadWindowPlace(TWindowPlace& place) {
 }
 
 void WriteWindowPlace(const TWindowPlace& place) {
-  const TSectionScope scope;
+  const TIniSectionGuard guard;
+  SetIniSection(QLatin1String(WindowSection));
   WriteIniString(QLatin1String(GeometryKey), WindowGeometryText(place.Geometry));
   WriteIniString(QLatin1String(ShowKey), WindowShowText(place.Show));
 }
