@@ -30,6 +30,7 @@
 #define EG_CLEAR_UPPER_VECTORS 1
 #endif
 
+#include "base/Rounding.h"
 #include "canvas/Globals.h"
 #include "canvas/Picture.h"
 #include "canvas/Sights.h"
@@ -48,15 +49,6 @@ constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
   std::int64_t q = a / b;
   if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-  return q;
-}
-
-// num / den rounded to the nearest integer, halves to even; den > 0.
-std::int64_t RoundDivEven(std::int64_t num, std::int64_t den) {
-  const std::int64_t q = FloorDiv(num, den);
-  const std::int64_t r = num - q * den;
-  if (2 * r > den) return q + 1;
-  if (2 * r == den) return (q % 2 == 0) ? q : q + 1;
   return q;
 }
 
@@ -729,7 +721,7 @@ TCoolingCurveScan ScanCoolingCurve(const TDiagram& diagram, int x, int width, in
     const int i = static_cast<int>(scan.Kinds.size());
     scan.Kinds.push_back(kind);
     scan.Texts.push_back(std::move(text));
-    scan.V.push_back({0, Clamp32(RoundDivEven(static_cast<std::int64_t>(level) * height, DiagramUnits))});
+    scan.V.push_back({0, Clamp32(RoundDiv(static_cast<std::int64_t>(level) * height, DiagramUnits))});
     if (kind == cckHorizontal) {
       // The plateau is exactly flat.
       const int mid = Clamp32(FloorDiv(static_cast<std::int64_t>(scan.V[i].Y) + scan.V[i + 1].Y, 2));
@@ -739,7 +731,7 @@ TCoolingCurveScan ScanCoolingCurve(const TDiagram& diagram, int x, int width, in
 
   // Every segment takes the same width; the first may start a little left of the picture.
   const auto n = static_cast<std::int64_t>(scan.Kinds.size());
-  const std::int64_t step = RoundDivEven(width, n);
+  const std::int64_t step = RoundDiv(width, n);
   for (std::int64_t k = 0; k <= n; ++k) scan.V[k].X = Clamp32(width - k * step);
   return scan;
 }
