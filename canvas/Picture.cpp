@@ -58,7 +58,8 @@ TPicture::TPicture(const TPicture& other)
       font_(other.font_),
       penPos_(other.penPos_),
       dashPhase_(other.dashPhase_),
-      wideDashLength_(other.wideDashLength_) {}
+      wideDashLength_(other.wideDashLength_),
+      scale_(other.scale_) {}
 
 TPicture& TPicture::operator=(const TPicture& other) {
   if (this == &other) return *this;
@@ -80,6 +81,7 @@ TPicture& TPicture::operator=(const TPicture& other) {
   penPos_ = other.penPos_;
   dashPhase_ = other.dashPhase_;
   wideDashLength_ = other.wideDashLength_;
+  scale_ = other.scale_;
   Changed();
   return *this;
 }
@@ -91,7 +93,8 @@ TPicture::TPicture(TPicture&& other) noexcept
       font_(std::move(other.font_)),
       penPos_(other.penPos_),
       dashPhase_(other.dashPhase_),
-      wideDashLength_(other.wideDashLength_) {}
+      wideDashLength_(other.wideDashLength_),
+      scale_(other.scale_) {}
 
 TPicture& TPicture::operator=(TPicture&& other) noexcept {
   if (this == &other) return *this;
@@ -102,8 +105,29 @@ TPicture& TPicture::operator=(TPicture&& other) noexcept {
   penPos_ = other.penPos_;
   dashPhase_ = other.dashPhase_;
   wideDashLength_ = other.wideDashLength_;
+  scale_ = other.scale_;
   Changed();
   return *this;
+}
+
+void TPicture::SetScale(double scale) { scale_ = std::isfinite(scale) && scale > 0 ? scale : 1.0; }
+
+int TPicture::Scaled(int length) const {
+  if (scale_ == 1.0 || length == 0) return length;
+  const double v = std::clamp(std::nearbyint(length * scale_), -2147483647.0, 2147483647.0);
+  const int r = static_cast<int>(v);
+  if (r == 0) return length > 0 ? 1 : -1;
+  return r;
+}
+
+QFont TPicture::ScaledFont() const {
+  QFont f = font_.ToQFont();
+  if (scale_ != 1.0) {
+    f.setPixelSize(std::max(1, std::abs(Scaled(font_.Height()))));
+    // Text is written over saved pixels and restored from them, never XORed: smoothing is safe.
+    f.setStyleStrategy(QFont::PreferAntialias);
+  }
+  return f;
 }
 
 void TPicture::SetSize(int width, int height) {
@@ -178,10 +202,11 @@ void TPicture::ThinLine(int x0, int y0, int x1, int y1) {
   }
   const TRaster r = Raster();
   const QRgb c = ToQRgb(pen_.Color);
+  const int dashOn = Scaled(kDashOn), dashPeriod = dashOn + Scaled(kDashOff);
   while (!(x == x1 && y == y1)) {
-    const bool on = pen_.Style == TPenStyle::Solid || dashPhase_ < kDashOn;
+    const bool on = pen_.Style == TPenStyle::Solid || dashPhase_ % dashPeriod < dashOn;
     if (on) r.Plot(static_cast<int>(x), static_cast<int>(y), c, pen_.Mode);
-    dashPhase_ = (dashPhase_ + 1) % (kDashOn + kDashOff);
+    dashPhase_ = (dashPhase_ % dashPeriod + 1) % dashPeriod;
     const long long e2 = 2 * err;
     if (e2 >= dy) {
       err += dy;
@@ -194,10 +219,9 @@ void TPicture::ThinLine(int x0, int y0, int x1, int y1) {
   }
 }
 
-void TPicture::WideDot(int x, int y) {
+void TPicture::WideDot(int x, int y, int w) {
   // A disc of the pen's diameter centred on the pixel (odd widths) or on its upper-left corner
   // (even widths); each pixel is painted once, so XOR stays exact.
-  const int w = pen_.Width;
   if (x < -w || y < -w || x > image_.width() + w || y > image_.height() + w) return;
   const double c = (w % 2) ? 0.5 : 0.0;
   const double r2 = (w / 2.0) * (w / 2.0);
@@ -259,30 +283,30 @@ const std::vector<QPoint>& StrokeStamp(const TStrokeKey& key) {
 
 }  // namespace
 
-void TPicture::WideLine(int x0, int y0, int x1, int y1) {
+void TPicture::WideLine(int x0, int y0, int x1, int y1, int width) {
   if (x0 == x1 && y0 == y1) {
-    WideDot(x0, y0);
+    WideDot(x0, y0, width);
     return;
   }
   const long long ldx = static_cast<long long>(x1) - x0, ldy = static_cast<long long>(y1) - y0;
   if (pen_.Mode == TPenMode::Copy && pen_.Style == TPenStyle::Solid && std::llabs(ldx) <= kStampReach &&
-      std::llabs(ldy) <= kStampReach && pen_.Width <= kStampMaxWidth) {
+      std::llabs(ldy) <= kStampReach && width <= kStampMaxWidth) {
     const QRgb c = ToQRgb(pen_.Color);
     const TRaster r = Raster();
     const long long w = r.width, h = r.height;
-    for (const QPoint& d : StrokeStamp({static_cast<int>(ldx), static_cast<int>(ldy), pen_.Width})) {
+    for (const QPoint& d : StrokeStamp({static_cast<int>(ldx), static_cast<int>(ldy), width})) {
       const long long x = static_cast<long long>(x0) + d.x(), y = static_cast<long long>(y0) + d.y();
       if (x >= 0 && y >= 0 && x < w && y < h) r.bits[y * r.stride + x] = c;
     }
     return;
   }
-  QPen qpen(ToQColor(pen_.Color), pen_.Width, pen_.Style == TPenStyle::Dash ? Qt::DashLine : Qt::SolidLine,
-            Qt::RoundCap, Qt::RoundJoin);
+  QPen qpen(ToQColor(pen_.Color), width, pen_.Style == TPenStyle::Dash ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap,
+            Qt::RoundJoin);
   if (pen_.Style == TPenStyle::Dash) {
-    qpen.setDashOffset(wideDashLength_ / pen_.Width);
+    qpen.setDashOffset(wideDashLength_ / width);
     // Qt's dash pattern is 4 widths on, 2 off.
     wideDashLength_ = std::fmod(
-        wideDashLength_ + std::hypot(static_cast<double>(x1) - x0, static_cast<double>(y1) - y0), 6.0 * pen_.Width);
+        wideDashLength_ + std::hypot(static_cast<double>(x1) - x0, static_cast<double>(y1) - y0), 6.0 * width);
   }
   if (pen_.Mode == TPenMode::Copy) {
     QPainter p(&image_);
@@ -293,7 +317,7 @@ void TPicture::WideLine(int x0, int y0, int x1, int y1) {
   }
   // XOR of a wide stroke: rasterise the stroke into a mask first, so that each pixel is
   // inverted exactly once.
-  const int pad = pen_.Width + 2;
+  const int pad = width + 2;
   // In 64 bits: the ends may lie anywhere in the 32-bit range.
   const long long l = std::max<long long>(static_cast<long long>(std::min(x0, x1)) - pad, 0);
   const long long t = std::max<long long>(static_cast<long long>(std::min(y0, y1)) - pad, 0);
@@ -323,10 +347,11 @@ void TPicture::WideLine(int x0, int y0, int x1, int y1) {
 void TPicture::LineTo(int x, int y) {
   if (!penMoved_) penReadFirst_ = true;
   if (!image_.isNull()) {
-    if (pen_.Width <= 1)
+    const int width = Scaled(pen_.Width);
+    if (width <= 1)
       ThinLine(penPos_.x(), penPos_.y(), x, y);
     else
-      WideLine(penPos_.x(), penPos_.y(), x, y);
+      WideLine(penPos_.x(), penPos_.y(), x, y, width);
     Changed();
   }
   penPos_ = QPoint(x, y);
@@ -336,7 +361,7 @@ void TPicture::Rectangle(int x1, int y1, int x2, int y2) {
   if (image_.isNull()) return;
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  const int w = std::max(1, pen_.Width);
+  const int w = Scaled(std::max(1, pen_.Width));
   const int cx1 = std::max(x1, 0), cy1 = std::max(y1, 0);
   const int cx2 = std::min(x2, image_.width()), cy2 = std::min(y2, image_.height());
   const TRaster r = Raster();
@@ -376,7 +401,7 @@ void TPicture::Ellipse(int x1, int y1, int x2, int y2) {
   QPainter p(&image_);
   p.setRenderHint(QPainter::Antialiasing, false);
   if (pen_.Mode == TPenMode::Xor) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-  p.setPen(QPen(ToQColor(pen_.Color), std::max(1, pen_.Width)));
+  p.setPen(QPen(ToQColor(pen_.Color), Scaled(std::max(1, pen_.Width))));
   if (brush_.Style == TBrushStyle::Solid)
     p.setBrush(ToQColor(brush_.Color));
   else
@@ -408,7 +433,7 @@ void TPicture::DrawText(int x, int y, const QString& text, const QRect& clip) {
   if (image_.isNull()) return;
   const QRect area = clip.intersected(image_.rect());
   if (area.isEmpty()) return;
-  const QFont qf = font_.ToQFont();
+  const QFont qf = ScaledFont();
   const QFontMetrics fm(qf);
   QPainter p(&image_);
   p.setClipRect(area);
@@ -416,7 +441,7 @@ void TPicture::DrawText(int x, int y, const QString& text, const QRect& clip) {
     const QRect back = QRect(x, y, fm.horizontalAdvance(text), fm.height()).intersected(area);
     if (!back.isEmpty()) p.fillRect(back, ToQColor(brush_.Color));
   }
-  p.setRenderHint(QPainter::TextAntialiasing, false);
+  p.setRenderHint(QPainter::TextAntialiasing, scale_ != 1.0);
   p.setFont(qf);
   p.setPen(ToQColor(font_.Color));
   p.drawText(x, y + fm.ascent(), text);
@@ -424,9 +449,9 @@ void TPicture::DrawText(int x, int y, const QString& text, const QRect& clip) {
   Changed();
 }
 
-int TPicture::TextWidth(const QString& text) const { return QFontMetrics(font_.ToQFont()).horizontalAdvance(text); }
+int TPicture::TextWidth(const QString& text) const { return QFontMetrics(ScaledFont()).horizontalAdvance(text); }
 
-int TPicture::TextHeight(const QString& /*text*/) const { return QFontMetrics(font_.ToQFont()).height(); }
+int TPicture::TextHeight(const QString& /*text*/) const { return QFontMetrics(ScaledFont()).height(); }
 
 void TPicture::CopyRect(const TRect& dst, const TPicture& src, const TRect& srcRect) {
   if (image_.isNull() || src.image_.isNull()) return;

@@ -108,6 +108,18 @@ class TPicture {
   // Keeps the pixels that still fit; new pixels are white.
   void SetSize(int width, int height);
 
+  // The drawing scale: pen widths, font heights and the sizes of the marks drawn on the picture
+  // grow by it, so that a picture shown larger than designed, or on a high-density screen, looks
+  // as at its designed size, only finer. At 1 (the designed size on an ordinary screen) every
+  // pixel is drawn as it always was. Coordinates are never scaled: they are this picture's pixels.
+  double Scale() const { return scale_; }
+  // A value that is not finite and positive sets 1.
+  void SetScale(double scale);
+  // A length given in designed pixels at this scale, rounded; a non-zero length stays non-zero.
+  int Scaled(int length) const;
+  // The canvas font as Qt draws it here: at the scale's height, smoothed when scaled.
+  QFont ScaledFont() const;
+
   const QImage& Image() const { return image_; }
   // Replaces the pixels (converted to RGB32); the canvas state stays.
   void SetImage(const QImage& image);
@@ -182,8 +194,8 @@ class TPicture {
   };
   TRaster Raster();
   void ThinLine(int x0, int y0, int x1, int y1);
-  void WideLine(int x0, int y0, int x1, int y1);
-  void WideDot(int x, int y);
+  void WideLine(int x0, int y0, int x1, int y1, int width);
+  void WideDot(int x, int y, int width);
   void DrawText(int x, int y, const QString& text, const QRect& clip);
 
   QImage image_;
@@ -195,6 +207,7 @@ class TPicture {
   // Length drawn since the last MoveTo, so that the dashes of a wide pen run on across a curve
   // drawn as many short lines.
   double wideDashLength_ = 0;
+  double scale_ = 1.0;
   std::function<void()> onChanged_;
   bool penMoved_ = false;
   bool penReadFirst_ = false;

@@ -29,19 +29,21 @@ void TSight::Paint() {
   const int w = c.Width(), h = c.Height();
   const int x = FX, y = FY;
   switch (FStyle) {
-    case sgCrossHairBrackets:
+    case sgCrossHairBrackets: {
       Line(c, 0, y, w, y);
       Line(c, x, 0, x, h);
       // Each bracket's two strokes share their corner pixel, which XOR leaves unchanged.
-      Line(c, Sat(x - 5LL), Sat(y - 5LL), Sat(x - 2LL), Sat(y - 5LL));
-      Line(c, Sat(x - 5LL), Sat(y - 5LL), Sat(x - 5LL), Sat(y - 2LL));
-      Line(c, Sat(x - 5LL), Sat(y + 5LL), Sat(x - 2LL), Sat(y + 5LL));
-      Line(c, Sat(x - 5LL), Sat(y + 5LL), Sat(x - 5LL), Sat(y + 2LL));
-      Line(c, Sat(x + 5LL), Sat(y - 5LL), Sat(x + 2LL), Sat(y - 5LL));
-      Line(c, Sat(x + 5LL), Sat(y - 5LL), Sat(x + 5LL), Sat(y - 2LL));
-      Line(c, Sat(x + 5LL), Sat(y + 5LL), Sat(x + 2LL), Sat(y + 5LL));
-      Line(c, Sat(x + 5LL), Sat(y + 5LL), Sat(x + 5LL), Sat(y + 2LL));
+      const long long o = c.Scaled(5), i = c.Scaled(2);
+      Line(c, Sat(x - o), Sat(y - o), Sat(x - i), Sat(y - o));
+      Line(c, Sat(x - o), Sat(y - o), Sat(x - o), Sat(y - i));
+      Line(c, Sat(x - o), Sat(y + o), Sat(x - i), Sat(y + o));
+      Line(c, Sat(x - o), Sat(y + o), Sat(x - o), Sat(y + i));
+      Line(c, Sat(x + o), Sat(y - o), Sat(x + i), Sat(y - o));
+      Line(c, Sat(x + o), Sat(y - o), Sat(x + o), Sat(y - i));
+      Line(c, Sat(x + o), Sat(y + o), Sat(x + i), Sat(y + o));
+      Line(c, Sat(x + o), Sat(y + o), Sat(x + o), Sat(y + i));
       break;
+    }
     case sgHorizontal:
       Line(c, 0, y, w, y);
       break;
@@ -111,12 +113,12 @@ void TCanvasHint::Paint() {
   if (FKeepInside) {
     // Too far right or down: the text goes to the other side of its anchor.
     if (FRect.Right > c.Width()) {
-      const long long d = static_cast<long long>(FRect.Right) - FRect.Left + 2LL * FOffsetX;
+      const long long d = static_cast<long long>(FRect.Right) - FRect.Left + 2LL * c.Scaled(FOffsetX);
       FRect.Left = Sat(FRect.Left - d);
       FRect.Right = Sat(FRect.Right - d);
     }
     if (FRect.Bottom > c.Height()) {
-      const long long d = static_cast<long long>(FRect.Bottom) - FRect.Top + 2LL * FOffsetY;
+      const long long d = static_cast<long long>(FRect.Bottom) - FRect.Top + 2LL * c.Scaled(FOffsetY);
       FRect.Top = Sat(FRect.Top - d);
       FRect.Bottom = Sat(FRect.Bottom - d);
     }
@@ -132,7 +134,7 @@ void TCanvasHint::Paint() {
 
   // Glyphs may reach beyond the text's advance (italics, overhanging letters): save their
   // ink as well, so that restoring leaves no trace.
-  const QFontMetrics fm(c.Font().ToQFont());
+  const QFontMetrics fm(c.ScaledFont());
   const QRect ink = fm.boundingRect(FText).translated(FRect.Left, FRect.Top + fm.ascent()).adjusted(-1, -1, 1, 1);
   FSavedRect = FRect;
   if (!FText.isEmpty()) {
@@ -159,6 +161,8 @@ void TCanvasHint::Paint() {
   c.Font() = FSavedFont;
 }
 
+int TCanvasHint::ScaledOffset(int offset) const { return FImage ? FImage->Scaled(offset) : offset; }
+
 void TCanvasHint::RestoreBackground() {
   // Pixels saved from another picture (SetImage switched it) would only damage this one.
   if (!FImage || FImage != FBackgroundOf || FBackground.IsEmpty()) return;
@@ -168,8 +172,8 @@ void TCanvasHint::RestoreBackground() {
 void TCanvasHint::Show(TPicture* image, int x, int y, const QString& text) {
   FVisible = true;
   FImage = image;
-  FRect.Left = Sat(static_cast<long long>(x) + FOffsetX);
-  FRect.Top = Sat(static_cast<long long>(y) + FOffsetY);
+  FRect.Left = Sat(static_cast<long long>(x) + ScaledOffset(FOffsetX));
+  FRect.Top = Sat(static_cast<long long>(y) + ScaledOffset(FOffsetY));
   FText = text;
   Paint();
 }
@@ -182,8 +186,8 @@ void TCanvasHint::Repaint() {
 void TCanvasHint::Move(int x, int y, const QString& text) {
   if (!FVisible) return;
   RestoreBackground();
-  FRect.Left = Sat(static_cast<long long>(x) + FOffsetX);
-  FRect.Top = Sat(static_cast<long long>(y) + FOffsetY);
+  FRect.Left = Sat(static_cast<long long>(x) + ScaledOffset(FOffsetX));
+  FRect.Top = Sat(static_cast<long long>(y) + ScaledOffset(FOffsetY));
   FText = text;
   Paint();
 }

@@ -112,6 +112,8 @@ class TCanvasHint {
   // Stores value; a visible text is taken away first and written again after.
   template <class T>
   void Restyle(T& field, const T& value);
+  // The offsets are designed pixels: they grow with the picture's drawing scale.
+  int ScaledOffset(int offset) const;
 
   TPicture* FImage = nullptr;  // not owned
   TRect FRect;

@@ -172,12 +172,18 @@ int TDiagrElem::TolX() const { return ScaleX > 0 ? RoundPixel(MarkerSize / stati
 int TDiagrElem::TolY() const { return ScaleY > 0 ? RoundPixel(MarkerSize / static_cast<double>(ScaleY)) : 0; }
 
 void TDiagrElem::MarkerBox(TPoint v, int& left, int& top, int& right, int& bottom) const {
-  const double x = static_cast<double>(v.X) * ScaleX, y = static_cast<double>(v.Y) * ScaleY;
-  left = RoundPixel(x - MarkerSize);
-  top = RoundPixel(y - MarkerSize);
-  right = RoundPixel(x + MarkerSize);
-  bottom = RoundPixel(y + MarkerSize);
+  MarkerBox(v, MarkerSize, left, top, right, bottom);
 }
+
+void TDiagrElem::MarkerBox(TPoint v, int size, int& left, int& top, int& right, int& bottom) const {
+  const double x = static_cast<double>(v.X) * ScaleX, y = static_cast<double>(v.Y) * ScaleY;
+  left = RoundPixel(x - size);
+  top = RoundPixel(y - size);
+  right = RoundPixel(x + size);
+  bottom = RoundPixel(y + size);
+}
+
+int TDiagrElem::DrawnMarkerSize() const { return Image ? Image->Scaled(MarkerSize) : MarkerSize; }
 
 int TDiagrElem::ScaledX(std::int64_t x) const { return RoundPixel(static_cast<double>(x) * ScaleX); }
 

@@ -198,10 +198,17 @@ class TDiagrElem {
   // The caller holds a TIniSectionGuard; the section is left at "Picture_parameters".
   void ReadElemSettings();
   // MarkerSize / ScaleX and MarkerSize / ScaleY rounded; 0 while no picture gives a scale.
+  // Where the picture's size enters the answers: the hit tests and the region search take
+  // MarkerSize in the picture's own pixels, so in diagram units their tolerance shrinks as the
+  // picture grows (the drawn markers grow instead, by the picture's drawing scale).
   int TolX() const;
   int TolY() const;
-  // Marker box of a position in diagram units: MarkerSize pixels around it, by the scale.
+  // Marker box of a position in diagram units: MarkerSize pixels around it, by the scale (the
+  // box the hit tests use); with a size, that many pixels around it.
   void MarkerBox(TPoint v, int& left, int& top, int& right, int& bottom) const;
+  void MarkerBox(TPoint v, int size, int& left, int& top, int& right, int& bottom) const;
+  // The half-size of a marker as drawn: MarkerSize at the picture's drawing scale.
+  int DrawnMarkerSize() const;
   // Position of diagram units on the attached picture, by its scale.
   int ScaledX(std::int64_t x) const;
   int ScaledY(std::int64_t y) const;

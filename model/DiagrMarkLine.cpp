@@ -286,7 +286,7 @@ void TDiagrMarkLine::Paint(TColor lineColor, TColor markerFillColor, TColor mark
     const std::int64_t step = std::max(1, InterpolationStep);
     // Samples beyond a margin left or right of the picture paint nothing; a line reaching far
     // outside (a damaged file) skips them instead of walking millions of columns.
-    const std::int64_t margin = static_cast<std::int64_t>(LineThick) + 2;
+    const std::int64_t margin = static_cast<std::int64_t>(pic.Scaled(LineThick)) + 2;
     const std::int64_t lo = -margin, hi = static_cast<std::int64_t>(pic.Width()) + margin;
     if (cx < lo) {
       cx += (std::min(lo, ex) - cx) / step * step;
@@ -312,7 +312,7 @@ void TDiagrMarkLine::Paint(TColor lineColor, TColor markerFillColor, TColor mark
     pic.Brush().Style = TBrushStyle::Solid;
     for (int i = 1; i <= UsableCount(Data); ++i) {
       int l, t, r, bm;
-      VertexMarkerRect(i, l, t, r, bm);
+      MarkerBox(GetVertex(i), DrawnMarkerSize(), l, t, r, bm);
       pic.Ellipse(l, t, r, bm);
     }
   }

@@ -152,7 +152,7 @@ void TDiagrPoint::Paint(TColor lineColor, TColor markerFillColor, TColor markerP
     pic.Brush().Color = markerFillColor;
     pic.Brush().Style = TBrushStyle::Solid;
     int l, t, r, b;
-    MarkerRect(l, t, r, b);
+    MarkerBox(Data.Position, DrawnMarkerSize(), l, t, r, b);
     pic.Rectangle(l, t, r, b);
   }
   pic.Pen().Color = lineColor;
@@ -160,7 +160,7 @@ void TDiagrPoint::Paint(TColor lineColor, TColor markerFillColor, TColor markerP
   const int x = ScaledX(Data.Position.X), y = ScaledY(Data.Position.Y);
   pic.MoveTo(x, y);
   // A zero-length line of a thin pen paints nothing; the dot of size 1 is its one pixel.
-  if (PointVisibleSize <= 1)
+  if (pic.Scaled(PointVisibleSize) <= 1)
     pic.SetPixel(x, y, lineColor);
   else
     pic.LineTo(x, y);

@@ -113,6 +113,7 @@ bool TDiagram::DrawKey(const TPicture& image, std::string& key) const {
   key.clear();
   AppendBytes(key, image.Width());
   AppendBytes(key, image.Height());
+  AppendBytes(key, image.Scale());
   AppendBytes(key, GetActiveIndex());
   for (auto& e : Elements)
     if (!e->AppendDrawKey(key)) return false;

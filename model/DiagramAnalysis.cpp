@@ -808,7 +808,7 @@ void TDiagram::DrawCoolingCurve(TPicture* Picture, TPoint Q) {
   pic.FillRect({0, 0, w, h});
   pic.Pen().Width = LineThick;
 
-  const int fontHeight = CanvasHint->Font().Height();
+  const int fontHeight = pic.Scaled(CanvasHint->Font().Height());
   std::vector<TPoint> arc;
   for (std::size_t i = 0; i < scan.Kinds.size(); ++i) {
     const TCoolingCurveKind kind = scan.Kinds[i];

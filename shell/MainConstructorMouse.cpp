@@ -56,7 +56,9 @@ void TMainForm::SetConstructorCursor(Qt::CursorShape shape) {
 }
 
 // At the press position within the picture plus the window's outer top-left corner.
-void TMainForm::PopupAtPress(QMenu* menu, int x, int y) { menu->popup(frameGeometry().topLeft() + QPoint(x, y)); }
+void TMainForm::PopupAtPress(QMenu* menu, int x, int y) {
+  menu->popup(frameGeometry().topLeft() + ui->DiagramConstructorImage->WidgetPos(x, y));
+}
 
 void TMainForm::DiagramConstructorImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers /*shift*/, int x,
                                                  int y) {

@@ -104,15 +104,31 @@ void TMainForm::ExamImageDragDrop(QWidget* source, int x, int y) {
 // figure is painted: its white ground would cut a gap into a line of the diagram nearby.
 void TMainForm::PaintExamMark(const TImageView* mark, int x, int y) {
   TPicture& image = ui->ExamImage->Picture();
-  const TPicture& m = mark->Picture();
   const TPicture& size = ui->CurveOkImage->Picture();
-  const int w = std::min(size.Width(), m.Width());
-  const int h = std::min(size.Height(), m.Height());
+  const int w0 = std::min(size.Width(), mark->Picture().Width());
+  const int h0 = std::min(size.Height(), mark->Picture().Height());
+  // On a grown or high-density picture the mark grows with it, smoothed; what is nearly white
+  // is its ground.
+  TPicture scaled;
+  const TPicture* m = &mark->Picture();
+  int w = w0, h = h0;
+  if (image.Scale() != 1.0) {
+    w = image.Scaled(w0);
+    h = image.Scaled(h0);
+    scaled.SetImage(
+        mark->Picture().Image().copy(0, 0, w0, h0).scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    m = &scaled;
+  }
+  auto ground = [m, &scaled](TColor c) {
+    if (m != &scaled) return c == clWhite;
+    const QRgb q = ToQRgb(c);
+    return qRed(q) > 0xE0 && qGreen(q) > 0xE0 && qBlue(q) > 0xE0;
+  };
   const int left = std::max(0, std::min(x, image.Width() - w));
   const int top = std::max(0, std::min(y, image.Height() - h));
   for (int my = 0; my < h; ++my)
     for (int mx = 0; mx < w; ++mx)
-      if (const TColor c = m.Pixel(mx, my); c != clWhite) image.SetPixel(left + mx, top + my, c);
+      if (const TColor c = m->Pixel(mx, my); !ground(c)) image.SetPixel(left + mx, top + my, c);
 }
 
 void TMainForm::ExamSourceMouseDown(QWidget* source) {

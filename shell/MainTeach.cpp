@@ -92,7 +92,7 @@ void TMainForm::TeachImageMouseUp(Qt::MouseButton /*button*/, Qt::KeyboardModifi
     // longer believes it is painted, so nobody later moves it over this picture.
     FDiagramSight->Hide();
     Diagram().Draw(&image);
-    DrawCross(image, 25, clBlack, x, y);
+    DrawCross(image, image.Scaled(25), clBlack, x, y);
     const int h = strip.Height();
     DrawCross(strip, h, clBlack, x, h / 2);
     FDiagramSight->Hint().Repaint();
@@ -101,7 +101,8 @@ void TMainForm::TeachImageMouseUp(Qt::MouseButton /*button*/, Qt::KeyboardModifi
     FCanvasHint->SetImage(&strip);
     const int left = x - FCanvasHint->TextWidth(s) / 2;
     const int top = (h - FCanvasHint->TextHeight(s)) / 2;
-    FCanvasHint->Show(&strip, left - FCanvasHint->OffsetX(), top - FCanvasHint->OffsetY(), s);
+    FCanvasHint->Show(&strip, left - strip.Scaled(FCanvasHint->OffsetX()), top - strip.Scaled(FCanvasHint->OffsetY()),
+                      s);
     // The curve keeps its line at the release temperature.
   }
 }

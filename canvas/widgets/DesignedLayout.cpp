@@ -197,11 +197,7 @@ void TDesignedLayout::setGeometry(const QRect& rect) {
     }
     r.translate(rect.topLeft());
     if (auto* view = qobject_cast<TImageView*>(w)) {
-      const TPicture& p = view->Picture();
-      if (p.Width() != r.width() || p.Height() != r.height()) {
-        view->SetPictureSize(r.width(), r.height());
-        resized = true;
-      }
+      if (view->SetShownSize(r.size(), FFactor)) resized = true;
       view->move(r.topLeft());
     } else if (w) {
       w->setGeometry(r);

@@ -22,7 +22,8 @@ class TDesignedLayout : public QLayout {
   ~TDesignedLayout() override;
 
   // A picture of the group, at its present (designed) geometry. A TImageView gets its new
-  // size through SetPictureSize, so that it is drawn anew, never scaled.
+  // size through SetShownSize (in device pixels, with the factor as its drawing scale), so
+  // that it is drawn anew, never scaled.
   void AddPicture(QWidget* picture);
   // A control that moves with one picture edge horizontally and one vertically (edNone:
   // it stays), keeping its designed distance to that edge.

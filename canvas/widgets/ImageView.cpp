@@ -3,6 +3,7 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -28,15 +29,58 @@ TImageView::~TImageView() {
   if (FConfined) releaseMouse();
 }
 
-void TImageView::SetPictureSize(int width, int height) { FPicture.SetSize(width, height); }
+void TImageView::SetPictureSize(int width, int height) {
+  FDevicePixels = false;
+  FPixelRatio = 1.0;
+  FFactor = 1.0;
+  FPicture.SetScale(1.0);
+  FPicture.SetSize(width, height);
+}
+
+bool TImageView::SetShownSize(QSize size, double factor) {
+  const double ratio = devicePixelRatioF();
+  const int w = std::max(0, static_cast<int>(std::lround(size.width() * ratio)));
+  const int h = std::max(0, static_cast<int>(std::lround(size.height() * ratio)));
+  const double scale = factor * ratio;
+  const bool changed = w != FPicture.Width() || h != FPicture.Height() || scale != FPicture.Scale();
+  FDevicePixels = true;
+  FPixelRatio = ratio;
+  FFactor = factor;
+  FPicture.SetScale(scale);
+  FShownSize = size;
+  setFixedSize(size);
+  FPicture.SetSize(w, h);
+  if (changed) update();
+  return changed;
+}
+
+QPoint TImageView::WidgetPos(int x, int y) const {
+  if (FPixelRatio == 1.0) return {x, y};
+  return {static_cast<int>(std::lround(x / FPixelRatio)), static_cast<int>(std::lround(y / FPixelRatio))};
+}
 
 void TImageView::PictureChanged() {
-  const QSize size(FPicture.Width(), FPicture.Height());
+  // A picture resized from outside (new pixels set) takes the view with it.
+  const QSize size(static_cast<int>(std::lround(FPicture.Width() / FPixelRatio)),
+                   static_cast<int>(std::lround(FPicture.Height() / FPixelRatio)));
   if (size != FShownSize) {
     FShownSize = size;
     setFixedSize(size);
   }
   update();
+}
+
+bool TImageView::event(QEvent* event) {
+  // Moved to a screen of another pixel ratio: the layout gives the picture its new size.
+  if (event->type() == QEvent::ScreenChangeInternal && FDevicePixels && devicePixelRatioF() != FPixelRatio) {
+    if (QWidget* parent = parentWidget(); parent && parent->layout()) {
+      parent->layout()->invalidate();
+      parent->layout()->activate();
+    } else {
+      SetShownSize(FShownSize, FFactor);
+    }
+  }
+  return QWidget::event(event);
 }
 
 QSize TImageView::sizeHint() const { return FShownSize; }
@@ -52,8 +96,8 @@ void TImageView::SetConfined(bool confined) {
 
 QPoint TImageView::PicturePos(const QPointF& widgetPos) const {
   // Floor, so that a position just left of or above the picture is negative, not 0.
-  int x = static_cast<int>(std::clamp(std::floor(widgetPos.x()), -1e9, 1e9));
-  int y = static_cast<int>(std::clamp(std::floor(widgetPos.y()), -1e9, 1e9));
+  int x = static_cast<int>(std::clamp(std::floor(widgetPos.x() * FPixelRatio), -1e9, 1e9));
+  int y = static_cast<int>(std::clamp(std::floor(widgetPos.y() * FPixelRatio), -1e9, 1e9));
   if (FConfined) {
     x = std::clamp(x, 0, FPicture.Width());
     y = std::clamp(y, 0, FPicture.Height());
@@ -64,10 +108,19 @@ QPoint TImageView::PicturePos(const QPointF& widgetPos) const {
 void TImageView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QRect r = event->rect();
-  if (!FPicture.IsEmpty()) p.drawImage(r.topLeft(), FPicture.Image(), r);
-  // A picture smaller than the widget (only while a layout has not yet applied the size).
-  const QRegion rest = QRegion(r) - QRegion(0, 0, FPicture.Width(), FPicture.Height());
-  for (const QRect& part : rest) p.fillRect(part, Qt::white);
+  if (FPixelRatio == 1.0) {
+    if (!FPicture.IsEmpty()) p.drawImage(r.topLeft(), FPicture.Image(), r);
+    // A picture smaller than the widget (only while a layout has not yet applied the size).
+    const QRegion rest = QRegion(r) - QRegion(0, 0, FPicture.Width(), FPicture.Height());
+    for (const QRect& part : rest) p.fillRect(part, Qt::white);
+    return;
+  }
+  // Device pixels onto device pixels: the painter's ratio maps the widget's rectangle onto
+  // the picture's, one to one.
+  const double k = FPixelRatio;
+  const QRectF source(r.x() * k, r.y() * k, r.width() * k, r.height() * k);
+  p.fillRect(r, Qt::white);
+  if (!FPicture.IsEmpty()) p.drawImage(QRectF(r), FPicture.Image(), source);
 }
 
 void TImageView::mousePressEvent(QMouseEvent* event) {

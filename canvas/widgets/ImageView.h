@@ -1,7 +1,9 @@
 #pragma once
-// A widget that shows its own TPicture at 1:1 and reports the mouse and drag-and-drop in
-// picture pixels. It has exactly the picture's size and paints only the image (no erased
-// background), so redrawing never flickers.
+// A widget that shows its own TPicture and reports the mouse and drag-and-drop in picture
+// pixels. A picture set by SetPictureSize has the widget's size; one set by SetShownSize has
+// the widget's size in device pixels (twice as many each way on a screen of ratio 2), so it is
+// drawn at the screen's resolution and shown 1:1 on its pixels. The view paints only the image
+// (no erased background), so redrawing never flickers.
 
 #include <QPoint>
 #include <QWidget>
@@ -26,8 +28,16 @@ class TImageView : public QWidget {
   // resizes the view.
   TPicture& Picture() { return FPicture; }
   const TPicture& Picture() const { return FPicture; }
-  // New pixels are white; the view takes the size.
+  // New pixels are white; the view takes the size; the picture's drawing scale is 1.
   void SetPictureSize(int width, int height);
+  // The view takes size; the picture gets it in device pixels and the drawing scale
+  // factor * device pixel ratio (factor: how much larger than designed the view is shown).
+  // True when the picture's size or scale changed, so that its owner draws it anew.
+  bool SetShownSize(QSize size, double factor);
+  // Picture pixels per widget pixel: the device pixel ratio for a shown size, otherwise 1.
+  double PixelRatio() const { return FPixelRatio; }
+  // A picture pixel's place in the widget's coordinates.
+  QPoint WidgetPos(int x, int y) const;
 
   // While confined, the view holds the mouse grab, so that the release reaches it even
   // outside, and reports positions clamped to 0..width and 0..height.
@@ -58,6 +68,7 @@ class TImageView : public QWidget {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void PictureChanged();
@@ -65,6 +76,10 @@ class TImageView : public QWidget {
 
   TPicture FPicture;
   QSize FShownSize;
+  // Set by SetShownSize: the picture follows the screen's device pixel ratio.
+  bool FDevicePixels = false;
+  double FPixelRatio = 1.0;
+  double FFactor = 1.0;
   bool FConfined = false;
 };
 

@@ -117,6 +117,7 @@ TEST_F(DiagramTest, AfterEachChangeTheDrawingIsWhatAFreshDrawingDraws) {
          ASSERT_TRUE(d.LoadFromFile(path));
        }},
       {"picture resized", [](TDiagram&, TPicture& pic, const TempDir&) { pic.SetSize(500, 300); }},
+      {"drawing scale changed", [](TDiagram&, TPicture& pic, const TempDir&) { pic.SetScale(2.0); }},
       {"picture's pen and brush changed",
        [](TDiagram&, TPicture& pic, const TempDir&) {
          pic.Pen().Width = 5;

@@ -137,8 +137,9 @@ class ConstructorTest : public WindowTest {
 
   // Mouse events as the constructor picture receives them.
   void Send(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, TPoint p) {
-    const QPoint pos(p.X, p.Y);
-    QMouseEvent e(type, QPointF(pos), QPointF(image->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
+    // Picture pixels to the widget's coordinates (they differ on a high-density screen).
+    const QPointF pos(p.X / image->PixelRatio(), p.Y / image->PixelRatio());
+    QMouseEvent e(type, pos, image->mapToGlobal(pos), button, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(image, &e);
   }
   void Press(TPoint p, Qt::MouseButton b = Qt::LeftButton) { Send(QEvent::MouseButtonPress, b, b, p); }

@@ -48,12 +48,19 @@ void Grow(TMainForm& form, double factor) {
     if (page->layout()) page->layout()->activate();
 }
 
+// Picture pixels to the view's coordinates: on a high-density screen a widget pixel holds
+// several picture pixels.
+QPointF WidgetPoint(const TImageView* view, TPoint p) { return {p.X / view->PixelRatio(), p.Y / view->PixelRatio()}; }
+
 void Mouse(TImageView* view, QEvent::Type type, Qt::MouseButtons buttons, TPoint p) {
-  const QPoint pos(p.X, p.Y);
+  const QPointF pos = WidgetPoint(view, p);
   const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-  QMouseEvent e(type, QPointF(pos), QPointF(view->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
+  QMouseEvent e(type, pos, view->mapToGlobal(pos), button, buttons, Qt::NoModifier);
   QCoreApplication::sendEvent(view, &e);
 }
+
+// The device pixel ratio of the screen the tests run on (2 in the high-density run).
+double Ratio(const TImageView* view) { return view->devicePixelRatioF(); }
 
 struct TGrowCase {
   const char* Name;
@@ -107,11 +114,15 @@ TEST_P(GrowTeachTest, APressAtTheSameDiagramPointReadsAlike) {
 
   Grow(*form, GetParam().Factor);
   const TPicture& picture = teach->Picture();
-  ASSERT_GT(picture.Width(), DefaultPictureSize.width() * (GetParam().Factor - 0.1)) << "the diagram did not grow";
+  ASSERT_GT(picture.Width(), DefaultPictureSize.width() * (GetParam().Factor - 0.1) * Ratio(teach))
+      << "the diagram did not grow";
+  // Drawn at the screen's resolution, with pens and fonts grown by the factor too.
+  EXPECT_EQ(teach->PixelRatio(), Ratio(teach));
+  EXPECT_NEAR(picture.Scale(), picture.Width() * 1.0 / DefaultPictureSize.width(), 0.01);
   // One factor for both sides: the aspect ratio holds to a pixel.
   EXPECT_NEAR(picture.Width() * 1.0 / DefaultPictureSize.width(), picture.Height() * 1.0 / DefaultPictureSize.height(),
-              1.0 / DefaultPictureSize.width() + 1.0 / DefaultPictureSize.height());
-  EXPECT_EQ(teach->size(), QSize(picture.Width(), picture.Height()));
+              (1.0 / DefaultPictureSize.width() + 1.0 / DefaultPictureSize.height()) * Ratio(teach));
+  EXPECT_EQ(teach->size() * Ratio(teach), QSize(picture.Width(), picture.Height()));
   // The percents strip keeps the diagram's width, so its marks stand under the pointer.
   EXPECT_EQ(View("TeachPercentsImage")->Picture().Width(), picture.Width());
 
@@ -162,34 +173,48 @@ class GrowExamTest : public WindowTest, public testing::WithParamInterface<TGrow
  protected:
   void Drop(const char* source, TPoint units) {
     TImageView* exam = View("ExamImage");
-    const TPoint q = DiagramToPixel(exam->Picture(), units);
+    const QPointF q = WidgetPoint(exam, DiagramToPixel(exam->Picture(), units));
     std::unique_ptr<QMimeData> data(form->MakeExamDragData(Find<QWidget>(source)));
-    QDragEnterEvent enter(QPoint(q.X, q.Y), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(q.toPoint(), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(exam, &enter);
-    QDragMoveEvent move(QPoint(q.X, q.Y), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(q.toPoint(), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(exam, &move);
-    QDropEvent drop(QPointF(q.X, q.Y), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(q, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(exam, &drop);
   }
-  // The figure of the mark stands at the pixel of the diagram point.
+  // The figure of the mark stands at the pixel of the diagram point, grown by the picture's
+  // drawing scale: the inside of every stroke of the mark (a pixel whose neighbours share its
+  // colour) keeps its colour at its scaled place, whatever the smoothing does at the edges.
   bool MarkAt(TPoint units, const char* mark) const {
     const TPicture& image = View("ExamImage")->Picture();
     const TPoint at = DiagramToPixel(image, units);
     const TPicture& m = View(mark)->Picture();
-    for (int y = 0; y < m.Height(); ++y)
-      for (int x = 0; x < m.Width(); ++x)
-        if (m.Pixel(x, y) != clWhite && image.Pixel(at.X + x, at.Y + y) != m.Pixel(x, y)) return false;
-    return true;
+    const double s = image.Scale();
+    int inside = 0;
+    for (int y = 1; y + 1 < m.Height(); ++y)
+      for (int x = 1; x + 1 < m.Width(); ++x) {
+        const TColor c = m.Pixel(x, y);
+        bool interior = c != clWhite;
+        for (int dy = -1; dy <= 1 && interior; ++dy)
+          for (int dx = -1; dx <= 1 && interior; ++dx) interior = m.Pixel(x + dx, y + dy) == c;
+        if (!interior) continue;
+        ++inside;
+        const int px = at.X + static_cast<int>(std::floor((x + 0.5) * s));
+        const int py = at.Y + static_cast<int>(std::floor((y + 0.5) * s));
+        if (image.Pixel(px, py) != c) return false;
+      }
+    return inside > 0;
   }
 };
 
 TEST_P(GrowExamTest, DropsAtTheSameDiagramPointsAreJudgedAlikeAndTheirMarksSurviveAResize) {
   constexpr TPoint InLA{30000, 50000};  // "L+A", a convex curve
-  constexpr TPoint InAB{50000, 80000};  // "A+B", a straight one
+  // Off the eutectic point's column, where the search meets the vertex at some sizes.
+  constexpr TPoint InAB{55000, 80000};  // "A+B", a straight one
   Start(SaveDiagram(BuildEutectic));
   form->mmExamClick();
   Grow(*form, GetParam().Factor);
-  ASSERT_GT(View("ExamImage")->Picture().Width(), 461);
+  ASSERT_GT(View("ExamImage")->Picture().Width(), 461 * Ratio(View("ExamImage")));
   ModalDriver driver;
   driver.Then([](QWidget* w) { PressKey(w, Qt::Key_Escape); }, "eg::TExamHelpForm");
   Find<QAbstractButton>("ExamStartBtn")->click();
@@ -203,7 +228,7 @@ TEST_P(GrowExamTest, DropsAtTheSameDiagramPointsAreJudgedAlikeAndTheirMarksSurvi
 
   // Back at the default size the marks are painted again where their points are now.
   Grow(*form, 1.0);
-  EXPECT_EQ(View("ExamImage")->Picture().Width(), 461);
+  EXPECT_EQ(View("ExamImage")->Picture().Width(), std::lround(461 * Ratio(View("ExamImage"))));
   EXPECT_TRUE(MarkAt(InLA, "CurveOkImage"));
   EXPECT_TRUE(MarkAt(InAB, "CurveFailedImage"));
   // A drop at the default size after the resize is judged at the picture as shown.
@@ -211,8 +236,7 @@ TEST_P(GrowExamTest, DropsAtTheSameDiagramPointsAreJudgedAlikeAndTheirMarksSurvi
   EXPECT_TRUE(MarkAt(InAB, "CurveOkImage"));
 }
 
-// 2.5 times the default is larger than the offscreen platform's screen: only 1.5 for now.
-INSTANTIATE_TEST_SUITE_P(Sizes, GrowExamTest, testing::Values(GrowCases[0]), GrowName);
+INSTANTIATE_TEST_SUITE_P(Sizes, GrowExamTest, testing::ValuesIn(GrowCases), GrowName);
 
 class GrowConstructorTest : public ConstructorTest, public testing::WithParamInterface<TGrowCase> {};
 
@@ -220,7 +244,7 @@ TEST_P(GrowConstructorTest, ADraggedPointStoresThePointTheShownSizeImplies) {
   Grow(*form, GetParam().Factor);
   QCoreApplication::processEvents();
   const TPicture& picture = Picture();
-  ASSERT_GT(picture.Width(), 350);
+  ASSERT_GT(picture.Width(), 350 * Ratio(View("DiagramConstructorImage")));
   EXPECT_EQ(picture.Width() * 280, picture.Height() * 350);
   const TPoint from = DiagramToPixel(picture, Point("p1")->GetPosition());
   const TPoint to{from.X + 37, from.Y - 23};
