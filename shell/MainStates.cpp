@@ -155,10 +155,12 @@ void TMainForm::ApplyStateActions(TAppState state) {
         ShowFieldText(ui->TeachMaxTEdit2, QString::number(d.GetMaxT()));
         ShowFieldText(ui->TeachMinTEdit1, QString::number(d.GetMinT()));
         ShowFieldText(ui->TeachMinTEdit2, QString::number(d.GetMinT()));
-        ShowFieldText(ui->TeachAEdit,
-                      QString::number(d.GetMaxX()) + QStringLiteral("% ") + FromWin1251(d.GetSubstanceA()));
-        ShowFieldText(ui->TeachBEdit, QString::number(static_cast<std::int64_t>(100) - d.GetMinX()) +
-                                          QStringLiteral("% ") + FromWin1251(d.GetSubstanceB()));
+        // X is the share of the right substance: the left edge (MinX) holds 100 - MinX % of the
+        // left one, the right edge MaxX % of the right one.
+        ShowFieldText(ui->TeachAEdit, QString::number(static_cast<std::int64_t>(100) - d.GetMinX()) +
+                                          QStringLiteral("% ") + FromWin1251(d.GetSubstanceA()));
+        ShowFieldText(ui->TeachBEdit,
+                      QString::number(d.GetMaxX()) + QStringLiteral("% ") + FromWin1251(d.GetSubstanceB()));
       }
       break;
     case asLoading:

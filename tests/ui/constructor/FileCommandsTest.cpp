@@ -175,8 +175,8 @@ TEST_F(FileCommandsTest, OpenFromTheTeachingPageReturnsThereWithTheNewDiagram) {
   EXPECT_EQ(diagram().GetFileName(), other);
   EXPECT_NE(Element("other"), nullptr);
   EXPECT_FALSE(diagram().IsModified());
-  EXPECT_EQ(Edit("TeachAEdit")->text(), QStringLiteral("60% Cu"));
-  EXPECT_EQ(Edit("TeachBEdit")->text(), QStringLiteral("80% Ni"));
+  EXPECT_EQ(Edit("TeachAEdit")->text(), QStringLiteral("80% Cu"));
+  EXPECT_EQ(Edit("TeachBEdit")->text(), QStringLiteral("60% Ni"));
   EXPECT_EQ(Edit("TeachMaxTEdit1")->text(), QStringLiteral("900"));
   // The busy state ran in between: its text is what the teaching state leaves in the memo.
   EXPECT_EQ(MemoText(), QStringLiteral("Подождите несколько секунд: идёт загрузка и подготовка диаграммы..."));

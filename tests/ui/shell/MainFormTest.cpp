@@ -371,8 +371,8 @@ TEST_F(StatesTest, TeachingShowsLimitsAndSubstances) {
   f.Diagram().SetLeftSubstance("Pb");
   f.Diagram().SetRightSubstance("Sn");
   SetAppState(asTeaching);
-  EXPECT_EQ(Find<QLineEdit>("TeachAEdit")->text(), QStringLiteral("60% Pb"));
-  EXPECT_EQ(Find<QLineEdit>("TeachBEdit")->text(), QStringLiteral("80% Sn"));
+  EXPECT_EQ(Find<QLineEdit>("TeachAEdit")->text(), QStringLiteral("80% Pb"));
+  EXPECT_EQ(Find<QLineEdit>("TeachBEdit")->text(), QStringLiteral("60% Sn"));
   EXPECT_EQ(Find<QLineEdit>("TeachMaxTEdit1")->text(), QStringLiteral("900"));
   EXPECT_EQ(Find<QLineEdit>("TeachMaxTEdit2")->text(), QStringLiteral("900"));
   EXPECT_EQ(Find<QLineEdit>("TeachMinTEdit1")->text(), QStringLiteral("100"));

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
@@ -521,6 +522,37 @@ TEST_F(TeachFailureTest, AMoveIntoAFailingPlaceEndsTheDragAndTakesTheMarkersBack
   EXPECT_EQ(teach->Picture().Image(), before.Image()) << "the region text went with the cross-hair";
   EXPECT_EQ(View("TeachPercentsImage")->Picture().Pixel(working.X, 0), clWhite) << "the strip's line too";
 }
+
+// ---- The fields under the picture: the share of each substance at its edge of the diagram.
+
+struct TEdgeCase {
+  const char* Name;
+  std::int32_t MinX, MaxX;
+  const char* Left;
+  const char* Right;
+};
+void PrintTo(const TEdgeCase& c, std::ostream* os) { *os << c.Name; }
+
+class TeachEdgeTest : public TeachTest, public ::testing::WithParamInterface<TEdgeCase> {};
+
+TEST_P(TeachEdgeTest, EachFieldShowsItsSubstanceShareAtItsEdge) {
+  const TEdgeCase& c = GetParam();
+  form->Diagram().SetLeftSubstance("Pb");
+  form->Diagram().SetRightSubstance("Sn");
+  form->Diagram().SetMinX(c.MinX);
+  form->Diagram().SetMaxX(c.MaxX);
+  SetAppState(asTeaching);
+  EXPECT_EQ(Find<QLineEdit>("TeachAEdit")->text(), QString::fromUtf8(c.Left));
+  EXPECT_EQ(Find<QLineEdit>("TeachBEdit")->text(), QString::fromUtf8(c.Right));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TeachEdgeTest,
+                         ::testing::Values(TEdgeCase{"Whole", 0, 100, "100% Pb", "100% Sn"},
+                                           TEdgeCase{"Middle", 20, 60, "80% Pb", "60% Sn"},
+                                           TEdgeCase{"LeftPart", 0, 6, "100% Pb", "6% Sn"},
+                                           TEdgeCase{"RightPart", 50, 100, "50% Pb", "100% Sn"},
+                                           TEdgeCase{"Narrow", 61, 62, "39% Pb", "62% Sn"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace eg::test
