@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "base/ConvertError.h"
 #include "boxes/BoxesEx.h"
 #include "canvas/widgets/GlobalsEdit.h"
 #include "dialogs/AnsiEditGuard.h"
@@ -87,6 +88,27 @@ bool CheckCoordinate(QLineEdit* edit, std::int32_t min, std::int32_t max, const 
   return false;
 }
 
+bool CheckCoordinate(QLineEdit* edit, const TDiagram& diagram, TUserAxis axis, const TCoordMessages& messages,
+                     int helpContext) {
+  std::int32_t units = 0;
+  const char* message = nullptr;
+  switch (UserTextToDiagram(diagram, axis, edit->text(), units)) {
+    case uvcInside:
+      return true;
+    case uvcTooLarge:
+      message = messages.TooLarge;
+      break;
+    case uvcTooSmall:
+      message = messages.TooSmall;
+      break;
+    case uvcNotNumber:
+      message = messages.NotInteger;
+      break;
+  }
+  RejectEdit(edit, QString::fromUtf8(message), helpContext);
+  return false;
+}
+
 bool CheckLineEnds(QLineEdit* beginX, QLineEdit* beginT, QLineEdit* endX, QLineEdit* endT, const TDiagram& diagram) {
   static constexpr TCoordMessages BeginX{"Значение концентрации в начале линии обозначено неправильно",
                                          "Значение концентрации в начале линии слишком большое для этой диаграммы",
@@ -100,12 +122,10 @@ bool CheckLineEnds(QLineEdit* beginX, QLineEdit* beginT, QLineEdit* endX, QLineE
   static constexpr TCoordMessages EndT{"Значение температуры в конце линии обозначено неправильно",
                                        "Значение температуры в конце линии слишком большое для этой диаграммы",
                                        "Значение температуры в конце линии слишком мало для этой диаграммы"};
-  const auto minX = diagram.GetMinX(), maxX = diagram.GetMaxX();
-  const auto minT = diagram.GetMinT(), maxT = diagram.GetMaxT();
-  if (!CheckCoordinate(beginX, minX, maxX, BeginX, hc::LineEndsConcentration)) return false;
-  if (!CheckCoordinate(endX, minX, maxX, EndX, hc::LineEndsConcentration)) return false;
-  if (!CheckCoordinate(beginT, minT, maxT, BeginT, hc::LineEndsTemperature)) return false;
-  if (!CheckCoordinate(endT, minT, maxT, EndT, hc::LineEndsTemperature)) return false;
+  if (!CheckCoordinate(beginX, diagram, uaConcentration, BeginX, hc::LineEndsConcentration)) return false;
+  if (!CheckCoordinate(endX, diagram, uaConcentration, EndX, hc::LineEndsConcentration)) return false;
+  if (!CheckCoordinate(beginT, diagram, uaTemperature, BeginT, hc::LineEndsTemperature)) return false;
+  if (!CheckCoordinate(endT, diagram, uaTemperature, EndT, hc::LineEndsTemperature)) return false;
   // Texts, not numbers: 10 and 010 are different ends.
   if (EditsEqual(beginX, endX) && EditsEqual(beginT, endT)) {
     RejectEdit(beginX,
@@ -117,9 +137,18 @@ bool CheckLineEnds(QLineEdit* beginX, QLineEdit* beginT, QLineEdit* endX, QLineE
 }
 
 void FillPointEdits(QLineEdit* editX, QLineEdit* editT, const TDiagram& diagram, TPoint p) {
-  const TPoint u = diagram.DiagramToUser(p);
-  editX->setText(QString::number(u.X));
-  editT->setText(QString::number(u.Y));
+  editX->setText(DiagramToUserText(diagram, uaConcentration, p.X));
+  editT->setText(DiagramToUserText(diagram, uaTemperature, p.Y));
+}
+
+TPoint ReadUnitsFromEdits(const QLineEdit* editX, const QLineEdit* editT, const TDiagram& diagram) {
+  const auto read = [&diagram](const QLineEdit* edit, TUserAxis axis) {
+    std::int32_t units = 0;
+    if (UserTextToDiagram(diagram, axis, edit->text(), units) != uvcInside)
+      throw EConvertError(("'" + edit->text() + "' is not a valid coordinate").toStdString());
+    return units;
+  };
+  return TPoint{read(editX, uaConcentration), read(editT, uaTemperature)};
 }
 
 AnsiString EditText(const QLineEdit* edit) { return ToWin1251(edit->text()); }

@@ -12,6 +12,7 @@
 
 #include "dialogs/AnsiEditGuard.h"
 #include "model/DiagrmsFormat.h"
+#include "model/UserInput.h"
 #include "text/Win1251.h"
 
 class QDialog;
@@ -41,8 +42,13 @@ struct TCoordMessages {
 // case and outer blanks does. Shows the error and returns false on failure.
 bool CheckElementName(QLineEdit* nameEdit, const TDiagram& diagram, const TDiagrElem* edited);
 
-// CheckEditRange against min..max (given in either order) with the message the result selects.
+// CheckEditRange against min..max (given in either order) with the message the result selects:
+// a whole number, as the limits of a new diagram are.
 bool CheckCoordinate(QLineEdit* edit, std::int32_t min, std::int32_t max, const TCoordMessages& messages,
+                     int helpContext);
+// The field as a user value of the axis (a decimal comma or point allowed) against the
+// diagram's limits, with the message the result selects.
+bool CheckCoordinate(QLineEdit* edit, const TDiagram& diagram, TUserAxis axis, const TCoordMessages& messages,
                      int helpContext);
 
 // The coordinate checks of a line's two ends (begin X, end X, begin T, end T against the
@@ -50,8 +56,12 @@ bool CheckCoordinate(QLineEdit* edit, std::int32_t min, std::int32_t max, const 
 // false on failure.
 bool CheckLineEnds(QLineEdit* beginX, QLineEdit* beginT, QLineEdit* endX, QLineEdit* endT, const TDiagram& diagram);
 
-// The user values of diagram point p, as decimal integers.
+// The user values of diagram point p, with the decimals each axis shows (DiagramToUserText).
 void FillPointEdits(QLineEdit* editX, QLineEdit* editT, const TDiagram& diagram, TPoint p);
+
+// The diagram point of the two fields' user values, each rounded to the nearest unit; throws
+// EConvertError when one is no value inside the limits (callers check with CheckCoordinate).
+TPoint ReadUnitsFromEdits(const QLineEdit* editX, const QLineEdit* editT, const TDiagram& diagram);
 
 // The field's text as the diagram keeps it (every dialog has refused what does not fit).
 AnsiString EditText(const QLineEdit* edit);

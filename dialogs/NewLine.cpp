@@ -73,17 +73,17 @@ void TNewLineForm::reject() { done(mrCancel); }
 
 AnsiString TNewLineForm::GetElementName() const { return EditText(ui->ElementNameEdit); }
 
-TPoint TNewLineForm::GetFirstPoint() const {
-  TPoint p;
-  ReadPointFromEdits(ui->BeginOfLineXEdit, ui->BeginOfLineTEdit, p);
-  return p;
+TPoint TNewLineForm::GetFirstUnits() const {
+  return ReadUnitsFromEdits(ui->BeginOfLineXEdit, ui->BeginOfLineTEdit, FDiagram);
 }
 
-TPoint TNewLineForm::GetLastPoint() const {
-  TPoint p;
-  ReadPointFromEdits(ui->EndOfLineXEdit, ui->EndOfLineTEdit, p);
-  return p;
+TPoint TNewLineForm::GetLastUnits() const {
+  return ReadUnitsFromEdits(ui->EndOfLineXEdit, ui->EndOfLineTEdit, FDiagram);
 }
+
+TPoint TNewLineForm::GetFirstPoint() const { return FDiagram.DiagramToUser(GetFirstUnits()); }
+
+TPoint TNewLineForm::GetLastPoint() const { return FDiagram.DiagramToUser(GetLastUnits()); }
 
 TCoolingCurveKind TNewLineForm::GetCoolingCurve() const { return static_cast<TCoolingCurveKind>(CoolingCurveIndex()); }
 bool TNewLineForm::GetTwoPhases() const { return ui->TwoPhasesCheckBox->isChecked(); }

@@ -60,17 +60,17 @@ void TNewMarkLineForm::reject() { done(mrCancel); }
 
 AnsiString TNewMarkLineForm::GetElementName() const { return EditText(ui->ElementNameEdit); }
 
-TPoint TNewMarkLineForm::GetFirstPoint() const {
-  TPoint p;
-  ReadPointFromEdits(ui->BeginOfLineXEdit, ui->BeginOfLineTEdit, p);
-  return p;
+TPoint TNewMarkLineForm::GetFirstUnits() const {
+  return ReadUnitsFromEdits(ui->BeginOfLineXEdit, ui->BeginOfLineTEdit, FDiagram);
 }
 
-TPoint TNewMarkLineForm::GetLastPoint() const {
-  TPoint p;
-  ReadPointFromEdits(ui->EndOfLineXEdit, ui->EndOfLineTEdit, p);
-  return p;
+TPoint TNewMarkLineForm::GetLastUnits() const {
+  return ReadUnitsFromEdits(ui->EndOfLineXEdit, ui->EndOfLineTEdit, FDiagram);
 }
+
+TPoint TNewMarkLineForm::GetFirstPoint() const { return FDiagram.DiagramToUser(GetFirstUnits()); }
+
+TPoint TNewMarkLineForm::GetLastPoint() const { return FDiagram.DiagramToUser(GetLastUnits()); }
 
 QLineEdit* TNewMarkLineForm::ElementNameEdit() const { return ui->ElementNameEdit; }
 QLineEdit* TNewMarkLineForm::BeginOfLineXEdit() const { return ui->BeginOfLineXEdit; }

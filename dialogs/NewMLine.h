@@ -39,8 +39,12 @@ class TNewMarkLineForm : public QDialog {
   // The checks in their order: 1 when all pass, 0 after the first failure has been shown.
   int CheckFields();
 
-  // The values after OK: the name as the diagram keeps it, the ends as user values.
+  // The values after OK: the name as the diagram keeps it, the ends in diagram units (each
+  // typed user value rounded to the nearest unit).
   AnsiString GetElementName() const;
+  TPoint GetFirstUnits() const;
+  TPoint GetLastUnits() const;
+  // The same as whole user values (DiagramToUser of the units).
   TPoint GetFirstPoint() const;
   TPoint GetLastPoint() const;
 

@@ -63,9 +63,8 @@ int TNewPointForm::CheckFields() {
 
   if (!CheckStorableEdits({ui->ElementNameEdit, ui->AlloyEdit, ui->MatterUnderEdit})) return mrNone;
   if (!CheckElementName(ui->ElementNameEdit, FDiagram, EditedPoint)) return mrNone;
-  if (!CheckCoordinate(ui->XCoordEdit, FDiagram.GetMinX(), FDiagram.GetMaxX(), X, hc::PointConcentration))
-    return mrNone;
-  if (!CheckCoordinate(ui->TCoordEdit, FDiagram.GetMinT(), FDiagram.GetMaxT(), T, hc::PointTemperature)) return mrNone;
+  if (!CheckCoordinate(ui->XCoordEdit, FDiagram, uaConcentration, X, hc::PointConcentration)) return mrNone;
+  if (!CheckCoordinate(ui->TCoordEdit, FDiagram, uaTemperature, T, hc::PointTemperature)) return mrNone;
   if (IsEditEmpty(ui->MatterUnderEdit))
     return RejectEdit(ui->MatterUnderEdit, QStringLiteral("Вещество под элементом не определено"),
                       hc::MatterUnderMissing);
@@ -80,11 +79,9 @@ void TNewPointForm::reject() { done(mrCancel); }
 
 AnsiString TNewPointForm::GetElementName() const { return EditText(ui->ElementNameEdit); }
 
-TPoint TNewPointForm::GetPosition() const {
-  TPoint p;
-  ReadPointFromEdits(ui->XCoordEdit, ui->TCoordEdit, p);
-  return p;
-}
+TPoint TNewPointForm::GetPositionUnits() const { return ReadUnitsFromEdits(ui->XCoordEdit, ui->TCoordEdit, FDiagram); }
+
+TPoint TNewPointForm::GetPosition() const { return FDiagram.DiagramToUser(GetPositionUnits()); }
 
 TCoolingCurveKind TNewPointForm::GetCoolingCurve() const { return static_cast<TCoolingCurveKind>(CoolingCurveIndex()); }
 bool TNewPointForm::GetTwoPhases() const { return ui->TwoPhasesCheckBox->isChecked(); }

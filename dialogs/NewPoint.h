@@ -44,8 +44,11 @@ class TNewPointForm : public QDialog {
   // The checks in their order: 1 when all pass, 0 after the first failure has been shown.
   int CheckFields();
 
-  // The values after OK: texts as the diagram keeps them, coordinates as user values.
+  // The values after OK: texts as the diagram keeps them, coordinates in diagram units (each
+  // typed user value rounded to the nearest unit).
   AnsiString GetElementName() const;
+  TPoint GetPositionUnits() const;
+  // The same as whole user values (DiagramToUser of the units).
   TPoint GetPosition() const;
   TCoolingCurveKind GetCoolingCurve() const;
   bool GetTwoPhases() const;

@@ -53,9 +53,8 @@ void TMainForm::NewLineBtnClick() {
   if (!FDialogs.AskElement ||
       !FDialogs.AskElement(this, Diagram(), ekLine, QStringLiteral("Добавить линию"), nullptr, f))
     return;
-  Diagram().AddLine(FieldText(f.Name), Diagram().UserToDiagram(f.First), Diagram().UserToDiagram(f.Last),
-                    CurveKind(f.CoolingCurve), FieldText(f.MatterUnder), f.TwoPhases, f.Solidus,
-                    FieldText(f.AlloyFile));
+  Diagram().AddLine(FieldText(f.Name), f.First, f.Last, CurveKind(f.CoolingCurve), FieldText(f.MatterUnder),
+                    f.TwoPhases, f.Solidus, FieldText(f.AlloyFile));
 }
 
 void TMainForm::NewPointBtnClick() {
@@ -63,8 +62,8 @@ void TMainForm::NewPointBtnClick() {
   if (!FDialogs.AskElement ||
       !FDialogs.AskElement(this, Diagram(), ekPoint, QStringLiteral("Добавить точку"), nullptr, f))
     return;
-  Diagram().AddPoint(FieldText(f.Name), Diagram().UserToDiagram(f.First), CurveKind(f.CoolingCurve),
-                     FieldText(f.MatterUnder), f.TwoPhases, f.Solidus, FieldText(f.AlloyFile));
+  Diagram().AddPoint(FieldText(f.Name), f.First, CurveKind(f.CoolingCurve), FieldText(f.MatterUnder), f.TwoPhases,
+                     f.Solidus, FieldText(f.AlloyFile));
 }
 
 void TMainForm::NewMarkLineBtnClick() {
@@ -72,7 +71,7 @@ void TMainForm::NewMarkLineBtnClick() {
   if (!FDialogs.AskElement ||
       !FDialogs.AskElement(this, Diagram(), ekMarkLine, QStringLiteral("Добавить линию разметки"), nullptr, f))
     return;
-  Diagram().AddMarkLine(FieldText(f.Name), Diagram().UserToDiagram(f.First), Diagram().UserToDiagram(f.Last));
+  Diagram().AddMarkLine(FieldText(f.Name), f.First, f.Last);
 }
 
 void TMainForm::PropertiesBtnClick() {
@@ -94,11 +93,10 @@ void TMainForm::PropertiesBtnClick() {
 
 // One setter after the other: each that changes something is its own undo step and redraws.
 void TMainForm::ApplyElementFields(TDiagrElem* e, const TElementFields& f) {
-  const TDiagram& d = Diagram();
   e->SetName(FieldText(f.Name));
   if (auto* line = dynamic_cast<TDiagrMarkLine*>(e)) {
-    line->SetFirstVertex(d.UserToDiagram(f.First));
-    line->SetLastVertex(d.UserToDiagram(f.Last));
+    line->SetFirstVertex(f.First);
+    line->SetLastVertex(f.Last);
     if (auto* phaseLine = dynamic_cast<TDiagrLine*>(e); phaseLine && !e->IsMarkLine()) {
       // No item chosen: the dialog showed a kind of the file's own, which stays.
       if (IsCurveItem(f.CoolingCurve)) phaseLine->SetCoolingCurve(CurveKind(f.CoolingCurve));
@@ -108,7 +106,7 @@ void TMainForm::ApplyElementFields(TDiagrElem* e, const TElementFields& f) {
       phaseLine->SetAlloyFile(FieldText(f.AlloyFile));
     }
   } else if (auto* point = dynamic_cast<TDiagrPoint*>(e)) {
-    point->SetPosition(d.UserToDiagram(f.First));
+    point->SetPosition(f.First);
     if (IsCurveItem(f.CoolingCurve)) point->SetCoolingCurve(CurveKind(f.CoolingCurve));
     point->SetMatterUnder(FieldText(f.MatterUnder));
     point->SetTwoPhases(f.TwoPhases);
@@ -177,8 +175,8 @@ void TMainForm::InstallElementDialogs() {
         form.EditedLine = dynamic_cast<const TDiagrLine*>(edited);
         if (form.exec() == mrCancel) return false;
         f.Name = form.GetElementName();
-        f.First = form.GetFirstPoint();
-        f.Last = form.GetLastPoint();
+        f.First = form.GetFirstUnits();
+        f.Last = form.GetLastUnits();
         ReadPhaseFields(form, f);
         return true;
       }
@@ -188,7 +186,7 @@ void TMainForm::InstallElementDialogs() {
         form.EditedPoint = dynamic_cast<const TDiagrPoint*>(edited);
         if (form.exec() == mrCancel) return false;
         f.Name = form.GetElementName();
-        f.First = form.GetPosition();
+        f.First = form.GetPositionUnits();
         ReadPhaseFields(form, f);
         return true;
       }
@@ -198,8 +196,8 @@ void TMainForm::InstallElementDialogs() {
         form.EditedMarkLine = dynamic_cast<const TDiagrMarkLine*>(edited);
         if (form.exec() == mrCancel) return false;
         f.Name = form.GetElementName();
-        f.First = form.GetFirstPoint();
-        f.Last = form.GetLastPoint();
+        f.First = form.GetFirstUnits();
+        f.Last = form.GetLastUnits();
         return true;
       }
     }

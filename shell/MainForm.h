@@ -67,8 +67,9 @@ struct TNewDiagramFields {
   std::int32_t MaxT = 0;
 };
 
-// What an element dialog hands back: texts as the diagram keeps them, coordinates in user
-// values (X, T). A point's position is First.
+// What an element dialog hands back: texts as the diagram keeps them, coordinates in diagram
+// units (the dialog rounds the typed user values, decimals included). A point's position is
+// First.
 struct TElementFields {
   AnsiString Name;
   TPoint First{0, 0};

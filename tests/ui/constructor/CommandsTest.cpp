@@ -23,8 +23,9 @@ class CommandsTest : public ConstructorTest {
   static TElementFields LineFields() {
     TElementFields f;
     f.Name = "gamma";
-    f.First = TPoint{20, 1500};
-    f.Last = TPoint{70, 500};
+    // X 20, T 1500 and X 70, T 500 of the fixture's limits 0..100 and 0..2000.
+    f.First = TPoint{20000, 25000};
+    f.Last = TPoint{70000, 75000};
     f.CoolingCurve = cckStraight;
     f.MatterUnder = "L+B";
     f.TwoPhases = true;
@@ -61,7 +62,7 @@ TEST_P(NewElementTest, TheDialogsAnswerBecomesTheActiveElement) {
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->GetName(), "gamma");
   EXPECT_EQ(Edit("ElementNameEdit")->text(), QStringLiteral("gamma"));
-  // User values converted to diagram units.
+  // The dialog's diagram units as they came.
   if (c.Kind == ekPoint) {
     auto* p = dynamic_cast<TDiagrPoint*>(e);
     ASSERT_NE(p, nullptr);

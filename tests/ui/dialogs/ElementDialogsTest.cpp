@@ -393,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "ElementNameEdit"},
         CheckCase{"X empty", {{"XCoordEdit", ""}}, "Значение концентрации обозначено неправильно", 13, "XCoordEdit"},
         CheckCase{"X not a number",
-                  {{"XCoordEdit", "3,5"}},
+                  {{"XCoordEdit", "3;5"}},
                   "Значение концентрации обозначено неправильно",
                   13,
                   "XCoordEdit"},
