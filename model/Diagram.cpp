@@ -84,6 +84,7 @@ void TDiagram::ReadSettings() {
   HorizontalColor = static_cast<TColor>(ReadIniSetting(ini::HorizontalCoolingCurveColor));
   SegmentCount = ReadIniSetting(ini::QuantityOfCCSegments);
   LineThick = ReadIniSetting(ini::LineThick);
+  PlateausByLeverRule = ReadIniSetting(ini::CCPlateausByLeverRule) != 0;
   TFont font;
   SetIniSection(QStringLiteral("Picture_parameters"));
   font.Name = ReadIniString(QStringLiteral("CanvasFontName"), QStringLiteral("Ms Sans Serif"));

@@ -82,6 +82,8 @@ class TDiagram : public TDiagrElem {
   TColor GetHorizontalColor() const { return HorizontalColor; }
   TColor GetConvexColor() const { return ConvexColor; }
   std::int32_t GetLineThick() const { return LineThick; }
+  // The plateaus last by the lever rule, the other segments by their drop (ScanCoolingCurve).
+  bool GetPlateausByLeverRule() const { return PlateausByLeverRule; }
   TCanvasHint& GetCanvasHint() const { return *CanvasHint; }
   // The font of the texts drawn on the pictures; callers copy it.
   const TFont& GetCanvasFont() const;
@@ -236,6 +238,7 @@ class TDiagram : public TDiagrElem {
   TColor HorizontalColor = clRed;
   TColor ConvexColor = clBlue;
   std::int32_t LineThick = 3;
+  bool PlateausByLeverRule = false;
   std::unique_ptr<TCanvasHint> CanvasHint;
   // While ReadFileInBulk runs: the last element appended (still without hooks), null before
   // the first.

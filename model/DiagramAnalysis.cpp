@@ -706,13 +706,88 @@ TCoolingCurveKind RegionInfoIn(const TColumn& column, int y, AnsiString& Text, i
   return cckNone;
 }
 
+// The time axis by the lever rule; levels[k] is the level of vertex k in diagram units. A
+// plateau of share 1 takes half the width, so in one picture size the plateaus of different
+// alloys compare as their shares (the eutectic alloy's plateau lasts as long as its cooling
+// through the whole range); the other segments take the rest by their drop, so the curve
+// still spans the width. Each vertex is rounded once, from the sum of the widths before it.
+void LeverRuleTimeAxis(const TDiagram& diagram, int x, const std::vector<int>& levels, int width,
+                       TCoolingCurveScan& scan) {
+  const std::size_t n = scan.Kinds.size();
+  std::vector<double> widths(n, 0.0);
+  double shareSum = 0, dropSum = 0;
+  std::size_t cooling = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (scan.Kinds[i] == cckHorizontal) {
+      widths[i] = PlateauShare(diagram, {x, levels[i + 1]});
+      shareSum += widths[i];
+    } else {
+      const auto lower = std::clamp<std::int64_t>(levels[i], 0, DiagramUnits);
+      const auto upper = std::clamp<std::int64_t>(levels[i + 1], 0, DiagramUnits);
+      widths[i] = static_cast<double>(std::max<std::int64_t>(lower - upper, 0));
+      dropSum += widths[i];
+      ++cooling;
+    }
+  }
+  const double plateauWidth = width / 2.0 / std::max(1.0, shareSum);
+  const double coolingWidth = width - plateauWidth * shareSum;
+  double total = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (scan.Kinds[i] == cckHorizontal)
+      widths[i] *= plateauWidth;
+    else  // segments without any drop at all share the rest evenly
+      widths[i] = dropSum > 0 ? widths[i] * coolingWidth / dropSum : coolingWidth / static_cast<double>(cooling);
+    total += widths[i];
+  }
+  // Only plateaus, every one of share 0: the same width each, as without the setting.
+  if (!(total > 0)) {
+    std::fill(widths.begin(), widths.end(), 1.0);
+    total = static_cast<double>(n);
+  }
+  double before = 0;
+  scan.V[0].X = width;
+  for (std::size_t k = 1; k <= n; ++k) {
+    before += widths[k - 1];
+    int offset = 0;
+    if (!RoundToInt(k == n ? width : before * width / total, offset)) offset = width;
+    scan.V[k].X = Clamp32(static_cast<std::int64_t>(width) - offset);
+  }
+}
+
 }  // namespace
+
+double PlateauShare(const TDiagram& diagram, TPoint p) {
+  AnsiString above;
+  int level;
+  bool twoPhase = false;
+  diagram.GetRegionInfo(p, above, level, twoPhase);
+  if (!twoPhase || p.X < 0 || p.X > DiagramUnits) return 1.0;
+  // The ends of the two-phase region as the composition walk finds them.
+  ClearUpperVectors();
+  TLevelSearch search(diagram, p.Y);
+  const std::int64_t ra = static_cast<std::int64_t>(p.X) + 1, lb = static_cast<std::int64_t>(p.X) - 1;
+  const std::optional<int> xr = search.FirstNotTwoPhase(ra, std::max<std::int64_t>(ra, DiagramUnits), true);
+  if (!xr) return 1.0;
+  const std::optional<int> xl = search.FirstNotTwoPhase(std::min<std::int64_t>(lb, 0), lb, false);
+  if (!xl) return 1.0;
+  AnsiString tl, tr;
+  bool two = true;
+  diagram.GetRegionInfo({*xl, p.Y}, tl, level, two);
+  two = true;
+  diagram.GetRegionInfo({*xr, p.Y}, tr, level, two);
+  const double left = (static_cast<double>(*xr) - p.X) / (static_cast<double>(*xr) - *xl);
+  double share = 0;
+  if (tl == "L") share += left;
+  if (tr == "L") share += 1 - left;
+  return tl == "L" || tr == "L" ? share : 1.0;
+}
 
 TCoolingCurveScan ScanCoolingCurve(const TDiagram& diagram, int x, int width, int height) {
   TCoolingCurveScan scan;
   scan.V.push_back({width, height});
   // Each query starts at the level the previous one reported.
   int level = DiagramUnits + 1;
+  std::vector<int> levels{level};
   const TColumn column = ColumnAt(diagram, x);
   do {
     AnsiString text;
@@ -721,6 +796,7 @@ TCoolingCurveScan ScanCoolingCurve(const TDiagram& diagram, int x, int width, in
     const int i = static_cast<int>(scan.Kinds.size());
     scan.Kinds.push_back(kind);
     scan.Texts.push_back(std::move(text));
+    levels.push_back(level);
     scan.V.push_back({0, Clamp32(RoundDiv(static_cast<std::int64_t>(level) * height, DiagramUnits))});
     if (kind == cckHorizontal) {
       // The plateau is exactly flat.
@@ -729,6 +805,10 @@ TCoolingCurveScan ScanCoolingCurve(const TDiagram& diagram, int x, int width, in
     }
   } while (level > 0 && scan.Kinds.size() < MaxCoolingCurveSegments);
 
+  if (diagram.GetPlateausByLeverRule()) {
+    LeverRuleTimeAxis(diagram, x, levels, width, scan);
+    return scan;
+  }
   // Every segment takes the same width; the first may start a little left of the picture.
   const auto n = static_cast<std::int64_t>(scan.Kinds.size());
   const std::int64_t step = RoundDiv(width, n);

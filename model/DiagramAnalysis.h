@@ -22,8 +22,17 @@ struct TCoolingCurveScan {
 };
 
 // The segments of the curve of the alloy at abscissa x (diagram units) for a curve picture of
-// width x height pixels: scanned upwards from just below the bottom edge.
+// width x height pixels: scanned upwards from just below the bottom edge. Every segment takes
+// the same width, or, with the diagram's GetPlateausByLeverRule, a plateau takes its
+// PlateauShare of half the width (the plateaus of one curve together at most half) and the
+// other segments share the rest by their temperature drop; the curve then spans 0..width.
 TCoolingCurveScan ScanCoolingCurve(const TDiagram& diagram, int x, int width, int height);
+
+// The share (0..1) of the alloy at p (diagram units) that transforms at a plateau whose upper
+// level is p.Y: the lever-rule share of the liquid "L" in the region there. A single-phase
+// region transforms whole (1); so does a two-phase one without "L" among its two phases, not
+// closed within the diagram's width, or at an abscissa outside it, where no share can be told.
+double PlateauShare(const TDiagram& diagram, TPoint p);
 
 // The points an arc from e to s passes through, after the pen was moved to e (s last); false
 // on an arithmetic fault, with the points computed before it in points.

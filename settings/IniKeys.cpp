@@ -10,7 +10,7 @@ namespace eg {
 
 namespace {
 
-const std::array<const TIniIntKey*, 18> gKeys = {
+const std::array<const TIniIntKey*, 19> gKeys = {
     &ini::ElementsUndoMaxCount,
     &ini::ActiveColor,
     &ini::InactiveColor,
@@ -29,6 +29,7 @@ const std::array<const TIniIntKey*, 18> gKeys = {
     &ini::CanvasFontCharset,
     &ini::PointSizeInPercents,
     &ini::QuantityOfCCSegments,
+    &ini::CCPlateausByLeverRule,
 };
 
 // The stored integer, or nothing (with the stored text) when it is none.

@@ -40,6 +40,8 @@ inline constexpr TIniIntKey CanvasFontStyle{"Picture_parameters", "CanvasFontSty
 inline constexpr TIniIntKey CanvasFontCharset{"Picture_parameters", "CanvasFontCharset", 1, 0, 255};
 inline constexpr TIniIntKey PointSizeInPercents{"Elements_and_Cooling_Curves", "PointSizeInPercents", 5, 1, 15};
 inline constexpr TIniIntKey QuantityOfCCSegments{"Elements_and_Cooling_Curves", "QuantityOfCCSegments", 10, 5, 50};
+// 1: the plateaus of a cooling curve last by the lever rule, the other segments by their drop.
+inline constexpr TIniIntKey CCPlateausByLeverRule{"Elements_and_Cooling_Curves", "CCPlateausByLeverRule", 0, 0, 1};
 }  // namespace ini
 
 // The whole table, in the order of the settings file's sections.

@@ -61,6 +61,8 @@ TEST_F(IniKeysTest, TheDefaultsAreThoseOfTheReaders) {
   EXPECT_EQ(ini::ActiveColor.Default, 255);
   EXPECT_EQ(ini::ConvexityCoolingCurveColor.Default, 0xFF0000);
   EXPECT_EQ(ini::CanvasFontSize.Default, 8);
+  // The plateaus keep the equal widths of every segment unless asked.
+  EXPECT_EQ(ini::CCPlateausByLeverRule.Default, 0);
 }
 
 struct TRangeCase {
@@ -99,7 +101,10 @@ INSTANTIATE_TEST_SUITE_P(Values, IniKeyRangeTest,
                              TRangeCase{"FontSizeThatOverflowed", ini::CanvasFontSize, 1610612736, 1638},
                              TRangeCase{"FontSizeNegative", ini::CanvasFontSize, INT_MIN, 1},
                              TRangeCase{"FontStyleBitsAsStored", ini::CanvasFontStyle, 0x7FFFFFF1, 0x7FFFFFF1},
-                             TRangeCase{"CharsetBeyondAByte", ini::CanvasFontCharset, 1000, 255}),
+                             TRangeCase{"CharsetBeyondAByte", ini::CanvasFontCharset, 1000, 255},
+                             TRangeCase{"LeverRuleOn", ini::CCPlateausByLeverRule, 1, 1},
+                             TRangeCase{"LeverRuleAnyOtherTrue", ini::CCPlateausByLeverRule, 7, 1},
+                             TRangeCase{"LeverRuleNegative", ini::CCPlateausByLeverRule, -1, 0}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
