@@ -330,6 +330,7 @@ constexpr TCommandRow ButtonCommands[] = {
     {"HorizontalColorBtn", &TMainForm::HorizontalColorBtnClick},
     {"CoordFontBtn", &TMainForm::CoordFontBtnClick},
     {"DefaultFileBtn", &TMainForm::DefaultFileBtnClick},
+    {"PlateausByLeverRuleCheckBox", &TMainForm::PlateausByLeverRuleCheckBoxClick},
 };
 
 // Number fields of the settings page: every change of their text.

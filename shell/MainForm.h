@@ -221,6 +221,7 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   void PointSizeSpinEditChange();
   void SegmentsCountSpinEditChange();
   void MaxUndoCountSpinEditChange();
+  void PlateausByLeverRuleCheckBoxClick();
   void CoordFontBtnClick();
   void DefaultFileBtnClick();
 

@@ -1,6 +1,7 @@
 // The settings page: every change is written to the settings file at once, and the diagram
 // then reloads its settings.
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QTextEdit>
 
@@ -57,6 +58,8 @@ void TMainForm::FillSettingsPage() {
     // The field clamps into its range; a changed text writes the clamped value back.
     row.Field->setValue(ReadIniSetting(row.Key));
   }
+  // Shown only: the box writes when the user clicks it.
+  ui->PlateausByLeverRuleCheckBox->setChecked(ReadIniSetting(ini::CCPlateausByLeverRule) != 0);
 }
 
 void TMainForm::SetSampleFont(const TFont& font) {
@@ -119,6 +122,17 @@ void TMainForm::SegmentsCountSpinEditChange() {
 // The undo depth applies to the elements made afterwards; nothing to reload.
 void TMainForm::MaxUndoCountSpinEditChange() {
   SpinEditChange(ui->MaxUndoCountSpinEdit, "Settings", "ElementsUndoMaxCount", false);
+}
+
+// A failed write puts the box back, so that it shows what the curves are drawn with.
+void TMainForm::PlateausByLeverRuleCheckBoxClick() {
+  QCheckBox* box = ui->PlateausByLeverRuleCheckBox;
+  SetIniSection(QLatin1String(ini::CCPlateausByLeverRule.Section));
+  if (!WriteIniInteger(QLatin1String(ini::CCPlateausByLeverRule.Key), box->isChecked() ? 1 : 0)) {
+    box->setChecked(!box->isChecked());
+    return;
+  }
+  if (FDiagram) FDiagram->ReadSettings();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // The settings page of the real window: every change goes to the settings file at once.
 
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -175,6 +176,54 @@ TEST_F(SettingsPageTest, FieldChangesReachTheDiagram) {
   Find<TSpinEdit>("MarkerSizeSpinEdit")->setValue(7);
   EXPECT_EQ(line->GetMarkerSize(), 7);
 }
+
+TEST_F(SettingsPageTest, PlateauBoxIsStoredAndReachesTheDiagram) {
+  QCheckBox* box = Find<QCheckBox>("PlateausByLeverRuleCheckBox");
+  EXPECT_EQ(box->text(), QStringLiteral("Длительность площадок по правилу отрезков"));
+  EXPECT_FALSE(box->isChecked());
+  EXPECT_FALSE(form->Diagram().GetPlateausByLeverRule());
+  box->click();
+  EXPECT_EQ(IniValue(QStringLiteral("Elements_and_Cooling_Curves/CCPlateausByLeverRule")), QStringLiteral("1"));
+  EXPECT_TRUE(form->Diagram().GetPlateausByLeverRule());
+  box->click();
+  EXPECT_EQ(IniValue(QStringLiteral("Elements_and_Cooling_Curves/CCPlateausByLeverRule")), QStringLiteral("0"));
+  EXPECT_FALSE(form->Diagram().GetPlateausByLeverRule());
+}
+
+// The box shows what the curves are drawn with: a write that fails puts it back.
+TEST_F(SettingsPageTest, AFailedPlateauWriteLeavesTheBoxAndTheDiagram) {
+  testing_only::SetIniFileName(dir.file(QStringLiteral("no/such/folder/EG.INI")));
+  QCheckBox* box = Find<QCheckBox>("PlateausByLeverRuleCheckBox");
+  box->click();
+  EXPECT_FALSE(box->isChecked());
+  EXPECT_FALSE(form->Diagram().GetPlateausByLeverRule());
+}
+
+struct TStoredPlateauCase {
+  const char* Name;
+  const char* Stored;
+  bool Checked;
+};
+
+class StoredPlateauTest : public ShellTest, public ::testing::WithParamInterface<TStoredPlateauCase> {};
+
+// The start shows the stored value and writes nothing back, so a missing key stays missing.
+TEST_P(StoredPlateauTest, TheStartShowsTheStoredValue) {
+  if (*GetParam().Stored)
+    WriteIni(QStringLiteral("[Elements_and_Cooling_Curves]\nCCPlateausByLeverRule=%1\n")
+                 .arg(QLatin1String(GetParam().Stored)));
+  Start();
+  EXPECT_EQ(Find<QCheckBox>("PlateausByLeverRuleCheckBox")->isChecked(), GetParam().Checked);
+  EXPECT_EQ(form->Diagram().GetPlateausByLeverRule(), GetParam().Checked);
+  EXPECT_EQ(IniValue(QStringLiteral("Elements_and_Cooling_Curves/CCPlateausByLeverRule")),
+            *GetParam().Stored ? QLatin1String(GetParam().Stored) : QStringLiteral("<none>"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, StoredPlateauTest,
+                         ::testing::Values(TStoredPlateauCase{"Missing", "", false},
+                                           TStoredPlateauCase{"Off", "0", false}, TStoredPlateauCase{"On", "1", true},
+                                           TStoredPlateauCase{"AboveOne", "5", true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ShellTest, StoredSegmentCountAboveTheDesignLimitIsCutAtTheNextStart) {
   WriteIni(QStringLiteral("[Elements_and_Cooling_Curves]\nQuantityOfCCSegments=40\n"));

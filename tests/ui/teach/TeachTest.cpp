@@ -2,12 +2,14 @@
 // by pixel against a second copy of the same diagram drawn on pictures of the same sizes.
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabBar>
 #include <algorithm>
 #include <optional>
 
@@ -15,6 +17,7 @@
 #include "canvas/Sights.h"
 #include "dialogs/CopyClp.h"
 #include "model/DiagrLine.h"
+#include "model/DiagramAnalysis.h"
 #include "support/ModalDriver.h"
 #include "support/WindowFixture.h"
 #include "text/Win1251.h"
@@ -145,6 +148,50 @@ class TeachTest : public WindowTest {
   std::unique_ptr<TDiagram> reference;
   TPicture referenceImage;
 };
+
+// The settings page's plateau box changes the next curve the teaching page draws; off again,
+// the curve is the one of before, pixel for pixel.
+TEST_F(TeachTest, ThePlateauBoxRedrawsTheCurveByTheLeverRule) {
+  // Under the eutectic, between the solid solution A and the eutectic composition.
+  const TPoint p = EutecticPixel;
+  const auto curveAt = [&] {
+    Find<QTabBar>("TabSet")->setCurrentIndex(0);
+    EXPECT_EQ(GetAppState(), asTeaching);
+    Click(p);
+    TPicture shown = curve->Picture();
+    InvertRow(shown, p.Y);  // the temperature line the release leaves
+    return shown;
+  };
+  const auto toggle = [&] {
+    Find<QTabBar>("TabSet")->setCurrentIndex(3);
+    ASSERT_EQ(GetAppState(), asSettings);
+    Find<QCheckBox>("PlateausByLeverRuleCheckBox")->click();
+    reference->ReadSettings();
+  };
+  const TPicture before = curveAt();
+  ASSERT_EQ(Differences(before, ReferenceCurve(p)), 0);
+  const std::optional<TRect> equalPlateau = ColourBox(before, clRed);
+  ASSERT_TRUE(equalPlateau.has_value());
+
+  toggle();
+  ASSERT_TRUE(reference->GetPlateausByLeverRule());
+  const TPicture on = curveAt();
+  EXPECT_EQ(Differences(on, ReferenceCurve(p)), 0);
+  EXPECT_GT(Differences(on, before), 100);
+  // Three quarters of the way from A (x 10000) to the eutectic composition (x 50000): its
+  // plateau takes that share of half the width instead of a third of the whole.
+  const std::optional<TRect> leverPlateau = ColourBox(on, clRed);
+  ASSERT_TRUE(leverPlateau.has_value());
+  const double share = PlateauShare(*reference, {PixelToDiagram(referenceImage, p).X, 59999});
+  EXPECT_NEAR(share, (PixelToDiagram(referenceImage, p).X - 10000) / 40000.0, 0.001);
+  const int width = curve->Picture().Width();
+  EXPECT_NEAR(leverPlateau->Right - leverPlateau->Left, share * width / 2 + 3, 2)
+      << "the plateau, with the pen of width 3 over its ends";
+  EXPECT_EQ(leverPlateau->Top, equalPlateau->Top);
+
+  toggle();
+  EXPECT_EQ(Differences(curveAt(), before), 0);
+}
 
 TEST_F(TeachTest, EnteringThePageDrawsTheDiagramAndClearsTheOtherPictures) {
   EXPECT_EQ(Differences(teach->Picture(), referenceImage), 0);
