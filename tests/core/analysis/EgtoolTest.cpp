@@ -136,6 +136,30 @@ TEST_F(Egtool, CurveListsSegmentsAndVertices) {
   EXPECT_EQ(segments[1].toObject()["text"].toString(), "L+A  ->  A+B");
 }
 
+// The curve's time axis follows the settings file, as the program's does: no option of its own.
+TEST_F(Egtool, CurveTimesThePlateausByTheLeverRuleOfTheSettings) {
+  const QString ini = dir_.file(QStringLiteral("lever.INI"));
+  {
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Elements_and_Cooling_Curves]\nCCPlateausByLeverRule=1\n");
+  }
+  const TRun plain = Run({"curve", file_, "94", "200"});
+  const TRun lever = Run({"curve", file_, "94", "200", "--settings", ini});
+  ASSERT_EQ(lever.status, 0) << lever.err.constData();
+  testing_only::SetIniFileName(ini);
+  auto d = Loaded();
+  ASSERT_TRUE(d->GetPlateausByLeverRule());
+  const TCoolingCurveScan scan = ScanCoolingCurve(*d, PixelToDiagram(picture_, {94, 200}).X, 201, 417);
+  const QJsonArray vertices = lever.Json()["vertices"].toArray();
+  ASSERT_EQ(vertices.size(), static_cast<int>(scan.V.size()));
+  for (int i = 0; i < vertices.size(); ++i) {
+    EXPECT_EQ(vertices[i].toArray()[0].toInt(), scan.V[i].X) << i;
+    EXPECT_EQ(vertices[i].toArray()[1].toInt(), scan.V[i].Y) << i;
+  }
+  EXPECT_NE(vertices, plain.Json()["vertices"].toArray());
+}
+
 TEST_F(Egtool, PicturesAreThoseOfTheModel) {
   auto d = Loaded();
   const QString diagramPng = dir_.file("d.png"), curvePng = dir_.file("c.png");
