@@ -122,11 +122,14 @@ class TeachTest : public WindowTest {
     return FromWin1251(text);
   }
   // The curve picture of the alloy under the pixel, as the model draws it.
+  // Drawn on a picture the fixture keeps: the reference diagram's hint stays on the picture it
+  // last wrote to, and a later ReadSettings restores the pixels under it there.
   TPicture ReferenceCurve(TPoint pixel) {
-    TPicture c(curve->Picture().Width(), curve->Picture().Height());
-    reference->DrawCoolingCurve(&c, pixel);
-    return c;
+    referenceCurve = TPicture(curve->Picture().Width(), curve->Picture().Height());
+    reference->DrawCoolingCurve(&referenceCurve, pixel);
+    return referenceCurve;
   }
+  TPicture referenceCurve;
   // Where a text of the window's hints lands when it fits (offsets 10 and 10), with room
   // for ink beyond the advance.
   TRect HintBox(TPoint anchor, const QString& text) const {
