@@ -16,6 +16,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,23 @@ namespace eg {
 class TDiagrLine;
 class TDiagrMarkLine;
 class TDiagrPoint;
+
+// The two ends of the lever rule's tie line through a two-phase point: on its level, the first
+// unit on either side where the two-phase region has ended (diagram units), and the phases
+// found there, named as the composition text names them.
+struct TTieLine {
+  TPoint Left{0, 0};
+  TPoint Right{0, 0};
+  AnsiString LeftPhase;
+  AnsiString RightPhase;
+};
+
+// What the lever rule gives at a point: the composition text ("100% A", "67% A / 33% B" or
+// "???") and, only with a text of two phases, the tie line behind it.
+struct TPhaseComposition {
+  AnsiString Text;
+  std::optional<TTieLine> TieLine;
+};
 
 class TDiagram : public TDiagrElem {
  public:
@@ -157,6 +175,8 @@ class TDiagram : public TDiagrElem {
   AnsiString PhaseNameAbove(TPoint P) const;
   TCoolingCurveKind GetRegionInfo(TPoint P, AnsiString& Text, int& Level, bool& TwoPhase) const;
   void GetPhaseComposition(TPoint P, AnsiString& Text) const;
+  // The same text, and in a two-phase region the tie line it was found from.
+  void GetPhaseComposition(TPoint P, TPhaseComposition& Result) const;
   // The cooling curve of the alloy under pixel Q of the diagram's picture.
   void DrawCoolingCurve(TPicture* Picture, TPoint Q);
 

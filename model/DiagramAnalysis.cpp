@@ -23,6 +23,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -831,6 +832,16 @@ TCoolingCurveKind TDiagram::GetRegionInfo(TPoint P, AnsiString& Text, int& Level
 }
 
 void TDiagram::GetPhaseComposition(TPoint P, AnsiString& Text) const {
+  // A failing walk leaves "???" in Text, as it always has.
+  Text = "???";
+  TPhaseComposition c;
+  GetPhaseComposition(P, c);
+  Text = std::move(c.Text);
+}
+
+void TDiagram::GetPhaseComposition(TPoint P, TPhaseComposition& Result) const {
+  Result = TPhaseComposition{};
+  AnsiString& Text = Result.Text;
   Text = "???";
   AnsiString t0;
   int level;
@@ -871,6 +882,7 @@ void TDiagram::GetPhaseComposition(TPoint P, AnsiString& Text) const {
     tr += "2";
   }
   Text = std::to_string(n) + "% " + tl + " / " + std::to_string(100LL - n) + "% " + tr;
+  Result.TieLine = TTieLine{{*xl, P.Y}, {*xr, P.Y}, std::move(tl), std::move(tr)};
 }
 
 void TDiagram::DrawCoolingCurve(TPicture* Picture, TPoint Q) {
