@@ -200,4 +200,16 @@ QString PointerReadout(const TDiagram& diagram, const TPicture& picture, TPoint 
   return text + QStringLiteral("   T = ") + FixedText(t, dt, locale) + QStringLiteral(" °C");
 }
 
+QString ConcentrationText(const TDiagram& diagram, int x, const QLocale& locale) {
+  const std::int64_t rx = HeldRange(diagram.GetMinX(), diagram.GetMaxX());
+  // Held within a thousand diagram widths, so that the product stays in 64 bits whatever the
+  // limits; no point of a picture lies that far out.
+  const std::int64_t u = std::clamp<std::int64_t>(x, -1000LL * DiagramUnits, 1000LL * DiagramUnits);
+  const std::int64_t tenths = diagram.GetMinX() * std::int64_t{10} + RoundDiv(u * rx, DiagramUnits / 10);
+  const QString name = SubstanceName(diagram.GetSubstanceB());
+  QString text = FixedText(tenths, 1, locale) + QStringLiteral(" %");
+  if (!name.isEmpty()) text += QLatin1Char(' ') + name;
+  return text;
+}
+
 }  // namespace eg

@@ -101,4 +101,8 @@ int ReadoutDecimals(double range, int size);
 QString PointerReadout(const TDiagram& diagram, const TPicture& picture, TPoint pixel,
                        const QLocale& locale = QLocale());
 
+// The concentration at diagram unit x as the user reads it, always with one decimal: "11,7 % Sn"
+// ("11,7 %" when the right-hand substance has no name). Converted as PointerReadout converts.
+QString ConcentrationText(const TDiagram& diagram, int x, const QLocale& locale = QLocale());
+
 }  // namespace eg

@@ -3,6 +3,7 @@
 #include "canvas/Picture.h"
 #include "model/DiagrElem.h"
 #include "model/Diagram.h"
+#include "session/Axes.h"
 #include "text/Win1251.h"
 
 namespace eg {
@@ -17,12 +18,21 @@ TProbeReading TTeachingProbe::Read(const TDiagram& diagram, const TPicture& pict
   return r;
 }
 
-TProbeComposition TTeachingProbe::Composition(const TDiagram& diagram, const TPicture& picture, TPoint pixel) {
-  AnsiString text;
+TProbeComposition TTeachingProbe::Composition(const TDiagram& diagram, const TPicture& picture, TPoint pixel,
+                                              const QLocale& locale) {
+  TPhaseComposition result;
   // The same conversion: the composition depends on the shown size only through it.
-  diagram.GetPhaseComposition(PixelToDiagram(picture, pixel), text);
+  diagram.GetPhaseComposition(PixelToDiagram(picture, pixel), result);
   TProbeComposition c;
-  c.Text = FromWin1251(text);
+  c.Text = FromWin1251(result.Text);
+  if (const std::optional<TTieLine>& t = result.TieLine) {
+    // The line is drawn through the pressed pixel: the level's own row may round a pixel off.
+    c.TieLineLeft = TPoint{DiagramToPixel(picture, t->Left).X, pixel.Y};
+    c.TieLineRight = TPoint{DiagramToPixel(picture, t->Right).X, pixel.Y};
+    c.PhasesText = FromWin1251(t->LeftPhase) + QStringLiteral(": ") + ConcentrationText(diagram, t->Left.X, locale) +
+                   QStringLiteral("   ") + FromWin1251(t->RightPhase) + QStringLiteral(": ") +
+                   ConcentrationText(diagram, t->Right.X, locale);
+  }
   return c;
 }
 

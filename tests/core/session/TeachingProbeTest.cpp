@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <string>
 
 #include "SessionFixture.h"
@@ -41,8 +42,33 @@ TEST_P(ProbeRegions, ReadAndCompose) {
     const int right = parts[1].section(QLatin1Char('%'), 0, 0).toInt();
     EXPECT_EQ(left + right, 100) << comp.Text.toStdString();
   }
-  EXPECT_FALSE(comp.TieLineLeft.has_value());
-  EXPECT_FALSE(comp.TieLineRight.has_value());
+  // The tie line exactly where the model's lever rule found its ends, on the pixel's row.
+  TPhaseComposition model;
+  diagram->GetPhaseComposition(PixelToDiagram(picture, pixel), model);
+  EXPECT_EQ(comp.TieLineLeft.has_value(), c.TwoPhase);
+  EXPECT_EQ(comp.TieLineRight.has_value(), c.TwoPhase);
+  EXPECT_EQ(comp.PhasesText.isEmpty(), !c.TwoPhase);
+  if (!c.TwoPhase || !model.TieLine) return;
+  EXPECT_EQ(*comp.TieLineLeft, (TPoint{DiagramToPixel(picture, model.TieLine->Left).X, pixel.Y}));
+  EXPECT_EQ(*comp.TieLineRight, (TPoint{DiagramToPixel(picture, model.TieLine->Right).X, pixel.Y}));
+  EXPECT_LT(comp.TieLineLeft->X, pixel.X);
+  EXPECT_GT(comp.TieLineRight->X, pixel.X);
+}
+
+// The phases named as the composition text names them, each with its concentration of the
+// right-hand substance in the locale's notation.
+TEST_F(SessionTest, PhaseCompositionsInTheDiagramsUnits) {
+  // Row 208 lies at level 49880 (PixelToDiagram); there the solidus of A meets it at x 7470
+  // and the liquid begins at 37351, just past the liquidus at 37350.
+  const TPoint pixel = Pixel(InLA);
+  ASSERT_EQ(PixelToDiagram(picture, pixel).Y, 49880);
+  const QLocale russian(QLocale::Russian, QLocale::Russia);
+  const TProbeComposition comp = TTeachingProbe::Composition(*diagram, picture, pixel, russian);
+  EXPECT_EQ(comp.PhasesText, QStringLiteral("A: 7,5 % B   L: 37,4 % B"));
+  EXPECT_EQ(TTeachingProbe::Composition(*diagram, picture, pixel, QLocale::c()).PhasesText,
+            QStringLiteral("A: 7.5 % B   L: 37.4 % B"));
+  EXPECT_TRUE(comp.Text.endsWith(QStringLiteral("% A / 42% L")) || comp.Text.endsWith(QStringLiteral("% A / 41% L")))
+      << comp.Text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Teaching, ProbeRegions,
