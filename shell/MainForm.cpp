@@ -167,6 +167,7 @@ TMainForm::~TMainForm() {
   if (AppStateHost() == this) SetAppStateHost(nullptr);
   if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
   FCanvasHint.reset();
+  FPhasesHint.reset();
   FDiagramSight.reset();
   FCurveSight.reset();
   FPercentsSight.reset();

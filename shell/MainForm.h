@@ -270,6 +270,10 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   // --- teaching (MainTeach.cpp)
   // Ends a teaching drag whose analysis failed, before the failure is reported.
   void AbortTeachDrag();
+  // The phase compositions of a release on a strip larger than designed, beside the fractions.
+  void ShowPhasesOnStrip(const QString& text);
+  // Takes the phase compositions of the last release off the status bar.
+  void ClearTieLineMessage();
 
   // --- exam (MainExam.cpp)
   void UpdateExamResult(bool finishing);
@@ -356,6 +360,10 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   std::unique_ptr<TSight> FCurveSight;
   std::unique_ptr<THintSight> FDiagramSight;
   std::unique_ptr<TCanvasHint> FCanvasHint;
+  // The phase compositions on a grown strip, and the status-bar message of the last release
+  // (empty when it is not shown).
+  std::unique_ptr<TCanvasHint> FPhasesHint;
+  QString FTieLineMessage;
   TColor FSavedHintColor = clWhite;
   std::function<void(QAction*)> FElementItemClick;
 };

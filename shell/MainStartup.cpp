@@ -61,6 +61,7 @@ void TMainForm::FormCreate() {
   FCanvasHint = std::make_unique<TCanvasHint>();
   FCanvasHint->SetOffsetX(10);
   FCanvasHint->SetOffsetY(10);
+  FPhasesHint = std::make_unique<TCanvasHint>();
   FDiagramSight->Hint().SetOffsetX(10);
   FDiagramSight->Hint().SetOffsetY(10);
 

@@ -147,6 +147,7 @@ void TMainForm::ApplyStateActions(TAppState state) {
         FDiagram->DeselectElement(FDiagram->GetActiveElement());
         FDiagram->Draw(&ui->TeachImage->Picture());
       }
+      ClearTieLineMessage();
       ClearImage(ui->TeachCoolingCurveImage->Picture());
       ClearImage(ui->TeachPercentsImage->Picture());
       if (FDiagram) {

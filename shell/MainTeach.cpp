@@ -1,8 +1,11 @@
 // The teaching page: the cooling curve, the region and the phase composition under the mouse.
 // TTeachingProbe answers what they are; this file draws them and the markers.
 
+#include <QStatusBar>
 #include <QToolTip>
 #include <algorithm>
+#include <exception>
+#include <optional>
 
 #include "canvas/Globals.h"
 #include "canvas/Sights.h"
@@ -14,6 +17,35 @@
 #include "ui_MainForm.h"
 
 namespace eg {
+
+namespace {
+
+// Half the height of the upright marks at the tie line's ends.
+constexpr int TieLineMarkHalf = 4;
+
+// The tie line from one end to the other, both included, with an upright mark at each end.
+// Copy mode with the canvas pen kept, as the cross is drawn: the next drawing of the diagram
+// takes it away.
+void DrawTieLine(TPicture& image, TPoint left, TPoint right) {
+  const TPen saved = image.Pen();
+  image.Pen() = TPen{clBlack, 1, TPenStyle::Solid, TPenMode::Copy};
+  image.MoveTo(left.X, left.Y);
+  image.LineTo(right.X + 1, right.Y);
+  const int half = image.Scaled(TieLineMarkHalf);
+  for (const TPoint end : {left, right}) {
+    image.MoveTo(end.X, end.Y - half);
+    image.LineTo(end.X, end.Y + half + 1);
+  }
+  image.Pen() = saved;
+}
+
+}  // namespace
+
+void TMainForm::ClearTieLineMessage() {
+  // Only our own message: a hint shown since then stays.
+  if (!FTieLineMessage.isEmpty() && statusBar()->currentMessage() == FTieLineMessage) statusBar()->clearMessage();
+  FTieLineMessage.clear();
+}
 
 void TMainForm::TeachImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers /*shift*/, int x, int y) {
   QToolTip::hideText();
@@ -45,6 +77,7 @@ void TMainForm::TeachImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifier
     TPicture& curve = ui->TeachCoolingCurveImage->Picture();
     ClearImage(strip);
     Diagram().Draw(&image);
+    ClearTieLineMessage();
     // A second press without a release (a lost release) must not nest the capture.
     if (!FDragging) CaptureCursor(ui->TeachImage);
     FDragging = true;
@@ -91,18 +124,35 @@ void TMainForm::TeachImageMouseUp(Qt::MouseButton /*button*/, Qt::KeyboardModifi
     // Removing the cross-hair before the redraw leaves the same pixels, but the marker no
     // longer believes it is painted, so nobody later moves it over this picture.
     FDiagramSight->Hide();
+    // The composition comes first, so that its tie line lies under the cross and the region
+    // text; an analysis that fails is reported once they are drawn, as it always was.
+    std::optional<TProbeComposition> composition;
+    std::exception_ptr failure;
+    try {
+      composition = TTeachingProbe::Composition(Diagram(), image, TPoint{x, y});
+    } catch (...) {
+      failure = std::current_exception();
+    }
     Diagram().Draw(&image);
+    if (composition && composition->TieLineLeft && composition->TieLineRight)
+      DrawTieLine(image, *composition->TieLineLeft, *composition->TieLineRight);
     DrawCross(image, image.Scaled(25), clBlack, x, y);
     const int h = strip.Height();
     DrawCross(strip, h, clBlack, x, h / 2);
     FDiagramSight->Hint().Repaint();
+    if (failure) std::rethrow_exception(failure);
 
-    const QString s = TTeachingProbe::Composition(Diagram(), image, TPoint{x, y}).Text;
+    const QString& s = composition->Text;
     FCanvasHint->SetImage(&strip);
     const int left = x - FCanvasHint->TextWidth(s) / 2;
     const int top = (h - FCanvasHint->TextHeight(s)) / 2;
     FCanvasHint->Show(&strip, left - strip.Scaled(FCanvasHint->OffsetX()), top - strip.Scaled(FCanvasHint->OffsetY()),
                       s);
+    if (!composition->PhasesText.isEmpty()) {
+      FTieLineMessage = composition->PhasesText;
+      statusBar()->showMessage(FTieLineMessage);
+      ShowPhasesOnStrip(FTieLineMessage);
+    }
     // The curve keeps its line at the release temperature.
   }
 }
@@ -120,7 +170,25 @@ void TMainForm::AbortTeachDrag() {
   SetScreenCursor(Qt::ArrowCursor);
 }
 
+void TMainForm::ShowPhasesOnStrip(const QString& text) {
+  // The designed strip has no room beside the fractions; a larger one has, on one side or
+  // the other of them. Where neither side holds it, the status bar alone shows it.
+  const TImageView* view = ui->TeachPercentsImage;
+  TPicture& strip = ui->TeachPercentsImage->Picture();
+  const QSize designed = view->property("pictureSize").toSize();
+  if (strip.Width() <= designed.width() && strip.Height() <= designed.height()) return;
+  const TRect& fractions = FCanvasHint->Rect();
+  FPhasesHint->SetImage(&strip);
+  const int width = FPhasesHint->TextWidth(text);
+  const int gap = FPhasesHint->TextWidth(QStringLiteral("   "));
+  int left = fractions.Right + gap;
+  if (left + width > strip.Width()) left = fractions.Left - gap - width;
+  if (left < 0) return;
+  FPhasesHint->Show(&strip, left, fractions.Top, text);
+}
+
 void TMainForm::TeachRepaintBtnClick() {
+  ClearTieLineMessage();
   Diagram().Draw(&ui->TeachImage->Picture());
   ClearImage(ui->TeachPercentsImage->Picture());
   ClearImage(ui->TeachCoolingCurveImage->Picture());

@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "canvas/Globals.h"
 #include "canvas/Sights.h"
@@ -138,11 +140,28 @@ class TeachTest : public WindowTest {
                        anchor.Y + 10 + measure.TextHeight(text)},
                  3);
   }
+  // The ends of the tie line a release at the pixel draws, as the model finds them (pixels
+  // of the teaching picture, on the pixel's row); nullopt in a single-phase region.
+  std::optional<std::pair<TPoint, TPoint>> TieLine(TPoint pixel) const {
+    TPhaseComposition c;
+    reference->GetPhaseComposition(PixelToDiagram(referenceImage, pixel), c);
+    if (!c.TieLine) return std::nullopt;
+    return std::pair{TPoint{DiagramToPixel(referenceImage, c.TieLine->Left).X, pixel.Y},
+                     TPoint{DiagramToPixel(referenceImage, c.TieLine->Right).X, pixel.Y}};
+  }
+  // The diagram after a release: the tie line in a two-phase region (a black row from end to
+  // end and an upright mark of 9 pixels at each end), and the permanent cross over it.
   TPicture ReferenceWithCross(TPoint at) const {
     TPicture p = referenceImage;
+    if (const auto tie = TieLine(at)) {
+      for (int x = tie->first.X; x <= tie->second.X; ++x) p.SetPixel(x, at.Y, clBlack);
+      for (const TPoint end : {tie->first, tie->second})
+        for (int y = at.Y - 4; y <= at.Y + 4; ++y) p.SetPixel(end.X, y, clBlack);
+    }
     DrawCross(p, 25, clBlack, at.X, at.Y);
     return p;
   }
+  QString StatusMessage() const { return form->statusBar()->currentMessage(); }
 
   QString file;
   TImageView* teach = nullptr;
@@ -273,6 +292,73 @@ TEST_F(TeachTest, ReleaseLeavesCrossRegionTextBarAndCompositionAndNoXorTrace) {
   EXPECT_EQ(Differences(s, expectedStrip, {Grown(*text, 2)}), 0);
   EXPECT_EQ(s.Pixel(p.X, 0), clBlack);
   EXPECT_EQ(s.Pixel(p.X, s.Height() - 2), clBlack);
+}
+
+// The russian notation of the program, whatever the machine's locale.
+class RussianLocale {
+ public:
+  RussianLocale() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+  ~RussianLocale() { QLocale::setDefault(saved_); }
+
+ private:
+  QLocale saved_;
+};
+
+TEST_F(TeachTest, TwoPhaseReleaseDrawsTheTieLineAndShowsThePhasesUntilTheNextPress) {
+  const RussianLocale russian;
+  const TPoint p = TwoPhasePixel;
+  Click(p);
+  // Row 208 is level 49880: the solid A there holds 7.47 % B, the liquid from 37.351 % on.
+  const auto tie = TieLine(p);
+  ASSERT_TRUE(tie.has_value());
+  EXPECT_EQ(tie->first, (TPoint{28, 208}));
+  EXPECT_EQ(tie->second, (TPoint{141, 208}));
+  EXPECT_EQ(Differences(teach->Picture(), ReferenceWithCross(p), {HintBox(p, RegionText(p))}), 0);
+  EXPECT_EQ(teach->Picture().Pixel(28, 204), clBlack) << "the mark at the left end";
+  EXPECT_EQ(teach->Picture().Pixel(141, 212), clBlack) << "the mark at the right end";
+  EXPECT_EQ(teach->Picture().Pixel(27, 208), referenceImage.Pixel(27, 208)) << "nothing beyond the ends";
+  EXPECT_EQ(teach->Picture().Pixel(142, 208), referenceImage.Pixel(142, 208));
+  EXPECT_EQ(StatusMessage(), QStringLiteral("A: 7,5 % B   L: 37,4 % B"));
+
+  // The next press draws the diagram anew: the tie line and the message go with the cross.
+  const TRect tieBox{27, p.Y - 5, 143, p.Y + 6};
+  Press(EutecticPixel);
+  EXPECT_EQ(DifferencesInside(teach->Picture(), referenceImage, tieBox), 0);
+  EXPECT_TRUE(StatusMessage().isEmpty()) << StatusMessage().toStdString();
+  Release({EutecticPixel.X, EutecticPixel.Y});
+  // Under the eutectic the tie line runs from the solid A to the solid B.
+  EXPECT_EQ(StatusMessage(), QStringLiteral("A: 10,0 % B   B: 90,0 % B"));
+  EXPECT_EQ(Differences(teach->Picture(), ReferenceWithCross(EutecticPixel),
+                        {HintBox(EutecticPixel, RegionText(EutecticPixel))}),
+            0);
+
+  // So does the repaint button.
+  Find<QAbstractButton>("TeachRepaintBtn")->click();
+  EXPECT_EQ(Differences(teach->Picture(), referenceImage), 0);
+  EXPECT_TRUE(StatusMessage().isEmpty());
+}
+
+TEST_F(TeachTest, SinglePhaseReleaseDrawsNothingExtra) {
+  for (const TPoint p : {LiquidPixel, TPoint{10, 300}}) {
+    SCOPED_TRACE(RegionText(p).toStdString());
+    ASSERT_FALSE(TieLine(p).has_value());
+    Click(p);
+    // Only the cross and the region text: the picture a release drew before there were tie lines.
+    TPicture expected = referenceImage;
+    DrawCross(expected, 25, clBlack, p.X, p.Y);
+    EXPECT_EQ(Differences(teach->Picture(), expected, {HintBox(p, RegionText(p))}), 0);
+    EXPECT_TRUE(StatusMessage().isEmpty()) << StatusMessage().toStdString();
+  }
+}
+
+// A hint the status bar shows since the release is not ours to take away.
+TEST_F(TeachTest, ThePressLeavesAHintShownSinceTheRelease) {
+  Click(TwoPhasePixel);
+  ASSERT_FALSE(StatusMessage().isEmpty());
+  form->statusBar()->showMessage(QStringLiteral("подсказка"));
+  Press(EutecticPixel);
+  EXPECT_EQ(StatusMessage(), QStringLiteral("подсказка"));
+  Release({EutecticPixel.X, EutecticPixel.Y});
 }
 
 TEST_F(TeachTest, LiquidRegionIsNamedLAndIsAllLiquid) {
