@@ -4,13 +4,18 @@
 // measured and checked against.
 
 #include <climits>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "model/Diagram.h"
 
 namespace eg::reference {
 
-inline AnsiString LiteralPhaseComposition(const TDiagram& d, TPoint p) {
+// ends: where given, the abscissae the walk stopped at when the text is one of two phases.
+inline AnsiString LiteralPhaseComposition(const TDiagram& d, TPoint p,
+                                          std::optional<std::pair<int, int>>* ends = nullptr) {
+  if (ends) ends->reset();
   AnsiString text = "???";
   AnsiString t0, tr, tl;
   int level;
@@ -40,6 +45,7 @@ inline AnsiString LiteralPhaseComposition(const TDiagram& d, TPoint p) {
     tl += "1";
     tr += "2";
   }
+  if (ends) *ends = std::pair{static_cast<int>(xl), static_cast<int>(xr)};
   return std::to_string(n) + "% " + tl + " / " + std::to_string(100LL - n) + "% " + tr;
 }
 

@@ -6,10 +6,12 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AnalysisFixture.h"
@@ -94,7 +96,7 @@ class RandomDiagram {
 };
 
 TEST_F(AnalysisTest, CompositionEqualsTheLiteralWalkOnRandomDiagrams) {
-  int twoPhaseProbes = 0, compared = 0, failures = 0, open = 0;
+  int twoPhaseProbes = 0, compared = 0, failures = 0, open = 0, tieLines = 0;
   for (unsigned seed = 1; seed <= 150; ++seed) {
     RandomDiagram gen(seed);
     auto d = gen.Make();
@@ -103,13 +105,27 @@ TEST_F(AnalysisTest, CompositionEqualsTheLiteralWalkOnRandomDiagrams) {
     if (gen.Chance(0.5)) d->Draw(&picture);
     for (int k = 0; k < 8; ++k) {
       const TPoint p = gen.Probe(*d);
-      const std::string expected = Outcome([&] { return reference::LiteralPhaseComposition(*d, p); });
+      std::optional<std::pair<int, int>> ends;
+      const std::string expected = Outcome([&] { return reference::LiteralPhaseComposition(*d, p, &ends); });
       const std::string actual = Outcome([&] {
         AnsiString text;
         d->GetPhaseComposition(p, text);
         return text;
       });
       ASSERT_EQ(actual, expected) << "seed " << seed << " probe (" << p.X << ", " << p.Y << ")";
+      // The tie line's ends are where the literal walk stopped, and only with a two-phase text.
+      TPhaseComposition result;
+      const std::string withEnds = Outcome([&] {
+        d->GetPhaseComposition(p, result);
+        return result.Text;
+      });
+      ASSERT_EQ(withEnds, expected) << "seed " << seed << " probe (" << p.X << ", " << p.Y << ")";
+      ASSERT_EQ(result.TieLine.has_value(), ends.has_value()) << "seed " << seed;
+      if (ends) {
+        EXPECT_EQ(result.TieLine->Left, (TPoint{ends->first, p.Y})) << "seed " << seed;
+        EXPECT_EQ(result.TieLine->Right, (TPoint{ends->second, p.Y})) << "seed " << seed;
+        ++tieLines;
+      }
       ++compared;
       if (expected.find("exception") != std::string::npos)
         ++failures;
@@ -122,6 +138,7 @@ TEST_F(AnalysisTest, CompositionEqualsTheLiteralWalkOnRandomDiagrams) {
   EXPECT_GT(twoPhaseProbes, compared / 10);
   EXPECT_GT(failures, 0);
   EXPECT_GT(open, 0);
+  EXPECT_GT(tieLines, compared / 10);
   std::printf("%d probes: %d two-phase, %d failing, %d open\n", compared, twoPhaseProbes, failures, open);
 }
 
@@ -311,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(Analysis, FarVertexTest, ::testing::ValuesIn(kFarCases)
 // Random diagrams whose lines now and then reach far outside the diagram or to the ends of
 // the 32-bit range.
 TEST_F(AnalysisTest, CompositionEqualsTheLiteralWalkWithFarVertices) {
-  int compared = 0, differentFromSingle = 0;
+  int compared = 0, differentFromSingle = 0, tieLines = 0;
   for (unsigned seed = 1; seed <= 40; ++seed) {
     RandomDiagram gen(seed * 7919);
     auto d = gen.Make();
@@ -330,18 +347,33 @@ TEST_F(AnalysisTest, CompositionEqualsTheLiteralWalkWithFarVertices) {
     if (gen.Chance(0.5)) d->Draw(&picture);
     for (int k = 0; k < 6; ++k) {
       const TPoint p = gen.Probe(*d);
-      const std::string expected = Outcome([&] { return reference::LiteralPhaseComposition(*d, p); });
+      std::optional<std::pair<int, int>> ends;
+      const std::string expected = Outcome([&] { return reference::LiteralPhaseComposition(*d, p, &ends); });
       const std::string actual = Outcome([&] {
         AnsiString text;
         d->GetPhaseComposition(p, text);
         return text;
       });
       ASSERT_EQ(actual, expected) << "seed " << seed << " probe (" << p.X << ", " << p.Y << ")";
+      // The tie line's ends are where the literal walk stopped, and only with a two-phase text.
+      TPhaseComposition result;
+      const std::string withEnds = Outcome([&] {
+        d->GetPhaseComposition(p, result);
+        return result.Text;
+      });
+      ASSERT_EQ(withEnds, expected) << "seed " << seed << " probe (" << p.X << ", " << p.Y << ")";
+      ASSERT_EQ(result.TieLine.has_value(), ends.has_value()) << "seed " << seed;
+      if (ends) {
+        EXPECT_EQ(result.TieLine->Left, (TPoint{ends->first, p.Y})) << "seed " << seed;
+        EXPECT_EQ(result.TieLine->Right, (TPoint{ends->second, p.Y})) << "seed " << seed;
+        ++tieLines;
+      }
       ++compared;
       if (expected.find("100% ") == std::string::npos) ++differentFromSingle;
     }
   }
   EXPECT_GT(differentFromSingle, compared / 10);
+  EXPECT_GT(tieLines, 0);
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -16,6 +18,7 @@
 #include "model/DiagrMarkLine.h"
 #include "model/Diagram.h"
 #include "model/DiagramAnalysis.h"
+#include "session/Axes.h"
 #include "settings/IniEx.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
@@ -190,6 +193,102 @@ INSTANTIATE_TEST_SUITE_P(
         TRegionCase{"Comp_liquidGamma", "intermediate-compound.kri", 85, 680, "L+C", V, "L", "C", -1},
         TRegionCase{"Comp_gamma", "intermediate-compound.kri", 98, 500, "C", C, "C", "", -1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct TTieLineCase {
+  const char* name;
+  const char* file;
+  double x, t;  // percent, degrees
+  // The phases at the ends and their compositions in percent of the right-hand substance,
+  // within tolerance: a textbook's values to the percent, the sample's own lines closer.
+  const char* left;
+  double leftX;
+  const char* right;
+  double rightX;
+  double tolerance;
+  const char* phases;  // the compositions as the teaching page writes them; nullptr: not checked
+};
+
+void PrintTo(const TTieLineCase& c, std::ostream* os) { *os << c.name; }
+
+class SampleTieLines : public ExamplesTest, public ::testing::WithParamInterface<TTieLineCase> {};
+
+// The other half of the lever rule: where the tie line through the alloy ends, and so what
+// each phase holds. The ends are those the fractions are computed from.
+TEST_P(SampleTieLines, EndsAndPhaseCompositionsAsInTheTextbook) {
+  const TTieLineCase& c = GetParam();
+  auto d = Load(c.file);
+  const TPoint p = At(*d, c.x, c.t);
+  TPhaseComposition composition;
+  d->GetPhaseComposition(p, composition);
+  AnsiString text;
+  d->GetPhaseComposition(p, text);
+  EXPECT_EQ(composition.Text, text) << "both forms give the same text";
+  ASSERT_TRUE(composition.TieLine.has_value()) << composition.Text;
+  const TTieLine& tie = *composition.TieLine;
+  EXPECT_EQ(tie.Left.Y, p.Y);
+  EXPECT_EQ(tie.Right.Y, p.Y);
+  EXPECT_EQ(tie.LeftPhase, c.left);
+  EXPECT_EQ(tie.RightPhase, c.right);
+  EXPECT_NEAR(tie.Left.X / 1000.0, c.leftX, c.tolerance);
+  EXPECT_NEAR(tie.Right.X / 1000.0, c.rightX, c.tolerance);
+  // The share of the left phase in the text is the lever rule over these very ends.
+  const double share = (tie.Right.X - p.X) * 100.0 / (tie.Right.X - tie.Left.X);
+  EXPECT_EQ(text.substr(0, text.find('%')), std::to_string(std::lround(share))) << text;
+  if (c.phases) {
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const QString phases = FromWin1251(tie.LeftPhase) + QStringLiteral(": ") +
+                           ConcentrationText(*d, tie.Left.X, russian) + QStringLiteral("   ") +
+                           FromWin1251(tie.RightPhase) + QStringLiteral(": ") +
+                           ConcentrationText(*d, tie.Right.X, russian);
+    EXPECT_EQ(phases, QString::fromUtf8(c.phases));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, SampleTieLines,
+    ::testing::Values(
+        // Copper - nickel at 1250 degrees: a liquid of 31.5 % Ni and a solid of 42.5 % Ni.
+        TTieLineCase{"CuNi_lens", "isomorphous-cu-ni.kri", 35, 1250, "L", 31.5, "A", 42.5, 1.0,
+                     "L: 31,5 % Ni   A: 42,5 % Ni"},
+        // Lead - tin at 150 degrees: alpha of about 11 % Sn, beta of 98 % Sn.
+        TTieLineCase{"PbSn_alphaBeta", "eutectic-pb-sn.kri", 40, 150, "A", 11, "B", 98, 1.0,
+                     "A: 11,7 % Sn   B: 98,1 % Sn"},
+        // Bismuth - cadmium: nothing dissolves, the solids are the pure metals.
+        TTieLineCase{"BiCd_solid", "eutectic-bi-cd.kri", 30, 120, "A", 0, "B", 100, 1.0, "A: 0,2 % Cd   B: 99,8 % Cd"},
+        // The other two-phase regions, against the sample's own lines.
+        TTieLineCase{"PbSn_liquidAlpha", "eutectic-pb-sn.kri", 40, 200, "A", 16.169, "L", 55.352, 0.1, nullptr},
+        TTieLineCase{"PbSn_liquidBeta", "eutectic-pb-sn.kri", 80, 195, "L", 72.039, "B", 98.278, 0.1, nullptr},
+        TTieLineCase{"BiCd_liquidBi", "eutectic-bi-cd.kri", 20, 180, "A", 0.25, "L", 30.155, 0.1, nullptr},
+        TTieLineCase{"BiCd_liquidCd", "eutectic-bi-cd.kri", 70, 200, "L", 52.425, "B", 99.75, 0.1, nullptr},
+        TTieLineCase{"Peri_liquidA", "peritectic.kri", 20, 1050, "A", 11.653, "L", 47.544, 0.1, nullptr},
+        TTieLineCase{"Peri_alphaBeta", "peritectic.kri", 25, 900, "A", 13.711, "B", 34.39, 0.1, nullptr},
+        TTieLineCase{"Peri_liquidB", "peritectic.kri", 50, 980, "B", 41.211, "L", 65.444, 0.1, nullptr},
+        TTieLineCase{"Comp_liquidA", "intermediate-compound.kri", 10, 600, "A", 2.833, "L", 10.289, 0.1, nullptr},
+        TTieLineCase{"Comp_alphaCompound", "intermediate-compound.kri", 20, 400, "A", 5.5, "B", 37.5, 0.1,
+                     "A: 5,5 % B   B: 37,5 % B"},
+        TTieLineCase{"Comp_liquidCompoundRight", "intermediate-compound.kri", 55, 700, "B", 42.214, "L", 65.354, 0.1,
+                     nullptr},
+        TTieLineCase{"Comp_compoundGamma", "intermediate-compound.kri", 60, 450, "B", 42.5, "C", 94, 0.1,
+                     "B: 42,5 % B   C: 94,0 % B"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A single-phase alloy has no tie line: the whole of it is the one phase.
+TEST_F(ExamplesTest, NoTieLineInASinglePhaseRegion) {
+  const struct {
+    const char* file;
+    double x, t;
+  } cases[] = {{"isomorphous-cu-ni.kri", 35, 1150}, {"isomorphous-cu-ni.kri", 35, 1300},
+               {"eutectic-pb-sn.kri", 10, 200},     {"eutectic-bi-cd.kri", 40, 200},
+               {"peritectic.kri", 50, 800},         {"intermediate-compound.kri", 40, 700}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.x) + " " + std::to_string(c.t));
+    auto d = Load(c.file);
+    TPhaseComposition composition;
+    d->GetPhaseComposition(At(*d, c.x, c.t), composition);
+    EXPECT_EQ(composition.Text.substr(0, 5), "100% ");
+    EXPECT_FALSE(composition.TieLine.has_value());
+  }
+}
 
 struct TCurveCase {
   const char* name;

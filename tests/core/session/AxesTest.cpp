@@ -292,6 +292,41 @@ INSTANTIATE_TEST_SUITE_P(
         TReadoutCase{"NoSubstance", true, 0, 100, 0, 400, "", 500, 400, {200, 250}, "X = 40,0 %   T = 150 °C"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+struct TConcentrationCase {
+  const char* Name;
+  bool Russian;
+  int MinX, MaxX;
+  const char* Right;  // UTF-8
+  int X;              // diagram units
+  const char* Text;   // UTF-8
+};
+
+class Concentration : public AxesTest, public ::testing::WithParamInterface<TConcentrationCase> {};
+
+TEST_P(Concentration, OneDecimalOfTheRightSubstance) {
+  const TConcentrationCase& c = GetParam();
+  MakeDiagram(c.MinX, c.MaxX, 0, 400, QString::fromUtf8(c.Right));
+  EXPECT_EQ(ConcentrationText(*diagram, c.X, c.Russian ? kRussian : kEnglish), QString::fromUtf8(c.Text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Axes, Concentration,
+    ::testing::Values(TConcentrationCase{"Russian", true, 0, 100, "Sn", 11684, "11,7 % Sn"},
+                      TConcentrationCase{"English", false, 0, 100, "Sn", 11684, "11.7 % Sn"},
+                      // A whole number keeps its decimal.
+                      TConcentrationCase{"Whole", true, 0, 100, "Sn", 90000, "90,0 % Sn"},
+                      // 116,5 and 117,5 tenths: halves to even, as the model rounds.
+                      TConcentrationCase{"HalfToEvenDown", true, 0, 100, "Sn", 11650, "11,6 % Sn"},
+                      TConcentrationCase{"HalfToEvenUp", true, 0, 100, "Sn", 11750, "11,8 % Sn"},
+                      TConcentrationCase{"OtherLimits", true, 20, 60, "Sn", 7500, "23,0 % Sn"},
+                      TConcentrationCase{"ReversedLimits", true, 100, 0, "Sn", 25000, "75,0 % Sn"},
+                      // Just left of the diagram: no minus on a zero.
+                      TConcentrationCase{"JustOutside", true, 0, 100, "Sn", -50, "0,0 % Sn"},
+                      TConcentrationCase{"FarOutside", true, 0, 100, "Sn", -2000000000, "-100000,0 % Sn"},
+                      TConcentrationCase{"CyrillicSubstance", true, 0, 100, "Олово", 40000, "40,0 % Олово"},
+                      TConcentrationCase{"NoSubstance", true, 0, 100, "", 40000, "40,0 %"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 // Without decimals the readout is the model's own DiagramToUser of the pixel's diagram units,
 // at every pixel of a coarse picture.
 TEST_F(AxesTest, WholeReadingsAreTheModelsUserValues) {
