@@ -190,17 +190,21 @@ int Info(const TDiagram& d) {
 }
 
 int Probe(const TDiagram& d, TPoint p) {
-  AnsiString text, composition;
+  AnsiString text;
   int level = -1;
   bool two = false;
   const TCoolingCurveKind kind = d.GetRegionInfo(p, text, level, two);
+  TPhaseComposition composition;
   d.GetPhaseComposition(p, composition);
   QJsonObject o;
   o["kind"] = static_cast<int>(kind);
   o["text"] = Text(text);
   o["level"] = level;
   o["twoPhase"] = two;
-  o["composition"] = Text(composition);
+  o["composition"] = Text(composition.Text);
+  // Only where the lever rule found both ends.
+  if (composition.TieLine)
+    o["tieLine"] = QJsonArray{PointJson(composition.TieLine->Left), PointJson(composition.TieLine->Right)};
   PrintJson(o);
   return kOk;
 }

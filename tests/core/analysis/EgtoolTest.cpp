@@ -9,12 +9,15 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <functional>
+#include <optional>
+#include <utility>
 #ifdef __unix__
 #include <sys/resource.h>
 #include <sys/stat.h>
 #endif
 
 #include "AnalysisFixture.h"
+#include "StraightEutectic.h"
 #include "bench/SampleDiagrams.h"
 #include "canvas/Picture.h"
 #include "model/DiagrLine.h"
@@ -114,6 +117,43 @@ TEST_F(Egtool, ProbeAnswersAsTheModel) {
     EXPECT_EQ(o["level"].toInt(), level);
     EXPECT_EQ(o["twoPhase"].toBool(), two);
     EXPECT_EQ(o["composition"].toString(), FromWin1251(composition));
+  }
+}
+
+// The tie line's ends in diagram units where the lever rule found them; no field where it
+// found none (one phase, or a region open at an edge). The other fields stay as they were.
+TEST_F(Egtool, ProbeGivesTheTieLineOfATwoPhaseRegion) {
+  TDiagram straight("Straight");
+  BuildStraightEutectic(straight);
+  // A region open at the right edge: no single phase to end the walk there.
+  straight.AddLine("open", {0, 90000}, {100000, 90000}, cckStraight, "C+D", true, false, "");
+  const QString path = dir_.file(QStringLiteral("straight.kri"));
+  ASSERT_TRUE(straight.SaveToFile(path));
+  const struct {
+    const char* name;
+    TPoint probe;
+    const char* composition;
+    std::optional<std::pair<TPoint, TPoint>> tieLine;
+  } cases[] = {
+      {"liquid and A", {20000, 50000}, "58% A / 42% L", std::pair{TPoint{7499, 50000}, TPoint{37500, 50000}}},
+      {"A and B", {30000, 80000}, "75% A / 25% B", std::pair{TPoint{10000, 80000}, TPoint{90000, 80000}}},
+      {"one phase", {2000, 50000}, "100% A", std::nullopt},
+      {"liquid", {50000, 10000}, "100% L", std::nullopt},
+      {"open", {50000, 95000}, "???", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TRun r = Run({"probe", path, QString::number(c.probe.X), QString::number(c.probe.Y)});
+    ASSERT_EQ(r.status, 0) << r.err.constData();
+    const QJsonObject o = r.Json();
+    EXPECT_EQ(o["composition"].toString(), QLatin1String(c.composition));
+    EXPECT_EQ(o.keys(), c.tieLine ? QStringList({"composition", "kind", "level", "text", "tieLine", "twoPhase"})
+                                  : QStringList({"composition", "kind", "level", "text", "twoPhase"}));
+    if (!c.tieLine) continue;
+    const QJsonArray ends = o["tieLine"].toArray();
+    ASSERT_EQ(ends.size(), 2);
+    EXPECT_EQ(ends[0].toArray(), (QJsonArray{c.tieLine->first.X, c.tieLine->first.Y}));
+    EXPECT_EQ(ends[1].toArray(), (QJsonArray{c.tieLine->second.X, c.tieLine->second.Y}));
   }
 }
 
