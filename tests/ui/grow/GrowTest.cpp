@@ -27,6 +27,8 @@ namespace eg {
 struct TMainFormTestAccess {
   static QString RegionHint(const TMainForm& f) { return f.FDiagramSight->Hint().Text(); }
   static QString CompositionHint(const TMainForm& f) { return f.FCanvasHint->Text(); }
+  static const TCanvasHint& CompositionCanvasHint(const TMainForm& f) { return *f.FCanvasHint; }
+  static const TCanvasHint& PhasesHint(const TMainForm& f) { return *f.FPhasesHint; }
   static void SaveWindowPlace(TMainForm& f) { f.SaveWindowPlace(); }
 };
 
@@ -165,6 +167,37 @@ TEST_P(GrowTeachTest, BackAtTheDefaultSizeThePageIsAsDesigned) {
   EXPECT_EQ(teach->geometry(), QRect(64, 8, 377, 417));
   EXPECT_EQ(View("TeachCoolingCurveImage")->geometry(), QRect(496, 8, 201, 417));
   EXPECT_EQ(Find<QWidget>("TeachHelpBtn")->geometry(), QRect(672, 430, 25, 25));
+}
+
+// On a strip larger than designed the phase compositions stand beside the fractions, on the
+// side with room, until the next press clears the strip.
+TEST_P(GrowTeachTest, AGrownStripShowsThePhasesBesideTheFractions) {
+  Grow(*form, GetParam().Factor);
+  const TPicture& strip = View("TeachPercentsImage")->Picture();
+  ASSERT_GT(strip.Height(), 25);
+  // In "L+A" near the left (room on the right) and in "L+B" near the right edge (room on the
+  // left only).
+  for (const TPoint units : {TPoint{20000, 50000}, TPoint{90000, 50000}}) {
+    SCOPED_TRACE(units.X);
+    const TPoint p = DiagramToPixel(teach->Picture(), units);
+    Mouse(teach, QEvent::MouseButtonPress, Qt::LeftButton, p);
+    Mouse(teach, QEvent::MouseButtonRelease, Qt::NoButton, p);
+    const TCanvasHint& phases = A::PhasesHint(*form);
+    const TRect fractions = A::CompositionCanvasHint(*form).Rect();
+    ASSERT_FALSE(form->statusBar()->currentMessage().isEmpty());
+    EXPECT_EQ(phases.Text(), form->statusBar()->currentMessage());
+    EXPECT_EQ(phases.Image(), &strip);
+    const TRect r = phases.Rect();
+    EXPECT_EQ(r.Top, fractions.Top);
+    EXPECT_TRUE(units.X < 50000 ? r.Left > fractions.Right : r.Right < fractions.Left) << r.Left << ".." << r.Right;
+    EXPECT_GE(r.Left, 0);
+    EXPECT_LE(r.Right, strip.Width());
+    EXPECT_EQ(strip.Pixel((r.Left + r.Right) / 2, r.Top), clYellow) << "written on the hint's background";
+
+    Mouse(teach, QEvent::MouseButtonPress, Qt::LeftButton, p);
+    EXPECT_NE(strip.Pixel((r.Left + r.Right) / 2, r.Top), clYellow) << "the press clears the strip";
+    Mouse(teach, QEvent::MouseButtonRelease, Qt::NoButton, p);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GrowTeachTest, testing::ValuesIn(GrowCases), GrowName);
