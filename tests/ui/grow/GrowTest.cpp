@@ -215,6 +215,11 @@ class GrowExamTest : public WindowTest, public testing::WithParamInterface<TGrow
     QDropEvent drop(q, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(exam, &drop);
   }
+  // The diagram point a drop aimed at units stands for: that of its pixel as shown.
+  TPoint DroppedAt(TPoint units) const {
+    const TPicture& image = View("ExamImage")->Picture();
+    return PixelToDiagram(image, DiagramToPixel(image, units));
+  }
   // The figure of the mark stands at the pixel of the diagram point, grown by the picture's
   // drawing scale: the inside of every stroke of the mark (a pixel whose neighbours share its
   // colour) keeps its colour at its scaled place, whatever the smoothing does at the edges.
@@ -242,8 +247,9 @@ class GrowExamTest : public WindowTest, public testing::WithParamInterface<TGrow
 
 TEST_P(GrowExamTest, DropsAtTheSameDiagramPointsAreJudgedAlikeAndTheirMarksSurviveAResize) {
   constexpr TPoint InLA{30000, 50000};  // "L+A", a convex curve
-  // Off the eutectic point's column, where the search meets the vertex at some sizes.
-  constexpr TPoint InAB{55000, 80000};  // "A+B", a straight one
+  // "A+B", a straight one. Off the eutectic point's x: where a pixel stands for x 50000
+  // exactly (an even width), the three lines meeting there tie and the first, "L+A", wins.
+  constexpr TPoint InAB{45000, 80000};
   Start(SaveDiagram(BuildEutectic));
   form->mmExamClick();
   Grow(*form, GetParam().Factor);
@@ -258,12 +264,16 @@ TEST_P(GrowExamTest, DropsAtTheSameDiagramPointsAreJudgedAlikeAndTheirMarksSurvi
   Drop("ConvexityImage", InAB);
   EXPECT_TRUE(MarkAt(InLA, "CurveOkImage"));
   EXPECT_TRUE(MarkAt(InAB, "CurveFailedImage"));
+  // A drop keeps the diagram point of its pixel at the grown size, a fraction of a grown
+  // pixel away from the point aimed at: at another size that point may fall on the
+  // neighbouring pixel of the aimed one's.
+  const TPoint keptLA = DroppedAt(InLA), keptAB = DroppedAt(InAB);
 
   // Back at the default size the marks are painted again where their points are now.
   Grow(*form, 1.0);
   EXPECT_EQ(View("ExamImage")->Picture().Width(), std::lround(461 * Ratio(View("ExamImage"))));
-  EXPECT_TRUE(MarkAt(InLA, "CurveOkImage"));
-  EXPECT_TRUE(MarkAt(InAB, "CurveFailedImage"));
+  EXPECT_TRUE(MarkAt(keptLA, "CurveOkImage"));
+  EXPECT_TRUE(MarkAt(keptAB, "CurveFailedImage"));
   // A drop at the default size after the resize is judged at the picture as shown.
   Drop("StraightImage", InAB);
   EXPECT_TRUE(MarkAt(InAB, "CurveOkImage"));
@@ -278,7 +288,10 @@ TEST_P(GrowConstructorTest, ADraggedPointStoresThePointTheShownSizeImplies) {
   QCoreApplication::processEvents();
   const TPicture& picture = Picture();
   ASSERT_GT(picture.Width(), 350 * Ratio(View("DiagramConstructorImage")));
-  EXPECT_EQ(picture.Width() * 280, picture.Height() * 350);
+  // One factor for both sides: the aspect ratio holds to a pixel (exactly only where the
+  // factor happens to give whole sides both ways).
+  EXPECT_LE(std::abs(picture.Width() * 280 - picture.Height() * 350), 350)
+      << picture.Width() << "x" << picture.Height();
   const TPoint from = DiagramToPixel(picture, Point("p1")->GetPosition());
   const TPoint to{from.X + 37, from.Y - 23};
   Click(from);  // activates
