@@ -66,6 +66,12 @@ TCandidate Previous(TCandidate c) {
 
 }  // namespace
 
+int TScaledLabelMetrics::Width(const QString& text) const {
+  return static_cast<int>(std::ceil(base_.Width(text) * scale_ - 1e-9));
+}
+
+int TScaledLabelMetrics::Height() const { return static_cast<int>(std::ceil(base_.Height() * scale_ - 1e-9)); }
+
 int AxisLabelGap(const TAxisLabelMetrics& metrics) { return std::max(2, (metrics.Height() + 1) / 2); }
 
 int ReadoutDecimals(double range, int size) { return size > 0 && range != 0 && std::abs(range) < size ? 1 : 0; }

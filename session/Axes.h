@@ -36,6 +36,20 @@ class TFontLabelMetrics : public TAxisLabelMetrics {
   QFontMetrics metrics_;
 };
 
+// Measures in the pixels of a picture that has more pixels than the widget showing it (a
+// high-density screen): the widget's metrics times the picture's pixels per widget pixel,
+// rounded up, so the ticks chosen on the picture keep their labels apart on the widget.
+class TScaledLabelMetrics : public TAxisLabelMetrics {
+ public:
+  TScaledLabelMetrics(const TAxisLabelMetrics& base, double scale) : base_(base), scale_(scale) {}
+  int Width(const QString& text) const override;
+  int Height() const override;
+
+ private:
+  const TAxisLabelMetrics& base_;
+  double scale_;
+};
+
 // The least room between two neighbouring labels along the axis: half a line of the font,
 // at least 2 pixels, so the gap grows with the font.
 int AxisLabelGap(const TAxisLabelMetrics& metrics);

@@ -204,6 +204,46 @@ INSTANTIATE_TEST_SUITE_P(Axes, AxisTicks,
                              TTickCase{"BelowZero", akTemperature, true, -273, 27, 417, 20, 0, -260, 20}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// A picture with more pixels than its widget (a high-density screen), measured in its own
+// pixels, keeps the ticks the widget's size would have, at the same places on the widget.
+TEST_F(AxesTest, AFinerPictureKeepsTheTicksOfItsWidget) {
+  struct {
+    const char* name;
+    TAxisKind kind;
+    double lo, hi;
+    int length;
+    bool crowdsUnscaled;  // whether the widget's own measure would pick a finer step
+  } const cases[] = {
+      {"0..100 %", akConcentration, 0, 100, 377, true},
+      {"20..60 %", akConcentration, 20, 60, 377, true},
+      {"0..6,67 %", akConcentration, 0, 6.67, 377, false},
+      {"100..1500 °C", akTemperature, 100, 1500, 417, true},
+  };
+  const TFixedMetrics inWidget;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool across = c.kind == akConcentration;
+    const TPicture widget(across ? c.length : 300, across ? 300 : c.length);
+    const TPicture fine(across ? 2 * c.length : 600, across ? 600 : 2 * c.length);
+    const TScaledLabelMetrics inPicture(inWidget, 2.0);
+    const TAxis shown = ScaleAxis(c.kind, c.lo, c.hi, widget, inWidget, kRussian);
+    const TAxis drawn = ScaleAxis(c.kind, c.lo, c.hi, fine, inPicture, kRussian);
+    EXPECT_DOUBLE_EQ(drawn.Step, shown.Step);
+    ASSERT_EQ(drawn.Ticks.size(), shown.Ticks.size());
+    for (std::size_t i = 0; i < shown.Ticks.size(); ++i) {
+      EXPECT_EQ(drawn.Ticks[i].Label, shown.Ticks[i].Label);
+      EXPECT_NEAR(drawn.Ticks[i].Pixel / 2.0, shown.Ticks[i].Pixel, 1.0) << shown.Ticks[i].Label.toStdString();
+    }
+    // Measured in the widget's pixels, the finer picture would crowd the widget with more
+    // ticks.
+    if (c.crowdsUnscaled) {
+      EXPECT_LT(ScaleAxis(c.kind, c.lo, c.hi, fine, inWidget, kRussian).Step, shown.Step);
+    }
+  }
+  EXPECT_EQ(TScaledLabelMetrics(inWidget, 1.5).Width(QStringLiteral("100")), 32);  // 21 * 1,5 rounded up
+  EXPECT_EQ(TScaledLabelMetrics(inWidget, 1.0).Height(), 12);
+}
+
 TEST_F(AxesTest, LabelsUseTheLocalesDecimalSeparator) {
   const TPicture picture(377, 300);
   const TFixedMetrics metrics;
