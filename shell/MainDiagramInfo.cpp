@@ -58,6 +58,8 @@ void TMainForm::DiagramChanged(TDiagrElem* /*sender*/) {
 void TMainForm::UpdateDiagramInfo() {
   if (!FDiagram) return;
   TDiagram& d = *FDiagram;
+  // The axes show the limits and the substances too.
+  UpdateAllAxes();
   ShowFieldText(ui->DiagramNameEdit, FromWin1251(d.GetName()));
   setWindowTitle(d.GetFileName().isEmpty() ? QStringLiteral("Eutectographics: (диаграмма не была сохранена в файл)")
                                            : QStringLiteral("Eutectographics: ") + d.GetFileName());

@@ -133,6 +133,16 @@ TMainForm::TMainForm(const QString& startDiagramFile, QWidget* parent)
   // first show lets it grow (see event()), so the default size is exactly the designed one.
   centralWidget()->setFixedSize(786, 504 - statusBar()->sizeHint().height());
   BuildLayouts();
+  // The pointer's readout keeps to the right of the status bar, so the hints on the left
+  // show as before, and the bar keeps its height when it shows.
+  const int barHeight = statusBar()->sizeHint().height();
+  FReadoutLabel = new QLabel(statusBar());
+  FReadoutLabel->setObjectName(QStringLiteral("ReadoutLabel"));
+  // Clear of the window's right edge (the bar has no size grip).
+  FReadoutLabel->setContentsMargins(0, 0, 4, 0);
+  statusBar()->addPermanentWidget(FReadoutLabel);
+  FReadoutLabel->hide();
+  statusBar()->setFixedHeight(barHeight);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -391,6 +401,19 @@ void TMainForm::ConnectHandlers() {
           Guarded([this](Qt::MouseButtons, Qt::KeyboardModifiers m, int x, int y) { TeachImageMouseMove(m, x, y); }));
   connect(ui->TeachImage, &TImageView::MouseUp, this, Guarded(this, &TMainForm::TeachImageMouseUp));
 
+  // The readout of every diagram picture, also while a button is held.
+  for (TImageView* v : {ui->TeachImage, ui->ExamImage, ui->DiagramConstructorImage}) {
+    connect(v, &TImageView::MouseMove, this,
+            Guarded([this, v](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) { ShowReadout(v, x, y); }));
+    connect(v, &TImageView::DragOver, this,
+            Guarded([this, v](QDragMoveEvent*, int x, int y) { ShowReadout(v, x, y); }));
+    connect(v, &TImageView::DragDrop, this, Guarded([this](QDropEvent*, int, int) { ClearReadout(); }));
+  }
+  connect(ui->Notebook, &QStackedWidget::currentChanged, this, Guarded([this](int page) {
+            ClearReadout();
+            UpdatePageAxes(page);
+          }));
+
   // Exam: the drop target and the fourteen drag sources.
   ui->ExamImage->setAcceptDrops(true);
   // Only the exam's own sources can be dragged here; where they may drop is asked at every move.
@@ -452,7 +475,10 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 
 bool TMainForm::FilterEvent(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Leave && qobject_cast<TImageView*>(watched)) {
+    ClearReadout();
     NotebookMouseMove();
+  } else if (event->type() == QEvent::DragLeave && qobject_cast<TImageView*>(watched)) {
+    ClearReadout();
   } else if (event->type() == QEvent::MouseMove) {
     for (int i = 0; i < ui->Notebook->count(); ++i)
       if (watched == ui->Notebook->widget(i)) NotebookMouseMove();

@@ -35,6 +35,7 @@
 #include "text/Win1251.h"
 
 class QAction;
+class QLabel;
 class QDragMoveEvent;
 class QDropEvent;
 class QKeyEvent;
@@ -47,7 +48,9 @@ class TMainForm;
 
 namespace eg {
 
+class TAxisView;
 class TCanvasHint;
+class TDesignedLayout;
 class TDiagram;
 class TDiagrElem;
 class THintSight;
@@ -292,6 +295,13 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   void AddFullScreenCommand();
   // A page whose pictures got a new size draws them anew at that size.
   void PagePicturesResized(int page);
+  // The axes beside a page's grown diagram picture (hidden while the page has no room for
+  // them), after its layout placed it and whenever the diagram's limits or names may change.
+  void UpdatePageAxes(int page);
+  void UpdateAllAxes();
+  // The pointer's place on a diagram picture in the status bar's right-hand label.
+  void ShowReadout(const TImageView* picture, int x, int y);
+  void ClearReadout();
   bool RestoreWindowPlace();
   void LetWindowGrow();
   void SaveWindowPlace();
@@ -343,6 +353,16 @@ class TMainForm : public QMainWindow, public TAppStateHost {
     TPoint Point;
   };
   std::vector<TExamMark> FExamMarks;
+  // A diagram picture's axes: the temperature on its left, the concentration under it.
+  struct TPageAxes {
+    int Page = -1;
+    TImageView* Picture = nullptr;
+    TDesignedLayout* Layout = nullptr;
+    TAxisView* Temperature = nullptr;
+    TAxisView* Concentration = nullptr;
+  };
+  std::vector<TPageAxes> FPageAxes;
+  QLabel* FReadoutLabel = nullptr;
   // The state full screen returns to.
   Qt::WindowStates FStateBeforeFullScreen = Qt::WindowNoState;
   bool FShown = false;

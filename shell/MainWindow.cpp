@@ -8,11 +8,16 @@
 //   as one group, by one factor (aspect ratios kept), from the group's top-left corner;
 // - every other control keeps its size and moves with the picture edge it sits next to: to
 //   the right of a picture with its right edge, below one with its lower edge
-//   (TDesignedLayout::AddAnchored), except the few named in PageAnchors below.
-// At the default size every control stands at its designed place, pixel for pixel.
+//   (TDesignedLayout::AddAnchored), except the few named in PageAnchors below;
+// - once the room is there, the diagram pictures of those pages get axes: bands open left of,
+//   above and below each (TDesignedLayout::AddBand), taken out of the growth, and a
+//   TAxisView in each band draws the ticks beside the picture, never into it.
+// At the default size every control stands at its designed place, pixel for pixel, and no
+// band is open.
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QStackedWidget>
@@ -27,6 +32,8 @@
 #include "canvas/widgets/ImageView.h"
 #include "dialogs/HandlerGuard.h"
 #include "model/Diagram.h"
+#include "session/Axes.h"
+#include "shell/AxisView.h"
 #include "shell/MainForm.h"
 #include "shell/WindowPlace.h"
 #include "ui_MainForm.h"
@@ -71,9 +78,23 @@ void TMainForm::BuildLayouts() {
       {pgExam, {ui->ExamImage}},
       {pgConstructor, {ui->DiagramConstructorImage, ui->CoolingCurveTestImage}},
   };
+  // The diagram pictures that get axes when grown, in the room of the page's font.
+  const std::pair<int, TImageView*> axes[] = {
+      {pgTeaching, ui->TeachImage},
+      {pgExam, ui->ExamImage},
+      {pgConstructor, ui->DiagramConstructorImage},
+  };
+  const QFontMetrics metrics(ui->Notebook->font());
   for (const auto& [index, pictures] : groups) {
     QWidget* p = ui->Notebook->widget(index);
     auto* layout = new TDesignedLayout(p, page);
+    for (const auto& [axesPage, picture] : axes) {
+      if (axesPage != index) continue;
+      const QRect r = picture->geometry();
+      layout->AddBand(true, r.x(), TAxisView::LeftRoom(metrics));
+      layout->AddBand(false, r.y(), TAxisView::TopRoom(metrics));
+      layout->AddBand(false, r.y() + r.height(), TAxisView::BottomRoom(metrics));
+    }
     for (TImageView* picture : pictures) layout->AddPicture(picture);
     for (QWidget* child : p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (std::find(pictures.begin(), pictures.end(), child) != pictures.end()) continue;
@@ -83,7 +104,67 @@ void TMainForm::BuildLayouts() {
           layout->AnchorY(child, p->findChild<QWidget*>(QLatin1String(row.Picture)), row.Edge);
     }
     layout->OnPicturesResized = [this, index = index] { GuardedCall([&] { PagePicturesResized(index); }); };
+    layout->OnLaidOut = [this, index = index] { GuardedCall([&] { UpdatePageAxes(index); }); };
+    for (const auto& [axesPage, picture] : axes) {
+      if (axesPage != index) continue;
+      // Made after the layout, which leaves them to UpdatePageAxes: they are no controls of
+      // the page's design.
+      TPageAxes a{index, picture, layout, new TAxisView(akTemperature, p), new TAxisView(akConcentration, p)};
+      a.Temperature->setObjectName(picture->objectName() + QStringLiteral("TemperatureAxis"));
+      a.Concentration->setObjectName(picture->objectName() + QStringLiteral("ConcentrationAxis"));
+      a.Temperature->hide();
+      a.Concentration->hide();
+      FPageAxes.push_back(a);
+    }
   }
+}
+
+void TMainForm::UpdatePageAxes(int page) {
+  if (FDestroying) return;
+  for (const TPageAxes& a : FPageAxes) {
+    if (a.Page != page) continue;
+    const TPicture& picture = a.Picture->Picture();
+    const QRect r = a.Picture->geometry();
+    const bool shown = FDiagram && a.Layout->BandsOpen() && picture.Width() > 0 && picture.Height() > 0 && !r.isEmpty();
+    a.Temperature->setVisible(shown);
+    a.Concentration->setVisible(shown);
+    if (!shown) continue;
+    // The ticks are chosen on the picture, so the labels are measured in its pixels, which
+    // may be finer than the view's.
+    const QFontMetrics font = a.Temperature->fontMetrics();
+    const TFontLabelMetrics inView(font);
+    const TScaledLabelMetrics down(inView, static_cast<double>(picture.Height()) / r.height());
+    const TScaledLabelMetrics across(inView, static_cast<double>(picture.Width()) / r.width());
+    const int left = TAxisView::LeftRoom(font);
+    const int top = TAxisView::TopRoom(font);
+    a.Temperature->setGeometry(r.x() - left, r.y() - top, left, r.height() + 2 * top);
+    a.Temperature->SetAxis(TemperatureAxis(Diagram(), picture, down), top, r.height(), picture.Height());
+    // The last label reaches half its width beyond the picture's right edge.
+    const TAxis c = ConcentrationAxis(Diagram(), picture, across);
+    int right = 1;
+    for (const TAxisTick& t : c.Ticks) right = std::max(right, font.horizontalAdvance(t.Label) / 2 + 2);
+    a.Concentration->setGeometry(r.x() - left, r.y() + r.height(), left + r.width() + right,
+                                 TAxisView::BottomRoom(font));
+    a.Concentration->SetAxis(c, left, r.width(), picture.Width());
+  }
+}
+
+void TMainForm::UpdateAllAxes() {
+  for (int page : {pgTeaching, pgExam, pgConstructor}) UpdatePageAxes(page);
+}
+
+// The views report the pointer in picture pixels, which is what the readout takes.
+void TMainForm::ShowReadout(const TImageView* picture, int x, int y) {
+  if (!FDiagram || !FReadoutLabel || FDestroying) return;
+  FReadoutLabel->setText(PointerReadout(Diagram(), picture->Picture(), TPoint{x, y}));
+  FReadoutLabel->show();
+}
+
+// Hidden while empty, so that the status bar at rest is the one without the readout.
+void TMainForm::ClearReadout() {
+  if (!FReadoutLabel) return;
+  FReadoutLabel->clear();
+  FReadoutLabel->hide();
 }
 
 void TMainForm::PagePicturesResized(int page) {

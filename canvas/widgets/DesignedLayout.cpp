@@ -121,6 +121,38 @@ QSize TDesignedLayout::sizeHint() const { return FDesignedSize; }
 
 QSize TDesignedLayout::minimumSize() const { return FDesignedSize; }
 
+void TDesignedLayout::AddBand(bool vertical, int at, int size) {
+  FBands.push_back(TBand{vertical, at, size});
+  invalidate();
+}
+
+bool TDesignedLayout::OpensBands(QSize size) const {
+  if (FBands.empty()) return false;
+  const QSize full = BaseSize(true);
+  return size.width() >= full.width() && size.height() >= full.height();
+}
+
+QPoint TDesignedLayout::BandShift(QPoint designed, bool open) const {
+  QPoint shift;
+  if (!open) return shift;
+  for (const TBand& b : FBands) {
+    if (b.Vertical && designed.x() >= b.At) shift.rx() += b.Size;
+    if (!b.Vertical && designed.y() >= b.At) shift.ry() += b.Size;
+  }
+  return shift;
+}
+
+QRect TDesignedLayout::Base(const QRect& designed, bool open) const {
+  return designed.translated(BandShift(designed.topLeft(), open));
+}
+
+QSize TDesignedLayout::BaseSize(bool open) const {
+  QSize s = FDesignedSize;
+  if (open)
+    for (const TBand& b : FBands) s += b.Vertical ? QSize(b.Size, 0) : QSize(0, b.Size);
+  return s;
+}
+
 QRect TDesignedLayout::Group() const {
   QRect g;
   for (const TEntry& e : FEntries)
@@ -128,29 +160,35 @@ QRect TDesignedLayout::Group() const {
   return g;
 }
 
-// The room beyond the designed size goes to the picture group; the factor that fits both
-// ways wins. Never below 1: a smaller size (before the first layout) shows the designed places.
+// The room beyond the designed size and the open bands goes to the picture group; the factor
+// that fits both ways wins. Never below 1: a smaller size (before the first layout) shows the
+// designed places.
 double TDesignedLayout::FactorFor(QSize size) const {
   const QRect g = Group();
   if (g.isEmpty()) return 1.0;
-  const double fx = static_cast<double>(g.width() + size.width() - FDesignedSize.width()) / g.width();
-  const double fy = static_cast<double>(g.height() + size.height() - FDesignedSize.height()) / g.height();
+  const QSize base = BaseSize(OpensBands(size));
+  const double fx = static_cast<double>(g.width() + size.width() - base.width()) / g.width();
+  const double fy = static_cast<double>(g.height() + size.height() - base.height()) / g.height();
   return std::max(1.0, std::min(fx, fy));
 }
 
 // Positions are scaled from the group's corner, sizes on their own; both rounded once, so
-// that factor 1 gives the designed rectangle exactly.
-QRect TDesignedLayout::ScaledRect(const QRect& designed, double factor) const {
+// that factor 1 gives the designed rectangle exactly. The open bands before a rectangle move
+// it by their own size: a band between two pictures (the axis under the teaching diagram,
+// above the composition strip) is no picture and does not grow.
+QRect TDesignedLayout::ScaledRect(const QRect& designed, double factor, bool open) const {
   const QPoint origin = Group().topLeft();
+  const QPoint shift = BandShift(designed.topLeft(), open);
   auto scale = [factor](int v) { return static_cast<int>(std::lround(v * factor)); };
-  return {origin.x() + scale(designed.x() - origin.x()), origin.y() + scale(designed.y() - origin.y()),
-          scale(designed.width()), scale(designed.height())};
+  return {origin.x() + scale(designed.x() - origin.x()) + shift.x(),
+          origin.y() + scale(designed.y() - origin.y()) + shift.y(), scale(designed.width()), scale(designed.height())};
 }
 
-int TDesignedLayout::EdgeShift(int picture, TEdge edge, double factor) const {
+int TDesignedLayout::EdgeShift(int picture, TEdge edge, double factor, bool open) const {
   if (picture < 0 || edge == edNone) return 0;
-  const QRect& d = FEntries[static_cast<std::size_t>(picture)].Designed;
-  const QRect s = ScaledRect(d, factor);
+  const QRect& designed = FEntries[static_cast<std::size_t>(picture)].Designed;
+  const QRect d = Base(designed, open);
+  const QRect s = ScaledRect(designed, factor, open);
   switch (edge) {
     case edLeft:
       return s.x() - d.x();
@@ -169,11 +207,13 @@ int TDesignedLayout::EdgeShift(int picture, TEdge edge, double factor) const {
 QRect TDesignedLayout::PictureRect(const QWidget* picture, QSize size) const {
   const int i = EntryOf(picture);
   if (i < 0) return {};
-  return ScaledRect(FEntries[static_cast<std::size_t>(i)].Designed, FactorFor(size));
+  return ScaledRect(FEntries[static_cast<std::size_t>(i)].Designed, FactorFor(size), OpensBands(size));
 }
 
 void TDesignedLayout::setGeometry(const QRect& rect) {
   QLayout::setGeometry(rect);
+  FBandsOpen = OpensBands(rect.size());
+  const bool open = FBandsOpen;
   FFactor = FactorFor(rect.size());
   const int dw = std::max(0, rect.width() - FDesignedSize.width());
   const int dh = std::max(0, rect.height() - FDesignedSize.height());
@@ -183,10 +223,11 @@ void TDesignedLayout::setGeometry(const QRect& rect) {
     QRect r = e.Designed;
     switch (e.Kind) {
       case kPicture:
-        r = ScaledRect(e.Designed, FFactor);
+        r = ScaledRect(e.Designed, FFactor, open);
         break;
       case kAnchored:
-        r.translate(EdgeShift(e.XPicture, e.XEdge, FFactor), EdgeShift(e.YPicture, e.YEdge, FFactor));
+        r = Base(e.Designed, open);
+        r.translate(EdgeShift(e.XPicture, e.XEdge, FFactor, open), EdgeShift(e.YPicture, e.YEdge, FFactor, open));
         break;
       case kFollower:
         r.translate(e.MoveX ? dw : 0, e.MoveY ? dh : 0);
@@ -206,6 +247,7 @@ void TDesignedLayout::setGeometry(const QRect& rect) {
     }
   }
   if (resized && OnPicturesResized) OnPicturesResized();
+  if (OnLaidOut) OnLaidOut();
 }
 
 }  // namespace eg

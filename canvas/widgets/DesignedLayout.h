@@ -37,6 +37,15 @@ class TDesignedLayout : public QLayout {
   // A child that follows the layout's right or lower edge (move) or stretches with it (grow).
   void AddFollower(QWidget* child, bool moveX, bool moveY, bool growWidth, bool growHeight);
 
+  // Room for a page's axes, taken out of the growth: once the layout is larger than its
+  // designed size by every band together, a band of size pixels opens at designed coordinate
+  // at (x for a vertical band, y for a horizontal one), moving whatever stands there or beyond
+  // (followers and plain items excepted); the pictures then grow by the room that is left.
+  // Smaller, no band opens, so the designed size stays exactly as designed.
+  void AddBand(bool vertical, int at, int size);
+  // Whether the bands are open at the present geometry.
+  bool BandsOpen() const { return FBandsOpen; }
+
   // The pictures' factor at the present geometry (1 at the designed size).
   double Factor() const { return FFactor; }
   // Where a picture stands for a layout rectangle of size size (origin 0, 0).
@@ -44,6 +53,8 @@ class TDesignedLayout : public QLayout {
 
   // Called after a setGeometry that gave one or more TImageViews a new picture size.
   std::function<void()> OnPicturesResized;
+  // Called after every setGeometry, once the children stand at their places.
+  std::function<void()> OnLaidOut;
 
   // QLayout
   void addItem(QLayoutItem* item) override;
@@ -67,15 +78,29 @@ class TDesignedLayout : public QLayout {
     bool MoveX = false, MoveY = false, GrowW = false, GrowH = false;
   };
 
+  struct TBand {
+    bool Vertical = false;
+    int At = 0;
+    int Size = 0;
+  };
+
   int EntryOf(const QWidget* w) const;
+  bool OpensBands(QSize size) const;
+  // How far the open bands at or before a designed place move it.
+  QPoint BandShift(QPoint designed, bool open) const;
+  // The designed rectangle moved by the open bands before it.
+  QRect Base(const QRect& designed, bool open) const;
+  QSize BaseSize(bool open) const;
   double FactorFor(QSize size) const;
-  QRect ScaledRect(const QRect& designed, double factor) const;
-  int EdgeShift(int picture, TEdge edge, double factor) const;
+  QRect ScaledRect(const QRect& designed, double factor, bool open) const;
+  int EdgeShift(int picture, TEdge edge, double factor, bool open) const;
   QRect Group() const;
 
   std::vector<TEntry> FEntries;
   QSize FDesignedSize;
   double FFactor = 1.0;
+  std::vector<TBand> FBands;
+  bool FBandsOpen = false;
 };
 
 }  // namespace eg
