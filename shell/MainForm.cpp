@@ -134,15 +134,12 @@ TMainForm::TMainForm(const QString& startDiagramFile, QWidget* parent)
   centralWidget()->setFixedSize(786, 504 - statusBar()->sizeHint().height());
   BuildLayouts();
   // The pointer's readout keeps to the right of the status bar, so the hints on the left
-  // show as before, and the bar keeps its height when it shows.
-  const int barHeight = statusBar()->sizeHint().height();
+  // show as before. It joins the bar on the first show (LetWindowGrow).
   FReadoutLabel = new QLabel(statusBar());
   FReadoutLabel->setObjectName(QStringLiteral("ReadoutLabel"));
   // Clear of the window's right edge (the bar has no size grip).
   FReadoutLabel->setContentsMargins(0, 0, 4, 0);
-  statusBar()->addPermanentWidget(FReadoutLabel);
   FReadoutLabel->hide();
-  statusBar()->setFixedHeight(barHeight);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {

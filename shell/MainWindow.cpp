@@ -155,7 +155,7 @@ void TMainForm::UpdateAllAxes() {
 
 // The views report the pointer in picture pixels, which is what the readout takes.
 void TMainForm::ShowReadout(const TImageView* picture, int x, int y) {
-  if (!FDiagram || !FReadoutLabel || FDestroying) return;
+  if (!FDiagram || !FReadoutLabel || FDestroying || !FShown) return;
   FReadoutLabel->setText(PointerReadout(Diagram(), picture->Picture(), TPoint{x, y}));
   FReadoutLabel->show();
 }
@@ -216,6 +216,12 @@ void TMainForm::mmFullScreenClick() {
 }
 
 void TMainForm::LetWindowGrow() {
+  // The readout joins the status bar only now: added before, it would lay the bar out anew in
+  // the window's font while the designed size is being fixed (the bar lays itself out so on
+  // its first show anyway). The bar keeps the height it was shown with when the readout shows.
+  statusBar()->addPermanentWidget(FReadoutLabel);
+  FReadoutLabel->hide();
+  statusBar()->setFixedHeight(statusBar()->height());
   // The designed size, as laid out for the screen, becomes the smallest; then the stored place.
   const QSize client = centralWidget()->size();
   layout()->setSizeConstraint(QLayout::SetMinimumSize);
