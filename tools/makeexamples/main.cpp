@@ -6,6 +6,15 @@
 // the constructor would save. Runs with the built-in settings (no settings file): the level
 // of a point depends on PointSizeInPercents, and the samples are drawn for its default.
 //
+// A point answers for a band of its width, at a level half its height under its position,
+// and both follow PointSizeInPercents (1 to 15). So the lines alone draw the regions: they
+// reach the edges of the diagram and meet each other at shared vertices, and under every
+// point the region its band falls into, at any size, has the point's own attributes. A point
+// then changes an answer only inside the box it covers at the largest size (1.5 % of the
+// width, 7.5 % of the height, centred on its position). Where a textbook region is thinner
+// than that box under its point (a metal that dissolves nothing, the top of a compound, the
+// peritectic beta), its boundary turns flat just under the point.
+//
 // Conventions of the samples: concentrations in percent of the right substance, temperatures
 // in degrees Celsius. Single-phase regions are named by Latin letters left to right and top
 // to bottom, the liquid is "L", mixtures "L+A", "A+B". Cooling-curve kinds: the liquid and a
@@ -48,12 +57,6 @@ struct TUser {
   double T;
 };
 
-// Lines that meet a pure substance's melting point stop this far from the edge: the point
-// there answers for the narrow band of its width (500 units with the default size), and the
-// lever rule needs a single-phase region at the edge to end its search.
-constexpr double kEdgeLeft = 0.25;
-constexpr double kEdgeRight = 99.75;
-
 class TBuilder {
  public:
   TBuilder(const QString& name, const char* left, const char* right, int minT, int maxT)
@@ -86,7 +89,8 @@ class TBuilder {
     for (std::size_t i = 1; i + 1 < v.size(); ++i) line->AddBend(v[i]);
   }
 
-  // A point whose level (its position plus half its height) lies at the given temperature.
+  // A point whose level (its position plus half its height) lies at the given temperature at
+  // the default point size.
   void Point(const QString& name, TUser at, TCoolingCurveKind kind, const char* under, bool twoPhases) {
     TPoint p = Units(at);
     TDiagrPoint* point = D->AddPoint(ToWin1251(name), p, kind, under, twoPhases, true, "");
@@ -108,15 +112,12 @@ class TBuilder {
 // liquidus and the solidus.
 bool MakeCuNi(const QString& file) {
   TBuilder b(QStringLiteral("Медь - никель: неограниченная растворимость"), "Cu", "Ni", 1000, 1500);
-  // Near nickel the two lines close at a shallow angle, so that the last units of the lens
-  // would be thinner than the rounding of the interpolation: the lens stops a little short,
-  // still open, and the point of nickel's melting covers the rest of the width.
-  b.Line(QStringLiteral("Солидус"), {{kEdgeLeft, 1085}, {42.5, 1250}, {75, 1375}, {99.6, 1454.5}}, cckConcave, "A",
-         false, false);
-  b.Line(QStringLiteral("Ликвидус"), {{kEdgeLeft, 1085}, {31.5, 1250}, {65, 1370}, {99.6, 1454.8}}, cckConvex, "L+A",
-         true, false);
+  // The bends open the lens fast enough at both ends that the rounding of the interpolation
+  // never lifts the solidus over the liquidus in a column next to a shared end.
+  b.Line(QStringLiteral("Солидус"), {{0, 1085}, {42.5, 1250}, {74, 1365}, {100, 1455}}, cckConcave, "A", false, false);
+  b.Line(QStringLiteral("Ликвидус"), {{0, 1085}, {31.5, 1250}, {68, 1390}, {100, 1455}}, cckConvex, "L+A", true, false);
   b.Point(QStringLiteral("Температура плавления Cu"), {0, 1085}, cckConcave, "A", false);
-  b.Point(QStringLiteral("Температура плавления Ni"), {99.85, 1455}, cckConcave, "A", false);
+  b.Point(QStringLiteral("Температура плавления Ni"), {100, 1455}, cckConcave, "A", false);
   return b.Save(file);
 }
 
@@ -126,24 +127,33 @@ bool MakePbSn(const QString& file) {
   TBuilder b(QStringLiteral("Свинец - олово: эвтектика, ограниченная растворимость"), "Pb", "Sn", 0, 350);
   b.Line(QStringLiteral("Сольвус A"), {{2, 0}, {7.5, 100}, {18.3, 183}}, cckStraight, "A+B", true, false);
   b.Line(QStringLiteral("Сольвус B"), {{97.8, 183}, {99.5, 0}}, cckStraight, "A+B", true, false);
-  b.Line(QStringLiteral("Солидус A"), {{kEdgeLeft, 327}, {18.3, 183}}, cckConcave, "A", false, false);
-  b.Line(QStringLiteral("Солидус B"), {{97.8, 183}, {kEdgeRight, 232}}, cckConcave, "B", false, false);
+  b.Line(QStringLiteral("Солидус A"), {{0, 327}, {18.3, 183}}, cckConcave, "A", false, false);
+  // Bent so that the beta region holds the band of tin's melting point.
+  b.Line(QStringLiteral("Солидус B"), {{97.8, 183}, {99, 220}, {100, 232}}, cckConcave, "B", false, false);
   b.Point(QStringLiteral("Эвтектическая точка"), {61.9, 183}, cckStraight, "A+B", true);
   b.Line(QStringLiteral("Эвтектическая линия"), {{18.3, 183}, {97.8, 183}}, cckStraight, "A+B", true, true);
-  b.Line(QStringLiteral("Ликвидус Pb"), {{kEdgeLeft, 327}, {30, 262}, {61.9, 183}}, cckConvex, "L+A", true, false);
-  b.Line(QStringLiteral("Ликвидус Sn"), {{61.9, 183}, {80, 205}, {kEdgeRight, 232}}, cckConvex, "L+B", true, false);
+  b.Line(QStringLiteral("Ликвидус Pb"), {{0, 327}, {30, 262}, {61.9, 183}}, cckConvex, "L+A", true, false);
+  b.Line(QStringLiteral("Ликвидус Sn"), {{61.9, 183}, {80, 205}, {100, 232}}, cckConvex, "L+B", true, false);
   b.Point(QStringLiteral("Температура плавления Pb"), {0, 327}, cckConcave, "A", false);
   b.Point(QStringLiteral("Температура плавления Sn"), {100, 232}, cckConcave, "B", false);
   return b.Save(file);
 }
 
-// Bismuth - cadmium: a eutectic at 144 degrees and 40 % Cd, no solubility in the solid.
+// Bismuth - cadmium: a eutectic at 144 degrees and 40 % Cd, no solubility in the solid. The
+// solid phases are thin strips at the edges, a quarter of a percent wide at the eutectic and
+// one percent under the melting points, to hold their bands at every point size; the lever
+// rule ends its walk in them. The strips' lower branches come first: the eutectic line then
+// owns the column where it meets one, and a branch the column of its corner.
 bool MakeBiCd(const QString& file) {
   TBuilder b(QStringLiteral("Висмут - кадмий: эвтектика без растворимости"), "Bi", "Cd", 100, 350);
   b.Point(QStringLiteral("Эвтектическая точка"), {40, 144}, cckStraight, "A+B", true);
-  b.Line(QStringLiteral("Эвтектическая линия"), {{kEdgeLeft, 144}, {kEdgeRight, 144}}, cckStraight, "A+B", true, true);
-  b.Line(QStringLiteral("Ликвидус Bi"), {{kEdgeLeft, 271}, {20, 214}, {40, 144}}, cckConvex, "L+A", true, false);
-  b.Line(QStringLiteral("Ликвидус Cd"), {{40, 144}, {70, 262}, {kEdgeRight, 321}}, cckConvex, "L+B", true, false);
+  b.Line(QStringLiteral("Эвтектическая линия"), {{0.25, 144}, {99.75, 144}}, cckStraight, "A+B", true, true);
+  b.Line(QStringLiteral("Солидус A у эвтектики"), {{0.25, 144}, {1, 265}}, cckConvex, "L+A", true, false);
+  b.Line(QStringLiteral("Солидус B у эвтектики"), {{99, 315}, {99.75, 144}}, cckConvex, "L+B", true, false);
+  b.Line(QStringLiteral("Солидус A"), {{0, 271}, {1, 265}}, cckConcave, "A", false, false);
+  b.Line(QStringLiteral("Солидус B"), {{99, 315}, {100, 321}}, cckConcave, "B", false, false);
+  b.Line(QStringLiteral("Ликвидус Bi"), {{0, 271}, {20, 214}, {40, 144}}, cckConvex, "L+A", true, false);
+  b.Line(QStringLiteral("Ликвидус Cd"), {{40, 144}, {70, 262}, {100, 321}}, cckConvex, "L+B", true, false);
   b.Point(QStringLiteral("Температура плавления Bi"), {0, 271}, cckConcave, "A", false);
   b.Point(QStringLiteral("Температура плавления Cd"), {100, 321}, cckConcave, "B", false);
   return b.Save(file);
@@ -154,14 +164,17 @@ bool MakeBiCd(const QString& file) {
 bool MakePeritectic(const QString& file) {
   TBuilder b(QStringLiteral("Перитектическая система (схема)"), "A", "B", 400, 1300);
   b.Line(QStringLiteral("Сольвус A"), {{8, 400}, {12, 760}, {15, 1000}}, cckStraight, "A+B", true, false);
-  b.Line(QStringLiteral("Сольвус B"), {{30, 400}, {33, 700}, {35, 1000}}, cckConcave, "B", false, false);
-  b.Line(QStringLiteral("Солидус A"), {{kEdgeLeft, 1200}, {7, 1115}, {15, 1000}}, cckConcave, "A", false, false);
-  b.Line(QStringLiteral("Солидус B"), {{35, 1000}, {65, 905}, {kEdgeRight, 800}}, cckConcave, "B", false, false);
+  // Under the peritectic point the solvus turns flat, so that the beta region holds the band
+  // of the point at every point size.
+  b.Line(QStringLiteral("Сольвус B"), {{30, 400}, {33, 700}, {34.2, 980}}, cckConcave, "B", false, false);
+  b.Line(QStringLiteral("Сольвус B у перитектики"), {{34.2, 980}, {35, 1000}}, cckConcave, "B", false, false);
+  b.Line(QStringLiteral("Солидус A"), {{0, 1200}, {7, 1115}, {15, 1000}}, cckConcave, "A", false, false);
+  b.Line(QStringLiteral("Солидус B"), {{35, 1000}, {65, 905}, {100, 800}}, cckConcave, "B", false, false);
   b.Point(QStringLiteral("Перитектическая точка"), {35, 1000}, cckConcave, "B", false);
   b.Line(QStringLiteral("Перитектическая линия A+B"), {{15, 1000}, {35, 1000}}, cckStraight, "A+B", true, true);
   b.Line(QStringLiteral("Перитектическая линия L+B"), {{35, 1000}, {60, 1000}}, cckConvex, "L+B", true, true);
-  b.Line(QStringLiteral("Ликвидус A"), {{kEdgeLeft, 1200}, {30, 1113}, {60, 1000}}, cckConvex, "L+A", true, false);
-  b.Line(QStringLiteral("Ликвидус B"), {{60, 1000}, {80, 915}, {kEdgeRight, 800}}, cckConvex, "L+B", true, false);
+  b.Line(QStringLiteral("Ликвидус A"), {{0, 1200}, {30, 1113}, {60, 1000}}, cckConvex, "L+A", true, false);
+  b.Line(QStringLiteral("Ликвидус B"), {{60, 1000}, {80, 915}, {100, 800}}, cckConvex, "L+B", true, false);
   b.Point(QStringLiteral("Температура плавления A"), {0, 1200}, cckConcave, "A", false);
   b.Point(QStringLiteral("Температура плавления B"), {100, 800}, cckConcave, "B", false);
   return b.Save(file);
@@ -176,20 +189,24 @@ bool MakeCompound(const QString& file) {
   b.Line(QStringLiteral("Сольвус соединения слева"), {{37, 500}, {38, 300}}, cckStraight, "A+B", true, false);
   b.Line(QStringLiteral("Сольвус соединения справа"), {{42, 300}, {43, 600}}, cckStraight, "B+C", true, false);
   b.Line(QStringLiteral("Сольвус C"), {{92, 600}, {96, 300}}, cckStraight, "B+C", true, false);
-  b.Line(QStringLiteral("Солидус A"), {{kEdgeLeft, 650}, {8, 500}}, cckConcave, "A", false, false);
-  b.Line(QStringLiteral("Солидус соединения слева"), {{37, 500}, {39.75, 950}}, cckConcave, "B", false, false);
-  b.Line(QStringLiteral("Солидус соединения справа"), {{40.25, 950}, {43, 600}}, cckConcave, "B", false, false);
-  b.Line(QStringLiteral("Солидус C"), {{92, 600}, {kEdgeRight, 800}}, cckConcave, "C", false, false);
+  b.Line(QStringLiteral("Солидус A"), {{0, 650}, {8, 500}}, cckConcave, "A", false, false);
+  // The compound's solidus flattens under its melting point, so that the compound's region
+  // holds the band of the point at every point size.
+  b.Line(QStringLiteral("Солидус соединения слева"), {{37, 500}, {39.2, 934}}, cckConcave, "B", false, false);
+  b.Line(QStringLiteral("Солидус соединения слева у вершины"), {{39.2, 934}, {40, 950}}, cckConcave, "B", false, false);
+  b.Line(QStringLiteral("Солидус соединения справа у вершины"), {{40, 950}, {40.8, 934}}, cckConcave, "B", false,
+         false);
+  b.Line(QStringLiteral("Солидус соединения справа"), {{40.8, 934}, {43, 600}}, cckConcave, "B", false, false);
+  b.Line(QStringLiteral("Солидус C"), {{92, 600}, {99, 785}, {100, 800}}, cckConcave, "C", false, false);
   b.Point(QStringLiteral("Эвтектическая точка A+B"), {25, 500}, cckStraight, "A+B", true);
   b.Point(QStringLiteral("Эвтектическая точка B+C"), {70, 600}, cckStraight, "B+C", true);
   b.Line(QStringLiteral("Эвтектическая линия A+B"), {{8, 500}, {37, 500}}, cckStraight, "A+B", true, true);
   b.Line(QStringLiteral("Эвтектическая линия B+C"), {{43, 600}, {92, 600}}, cckStraight, "B+C", true, true);
-  b.Line(QStringLiteral("Ликвидус A"), {{kEdgeLeft, 650}, {12, 590}, {25, 500}}, cckConvex, "L+A", true, false);
-  b.Line(QStringLiteral("Ликвидус соединения слева"), {{25, 500}, {33, 852}, {39.75, 950}}, cckConvex, "L+B", true,
+  b.Line(QStringLiteral("Ликвидус A"), {{0, 650}, {12, 590}, {25, 500}}, cckConvex, "L+A", true, false);
+  b.Line(QStringLiteral("Ликвидус соединения слева"), {{25, 500}, {33, 852}, {40, 950}}, cckConvex, "L+B", true, false);
+  b.Line(QStringLiteral("Ликвидус соединения справа"), {{40, 950}, {55, 862.5}, {70, 600}}, cckConvex, "L+B", true,
          false);
-  b.Line(QStringLiteral("Ликвидус соединения справа"), {{40.25, 950}, {55, 862.5}, {70, 600}}, cckConvex, "L+B", true,
-         false);
-  b.Line(QStringLiteral("Ликвидус B"), {{70, 600}, {85, 715}, {kEdgeRight, 800}}, cckConvex, "L+C", true, false);
+  b.Line(QStringLiteral("Ликвидус B"), {{70, 600}, {85, 715}, {100, 800}}, cckConvex, "L+C", true, false);
   b.Point(QStringLiteral("Температура плавления A"), {0, 650}, cckConcave, "A", false);
   b.Point(QStringLiteral("Температура плавления соединения"), {40, 950}, cckConcave, "B", false);
   b.Point(QStringLiteral("Температура плавления B"), {100, 800}, cckConcave, "C", false);

@@ -16,10 +16,12 @@
 #include <vector>
 
 #include "model/DiagrMarkLine.h"
+#include "model/DiagrPoint.h"
 #include "model/Diagram.h"
 #include "model/DiagramAnalysis.h"
 #include "session/Axes.h"
 #include "settings/IniEx.h"
+#include "settings/IniKeys.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
 #include "text/Win1251.h"
@@ -256,17 +258,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Bismuth - cadmium: nothing dissolves, the solids are the pure metals.
         TTieLineCase{"BiCd_solid", "eutectic-bi-cd.kri", 30, 120, "A", 0, "B", 100, 1.0, "A: 0,2 % Cd   B: 99,8 % Cd"},
         // The other two-phase regions, against the sample's own lines.
-        TTieLineCase{"PbSn_liquidAlpha", "eutectic-pb-sn.kri", 40, 200, "A", 16.169, "L", 55.352, 0.1, nullptr},
-        TTieLineCase{"PbSn_liquidBeta", "eutectic-pb-sn.kri", 80, 195, "L", 72.039, "B", 98.278, 0.1, nullptr},
-        TTieLineCase{"BiCd_liquidBi", "eutectic-bi-cd.kri", 20, 180, "A", 0.25, "L", 30.155, 0.1, nullptr},
-        TTieLineCase{"BiCd_liquidCd", "eutectic-bi-cd.kri", 70, 200, "L", 52.425, "B", 99.75, 0.1, nullptr},
-        TTieLineCase{"Peri_liquidA", "peritectic.kri", 20, 1050, "A", 11.653, "L", 47.544, 0.1, nullptr},
-        TTieLineCase{"Peri_alphaBeta", "peritectic.kri", 25, 900, "A", 13.711, "B", 34.39, 0.1, nullptr},
-        TTieLineCase{"Peri_liquidB", "peritectic.kri", 50, 980, "B", 41.211, "L", 65.444, 0.1, nullptr},
-        TTieLineCase{"Comp_liquidA", "intermediate-compound.kri", 10, 600, "A", 2.833, "L", 10.289, 0.1, nullptr},
+        TTieLineCase{"PbSn_liquidAlpha", "eutectic-pb-sn.kri", 40, 200, "A", 16.140, "L", 55.366, 0.1, nullptr},
+        TTieLineCase{"PbSn_liquidBeta", "eutectic-pb-sn.kri", 80, 195, "L", 72.027, "B", 98.113, 0.1, nullptr},
+        TTieLineCase{"BiCd_liquidBi", "eutectic-bi-cd.kri", 20, 180, "A", 0.473, "L", 30.180, 0.1, nullptr},
+        TTieLineCase{"BiCd_liquidCd", "eutectic-bi-cd.kri", 70, 200, "L", 52.416, "B", 99.505, 0.1, nullptr},
+        TTieLineCase{"Peri_liquidA", "peritectic.kri", 20, 1050, "A", 11.683, "L", 47.564, 0.1, nullptr},
+        TTieLineCase{"Peri_alphaBeta", "peritectic.kri", 25, 900, "A", 13.711, "B", 33.895, 0.1, nullptr},
+        TTieLineCase{"Peri_liquidB", "peritectic.kri", 50, 980, "B", 41.160, "L", 65.379, 0.1, nullptr},
+        TTieLineCase{"Comp_liquidA", "intermediate-compound.kri", 10, 600, "A", 2.663, "L", 10.285, 0.1, nullptr},
         TTieLineCase{"Comp_alphaCompound", "intermediate-compound.kri", 20, 400, "A", 5.5, "B", 37.5, 0.1,
                      "A: 5,5 % B   B: 37,5 % B"},
-        TTieLineCase{"Comp_liquidCompoundRight", "intermediate-compound.kri", 55, 700, "B", 42.214, "L", 65.354, 0.1,
+        TTieLineCase{"Comp_liquidCompoundRight", "intermediate-compound.kri", 55, 700, "B", 42.340, "L", 65.352, 0.1,
                      nullptr},
         TTieLineCase{"Comp_compoundGamma", "intermediate-compound.kri", 60, 450, "B", 42.5, "C", 94, 0.1,
                      "B: 42,5 % B   C: 94,0 % B"}),
@@ -348,6 +350,124 @@ INSTANTIATE_TEST_SUITE_P(
         TCurveCase{"Comp_secondEutectic", "intermediate-compound.kri", 70, {"B+C", "L  ->  B+C", "L"}},
         TCurveCase{"Comp_pureB", "intermediate-compound.kri", 100, {"C", "L  ->  C", "L"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A point answers for a band around it whose width and drop follow the point-size setting.
+// Outside the box a point covers at the largest size the lines alone must decide, so that no
+// answer there depends on the setting: the lines reach the edges and meet each other.
+class PointSizeIndependence : public ExamplesTest {
+ protected:
+  std::unique_ptr<TDiagram> LoadWithPointSize(const char* file, int size) {
+    SetIniSection(QLatin1String(ini::PointSizeInPercents.Section));
+    EXPECT_TRUE(WriteIniInteger(QLatin1String(ini::PointSizeInPercents.Key), size));
+    return Load(file);
+  }
+
+  struct TAnswer {
+    AnsiString text;
+    TCoolingCurveKind kind;
+    bool operator==(const TAnswer&) const = default;
+  };
+
+  static TAnswer Answer(const TDiagram& d, TPoint p) {
+    TAnswer a;
+    int level = 0;
+    bool two = false;
+    a.kind = d.GetRegionInfo(p, a.text, level, two);
+    return a;
+  }
+
+  static constexpr int kLargest = 15;
+  static constexpr int kShownFaults = 5;
+};
+
+TEST_F(PointSizeIndependence, RegionsOutsideThePointsAreTheSameForEverySize) {
+  for (const char* file : kSamples) {
+    SCOPED_TRACE(file);
+    std::vector<std::unique_ptr<TDiagram>> sized;
+    for (int size = 1; size <= kLargest; ++size) sized.push_back(LoadWithPointSize(file, size));
+    const TDiagram& largest = *sized.back();
+    // The boxes at the largest size, and probe columns across each of them as well as every
+    // 2 % of the width; rows every 2 % of the height.
+    struct TBox {
+      int left, right, top, bottom;  // the band's abscissas excluded, the levels included
+    };
+    std::vector<TBox> boxes;
+    std::set<int> columns;
+    for (int x = 0; x <= DiagramUnits; x += 2000) columns.insert(x);
+    for (int i = 0; i < largest.GetElementCount(); ++i) {
+      const auto* point = dynamic_cast<const TDiagrPoint*>(largest.GetElement(i));
+      if (!point) continue;
+      ASSERT_EQ(point->WidthInUnits(), kLargest * 100);
+      const TPoint at = point->GetPosition();
+      const int half = point->WidthInUnits() / 2, drop = point->HeightInUnits() / 2;
+      boxes.push_back({at.X - half, at.X + half, at.Y - drop, at.Y + drop});
+      for (int x = at.X - half; x <= at.X + half; x += 100)
+        if (x >= 0 && x <= DiagramUnits) columns.insert(x);
+    }
+    auto inBox = [&boxes](TPoint p) {
+      return std::any_of(boxes.begin(), boxes.end(), [p](const TBox& b) {
+        return b.left < p.X && p.X < b.right && b.top <= p.Y && p.Y <= b.bottom;
+      });
+    };
+    int faults = 0;
+    for (const int x : columns) {
+      for (int y = 0; y <= DiagramUnits; y += 2000) {
+        if (inBox({x, y})) continue;
+        const TAnswer reference = Answer(*sized[4], {x, y});  // the default size
+        for (int size = 1; size <= kLargest; ++size) {
+          const TAnswer a = Answer(*sized[size - 1], {x, y});
+          if (a != reference && ++faults <= kShownFaults) {
+            ADD_FAILURE() << "x " << x << " y " << y << " size " << size << ": " << a.text << " ("
+                          << static_cast<int>(a.kind) << "), at the default size " << reference.text << " ("
+                          << static_cast<int>(reference.kind) << ")";
+          }
+        }
+      }
+    }
+    EXPECT_EQ(faults, 0);
+  }
+}
+
+// The lever rule walks along the level until the two-phase region ends: with lines that reach
+// the edges a single-phase region must still end every walk inside the diagram.
+TEST_F(PointSizeIndependence, EveryCompositionIsFoundAtEverySize) {
+  for (const char* file : kSamples) {
+    for (const int size : {1, 5, kLargest}) {
+      SCOPED_TRACE(std::string(file) + ", size " + std::to_string(size));
+      auto d = LoadWithPointSize(file, size);
+      int faults = 0;
+      for (int x = 0; x <= DiagramUnits; x += 2000) {
+        for (int y = 0; y <= DiagramUnits; y += 2000) {
+          AnsiString composition;
+          d->GetPhaseComposition({x, y}, composition);
+          if (composition == "???" && ++faults <= kShownFaults) ADD_FAILURE() << "x " << x << " y " << y;
+        }
+      }
+      EXPECT_EQ(faults, 0);
+    }
+  }
+}
+
+// Where teachers saw the answer change with the setting.
+TEST_F(PointSizeIndependence, KnownAlloysAnswerAlikeAtEverySize) {
+  const struct {
+    const char* file;
+    double x, t;
+    const char* composition;
+  } cases[] = {{"eutectic-pb-sn.kri", 0.1, 35, "100% A"},
+               {"intermediate-compound.kri", 39.8, 300, "100% B"},
+               {"eutectic-pb-sn.kri", 0, 325.5, "100% A"}};
+  for (const auto& c : cases) {
+    for (int size = 1; size <= kLargest; ++size) {
+      SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.x) + " % at " + std::to_string(c.t) + ", size " +
+                   std::to_string(size));
+      auto d = LoadWithPointSize(c.file, size);
+      AnsiString composition;
+      d->GetPhaseComposition(At(*d, c.x, c.t), composition);
+      EXPECT_EQ(composition, c.composition);
+    }
+  }
+}
 
 AnsiString RegionAt(const TDiagram& d, int x, int y) {
   AnsiString text;
