@@ -166,7 +166,7 @@ bool MakePeritectic(const QString& file) {
   b.Line(QStringLiteral("Сольвус A"), {{8, 400}, {12, 760}, {15, 1000}}, cckStraight, "A+B", true, false);
   // Under the peritectic point the solvus turns flat, so that the beta region holds the band
   // of the point at every point size.
-  b.Line(QStringLiteral("Сольвус B"), {{30, 400}, {33, 700}, {34.2, 980}}, cckConcave, "B", false, false);
+  b.Line(QStringLiteral("Сольвус B"), {{30, 400}, {33, 760}, {34.2, 980}}, cckConcave, "B", false, false);
   b.Line(QStringLiteral("Сольвус B у перитектики"), {{34.2, 980}, {35, 1000}}, cckConcave, "B", false, false);
   b.Line(QStringLiteral("Солидус A"), {{0, 1200}, {7, 1115}, {15, 1000}}, cckConcave, "A", false, false);
   b.Line(QStringLiteral("Солидус B"), {{35, 1000}, {65, 905}, {100, 800}}, cckConcave, "B", false, false);

@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
         TTieLineCase{"BiCd_liquidBi", "eutectic-bi-cd.kri", 20, 180, "A", 0.473, "L", 30.180, 0.1, nullptr},
         TTieLineCase{"BiCd_liquidCd", "eutectic-bi-cd.kri", 70, 200, "L", 52.416, "B", 99.505, 0.1, nullptr},
         TTieLineCase{"Peri_liquidA", "peritectic.kri", 20, 1050, "A", 11.683, "L", 47.564, 0.1, nullptr},
-        TTieLineCase{"Peri_alphaBeta", "peritectic.kri", 25, 900, "A", 13.711, "B", 33.895, 0.1, nullptr},
+        TTieLineCase{"Peri_alphaBeta", "peritectic.kri", 25, 900, "A", 13.711, "B", 33.791, 0.1, nullptr},
         TTieLineCase{"Peri_liquidB", "peritectic.kri", 50, 980, "B", 41.160, "L", 65.379, 0.1, nullptr},
         TTieLineCase{"Comp_liquidA", "intermediate-compound.kri", 10, 600, "A", 2.663, "L", 10.285, 0.1, nullptr},
         TTieLineCase{"Comp_alphaCompound", "intermediate-compound.kri", 20, 400, "A", 5.5, "B", 37.5, 0.1,
@@ -376,7 +376,7 @@ class PointSizeIndependence : public ExamplesTest {
     return a;
   }
 
-  static constexpr int kLargest = 15;
+  static constexpr int kDefault = 5, kLargest = 15;
   static constexpr int kShownFaults = 5;
 };
 
@@ -413,7 +413,7 @@ TEST_F(PointSizeIndependence, RegionsOutsideThePointsAreTheSameForEverySize) {
     for (const int x : columns) {
       for (int y = 0; y <= DiagramUnits; y += 2000) {
         if (inBox({x, y})) continue;
-        const TAnswer reference = Answer(*sized[4], {x, y});  // the default size
+        const TAnswer reference = Answer(*sized[kDefault - 1], {x, y});
         for (int size = 1; size <= kLargest; ++size) {
           const TAnswer a = Answer(*sized[size - 1], {x, y});
           if (a != reference && ++faults <= kShownFaults) {
@@ -432,7 +432,7 @@ TEST_F(PointSizeIndependence, RegionsOutsideThePointsAreTheSameForEverySize) {
 // the edges a single-phase region must still end every walk inside the diagram.
 TEST_F(PointSizeIndependence, EveryCompositionIsFoundAtEverySize) {
   for (const char* file : kSamples) {
-    for (const int size : {1, 5, kLargest}) {
+    for (const int size : {1, kDefault, kLargest}) {
       SCOPED_TRACE(std::string(file) + ", size " + std::to_string(size));
       auto d = LoadWithPointSize(file, size);
       int faults = 0;
