@@ -158,6 +158,7 @@ TMainForm::TMainForm(const QString& startDiagramFile, QWidget* parent)
   ConnectHandlers();
   SetAppStateHost(this);
   AddFullScreenCommand();
+  AddTeacherLockControls();
   try {
     FormCreate();
   } catch (...) {

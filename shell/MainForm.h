@@ -16,6 +16,7 @@
 //   MainTeach.cpp              teaching page
 //   MainExam.cpp               exam page
 //   MainSettings.cpp           settings page
+//   MainTeacherLock.cpp        the teacher's lock: the password before the teacher's pages
 
 #include <QMainWindow>
 #include <QPoint>
@@ -31,6 +32,7 @@
 #include "model/DiagrmsFormat.h"
 #include "session/ConstructorDrag.h"
 #include "session/ExamSession.h"
+#include "session/TeacherLock.h"
 #include "shell/AppStat.h"
 #include "text/Win1251.h"
 
@@ -386,6 +388,20 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   QString FTieLineMessage;
   TColor FSavedHintColor = clWhite;
   std::function<void(QAction*)> FElementItemClick;
+
+  // --- the teacher's lock (MainTeacherLock.cpp)
+ public:
+  // Whether the teacher may go on into a locked part (the constructor, the settings page, the
+  // exam results): true without a lock or once this run has been unlocked; else it asks the
+  // password once and tells when it is wrong or the stored one is damaged.
+  bool UnlockForTeacher();
+  TTeacherLock& TeacherLock() { return FTeacherLock; }
+  // "Пароль преподавателя…" on the settings page.
+  void TeacherPasswordBtnClick();
+
+ private:
+  void AddTeacherLockControls();
+  TTeacherLock FTeacherLock;
 };
 
 }  // namespace eg

@@ -94,6 +94,11 @@ void TMainForm::FormCreate() {
     ShowFieldText(ui->DefaultFileEdit, openedStartFile ? ReadIniString(QStringLiteral("DefaultDiagramFile"), QString())
                                                        : Diagram().GetFileName());
     SetAppState(asTeaching);
+  } else if (!FTeacherLock.IsOpen()) {
+    // The settings page is the teacher's: a locked start stays on the teaching page, and the
+    // teacher opens the settings with the password.
+    ui->DefaultFileEdit->clear();
+    SetAppState(asTeaching);
   } else {
     ui->DefaultFileEdit->clear();
     SetAppState(asSettings);

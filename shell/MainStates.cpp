@@ -179,13 +179,22 @@ void TMainForm::ApplyStateActions(TAppState state) {
 void TMainForm::TabSetClick(int index) {
   static constexpr TAppState states[] = {asTeaching, asExam, asConstructor, asSettings};
   if (index < 0 || index > 3) return;
+  if ((index == pgConstructor || index == pgSettings) && !UnlockForTeacher()) {
+    // Refused: the tab goes back to the page that stays.
+    SelectTab(NotebookPage());
+    return;
+  }
   ui->Notebook->setCurrentIndex(index);
   SetAppState(states[index]);
 }
 
 void TMainForm::mmTeachingClick() { SetAppState(asTeaching); }
 void TMainForm::mmExamClick() { SetAppState(asExam); }
-void TMainForm::mmConstructorClick() { SetAppState(asConstructor); }
-void TMainForm::mmTuningClick() { SetAppState(asSettings); }
+void TMainForm::mmConstructorClick() {
+  if (UnlockForTeacher()) SetAppState(asConstructor);
+}
+void TMainForm::mmTuningClick() {
+  if (UnlockForTeacher()) SetAppState(asSettings);
+}
 
 }  // namespace eg

@@ -1,0 +1,87 @@
+// The teacher's lock in the window: the password asked before the constructor, the settings
+// page (and the exam results) open, and the settings page's button that sets, changes or
+// removes it. Once the right password is typed the run stays open until the program ends.
+
+#include <QDir>
+#include <QPushButton>
+
+#include "boxes/BoxesEx.h"
+#include "dialogs/HandlerGuard.h"
+#include "dialogs/TeacherPassword.h"
+#include "settings/IniEx.h"
+#include "shell/MainForm.h"
+#include "ui_MainForm.h"
+
+namespace eg {
+
+namespace {
+
+QString DamagedLockText() {
+  return QStringLiteral(
+             "Сохранённый пароль преподавателя повреждён, поэтому войти нельзя.\n"
+             "Чтобы сбросить пароль, закройте программу и удалите строку «%1=...» в разделе [%2] файла "
+             "настроек\n%3")
+      .arg(QLatin1String(TTeacherLock::Key()), QLatin1String(TTeacherLock::Section()),
+           QDir::toNativeSeparators(IniFileName()));
+}
+
+const QString WrongPasswordText = QStringLiteral("Неверный пароль.");
+
+}  // namespace
+
+void TMainForm::AddTeacherLockControls() {
+  // Below the element settings, where the settings page has room at its designed size.
+  auto* btn = new QPushButton(QStringLiteral("Пароль преподавателя…"), ui->TuningPage);
+  btn->setObjectName(QStringLiteral("TeacherPasswordBtn"));
+  btn->setGeometry(8, 420, 190, 25);
+  btn->setAutoDefault(false);
+  btn->setToolTip(QStringLiteral("пароль преподавателя"));
+  btn->setStatusTip(
+      QStringLiteral("задаёт, меняет или снимает пароль, без которого студенты не войдут в конструктор, настройки "
+                     "и результаты экзаменов"));
+  connect(btn, &QPushButton::clicked, this, Guarded([this] { TeacherPasswordBtnClick(); }));
+}
+
+bool TMainForm::UnlockForTeacher() {
+  if (FTeacherLock.IsOpen()) return true;
+  if (FTeacherLock.IsDamaged()) {
+    WarningBox(DamagedLockText());
+    return false;
+  }
+  QString password;
+  if (!AskTeacherPassword(this, password)) return false;
+  switch (FTeacherLock.Unlock(password)) {
+    case pcRight:
+      return true;
+    case pcWrong:
+      WarningBox(WrongPasswordText);
+      return false;
+    case pcDamaged:
+      WarningBox(DamagedLockText());
+      return false;
+  }
+  return false;
+}
+
+void TMainForm::TeacherPasswordBtnClick() {
+  // A damaged value cannot confirm the current password: only the file can be mended.
+  if (FTeacherLock.IsDamaged()) {
+    WarningBox(DamagedLockText());
+    return;
+  }
+  TTeacherPasswordForm form(
+      FTeacherLock.IsSet(), [this](const QString& p) { return FTeacherLock.Check(p) == pcRight; }, this);
+  switch (form.exec()) {
+    case TTeacherPasswordForm::prSet:
+      if (!FTeacherLock.Set(form.NewPassword()))
+        WarningBox(QStringLiteral("Не удалось записать пароль в файл настроек."));
+      break;
+    case TTeacherPasswordForm::prRemove:
+      if (!FTeacherLock.Clear()) WarningBox(QStringLiteral("Не удалось снять пароль: файл настроек не записан."));
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace eg
