@@ -15,8 +15,9 @@ namespace eg {
 
 // The iterations a new hash takes; a check costs about as much as making one.
 inline constexpr int TeacherLockIterations = 100000;
-// A stored count outside 1 .. this is damaged: a hand-edited huge count would hang the check.
-inline constexpr int TeacherLockMaxIterations = 10000000;
+// A stored count outside 1 .. this is damaged: a hand-edited huge count would hang the check
+// (this one costs about two seconds).
+inline constexpr int TeacherLockMaxIterations = 1000000;
 inline constexpr int TeacherLockSaltBytes = 16;
 inline constexpr int TeacherLockHashBytes = 32;
 

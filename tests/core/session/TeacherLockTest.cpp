@@ -107,6 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         TDamagedCase{"NegativeIterations", [](const QStringList& p) { return Join(p, 1, QStringLiteral("-5")); }},
         TDamagedCase{"IterationsNoNumber", [](const QStringList& p) { return Join(p, 1, QStringLiteral("many")); }},
         TDamagedCase{"IterationsTooMany", [](const QStringList& p) { return Join(p, 1, QStringLiteral("99999999")); }},
+        TDamagedCase{"IterationsOverTheCap",
+                     [](const QStringList& p) { return Join(p, 1, QString::number(TeacherLockMaxIterations + 1)); }},
         TDamagedCase{"EmptySalt", [](const QStringList& p) { return Join(p, 2, QString()); }},
         TDamagedCase{"SaltNoBase64", [](const QStringList& p) { return Join(p, 2, QStringLiteral("!!!!")); }},
         TDamagedCase{"EmptyHash", [](const QStringList& p) { return Join(p, 3, QString()); }},
