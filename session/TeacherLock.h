@@ -52,8 +52,10 @@ class TTeacherLock {
 
   // The run may pass: no lock, or the right password was given once.
   bool IsOpen() const { return FUnlocked || !IsSet(); }
-  // Checks password and, when right, keeps the run open until the program ends.
+  // Checks password and, when right, keeps the run open until the program ends or Relock.
   TPasswordCheck Unlock(const QString& password);
+  // Closes the run again: the next entry asks the password.
+  void Relock() { FUnlocked = false; }
 
  private:
   QString Stored() const;

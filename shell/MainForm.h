@@ -398,6 +398,9 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   TTeacherLock& TeacherLock() { return FTeacherLock; }
   // "Пароль преподавателя…" on the settings page.
   void TeacherPasswordBtnClick();
+  // "Запереть паролем преподавателя" (Window menu, shown while a password is set): the run is
+  // locked again and a teacher's page on view gives way to the teaching page.
+  void mmTeacherRelockClick();
 
  private:
   void AddTeacherLockControls();

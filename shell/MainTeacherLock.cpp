@@ -1,8 +1,11 @@
 // The teacher's lock in the window: the password asked before the constructor, the settings
 // page (and the exam results) open, and the settings page's button that sets, changes or
-// removes it. Once the right password is typed the run stays open until the program ends.
+// removes it. Once the right password is typed the run stays open until the program ends or
+// the teacher locks it again from the Window menu.
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QPushButton>
 
 #include "boxes/BoxesEx.h"
@@ -40,6 +43,21 @@ void TMainForm::AddTeacherLockControls() {
       QStringLiteral("задаёт, меняет или снимает пароль, без которого студенты не войдут в конструктор, настройки "
                      "и результаты экзаменов"));
   connect(btn, &QPushButton::clicked, this, Guarded([this] { TeacherPasswordBtnClick(); }));
+
+  // Shown only while a password is set, so that a run without one looks as it always did.
+  auto* item = new QAction(QStringLiteral("Запереть паролем преподавателя"), this);
+  item->setObjectName(QStringLiteral("mmTeacherRelock"));
+  item->setStatusTip(QStringLiteral("снова закрывает конструктор, настройки и результаты экзаменов паролем"));
+  item->setVisible(false);
+  ui->mWindow->addAction(item);
+  connect(item, &QAction::triggered, this, Guarded([this] { mmTeacherRelockClick(); }));
+  connect(ui->mWindow, &QMenu::aboutToShow, this, Guarded([this, item] { item->setVisible(FTeacherLock.IsSet()); }));
+}
+
+void TMainForm::mmTeacherRelockClick() {
+  FTeacherLock.Relock();
+  // The teacher's pages close with the lock.
+  if (GetAppState() == asConstructor || GetAppState() == asTest || GetAppState() == asSettings) SetAppState(asTeaching);
 }
 
 bool TMainForm::UnlockForTeacher() {

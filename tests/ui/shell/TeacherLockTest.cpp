@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -191,6 +192,36 @@ INSTANTIATE_TEST_SUITE_P(TeacherLock, LockRoutes,
                                            TRouteCase{"CtrlF7", TRoute::CtrlF7, pgConstructor},
                                            TRouteCase{"TuningHandler", TRoute::TuningHandler, pgSettings}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(TeacherLockTest, LockingAgainClosesTheConstructorAndAsksAgain) {
+  StartLocked();
+  QMenu* window = Find<QMenu>("mWindow");
+  QAction* relock = Find<QAction>("mmTeacherRelock");
+  {
+    ModalDriver driver;
+    Answer(driver, Password);
+    form->mmConstructorClick();
+    EXPECT_TRUE(driver.Done());
+  }
+  ASSERT_EQ(GetAppState(), asConstructor);
+  emit window->aboutToShow();
+  EXPECT_TRUE(relock->isVisible());
+  relock->trigger();
+  ExpectStayedOnTeaching();
+  EXPECT_FALSE(form->TeacherLock().IsOpen());
+
+  ModalDriver driver;
+  Answer(driver, QStringLiteral("ученик"));
+  Find<QTabBar>("TabSet")->setCurrentIndex(pgConstructor);
+  EXPECT_TRUE(driver.Done());
+  ExpectStayedOnTeaching();
+}
+
+TEST_F(TeacherLockTest, WithoutALockTheWindowMenuHasNoLockItem) {
+  Start(SaveDiagram(BuildEutectic));
+  emit Find<QMenu>("mWindow")->aboutToShow();
+  EXPECT_FALSE(Find<QAction>("mmTeacherRelock")->isVisible());
+}
 
 TEST_F(TeacherLockTest, ALockedStartWithoutADiagramStaysOffTheSettingsPage) {
   Start(dir.file(QStringLiteral("missing.kri")));
