@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +17,107 @@ namespace {
 // The dash of a dashed width-1 pen: pixels on, pixels off.
 constexpr int kDashOn = 18;
 constexpr int kDashOff = 6;
+}  // namespace
+
+namespace {
+
+// A run of pixels in one colour. A colour of four equal bytes (white, black) goes through
+// memset, which on large runs is about twice as fast as a loop: the diagram at 4K is erased
+// at every redraw, and a resized picture is filled before that.
+void FillPixels(QRgb* p, qsizetype n, QRgb c) {
+  if (n <= 0) return;
+  if ((c & 0xFF) * 0x01010101u == c)
+    std::memset(p, static_cast<int>(c & 0xFF), static_cast<std::size_t>(n) * sizeof(QRgb));
+  else
+    std::fill(p, p + n, c);
+}
+
+// Columns [x0, x1) of rows [y0, y1); whole rows of an unpadded image as one run.
+void FillArea(QRgb* bits, qsizetype stride, int width, int x0, int x1, int y0, int y1, QRgb c) {
+  if (x0 >= x1 || y0 >= y1) return;
+  if (x0 == 0 && x1 == width && stride == width) {
+    FillPixels(bits + y0 * stride, static_cast<qsizetype>(y1 - y0) * stride, c);
+    return;
+  }
+  for (int y = y0; y < y1; ++y) FillPixels(bits + y * stride + x0, x1 - x0, c);
+}
+
+// Large pixel buffers kept for reuse. Buffers of 32 MiB and more are mapped afresh by the
+// allocator each time, and the page faults of the first writes cost more than the writes
+// (a resize at 4K and ratio 2 takes new pictures of 57 MiB at every step); a freed buffer
+// waits here for the next picture of about its size.
+class TBufferPool {
+ public:
+  static TBufferPool& Instance() {
+    // Never destroyed: a picture in a static object may outlive any pool destructor.
+    static TBufferPool* pool = new TBufferPool;
+    return *pool;
+  }
+
+  // A buffer of at least bytes, and its capacity.
+  uchar* Take(std::size_t bytes, std::size_t& capacity) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      for (auto it = free_.begin(); it != free_.end(); ++it)
+        if (it->capacity >= bytes && it->capacity <= 2 * bytes) {
+          uchar* p = it->data;
+          capacity = it->capacity;
+          freeBytes_ -= it->capacity;
+          free_.erase(it);
+          return p;
+        }
+    }
+    // Room to grow a little, so that a picture a few pixels larger takes this buffer again.
+    capacity = bytes + bytes / 16;
+    return static_cast<uchar*>(::operator new(capacity));
+  }
+
+  void Give(uchar* data, std::size_t capacity) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    free_.push_back({data, capacity});
+    freeBytes_ += capacity;
+    while (free_.size() > kMaxBuffers || freeBytes_ > kMaxBytes) {
+      ::operator delete(free_.front().data);
+      freeBytes_ -= free_.front().capacity;
+      free_.erase(free_.begin());
+    }
+  }
+
+  static constexpr std::size_t kMinBytes = std::size_t{16} << 20;
+
+ private:
+  struct TBuffer {
+    uchar* data;
+    std::size_t capacity;
+  };
+  static constexpr std::size_t kMaxBuffers = 4;
+  static constexpr std::size_t kMaxBytes = std::size_t{256} << 20;
+  std::mutex mutex_;
+  std::vector<TBuffer> free_;
+  std::size_t freeBytes_ = 0;
+};
+
+struct TPooledBuffer {
+  uchar* data;
+  std::size_t capacity;
+};
+
+void ReturnBuffer(void* info) {
+  auto* b = static_cast<TPooledBuffer*>(info);
+  TBufferPool::Instance().Give(b->data, b->capacity);
+  delete b;
+}
+
+// An RGB32 image of the size with unset pixels; a large one in a pooled buffer.
+QImage NewImage(int width, int height) {
+  const std::size_t bytes = static_cast<std::size_t>(std::max(0, width)) * std::max(0, height) * sizeof(QRgb);
+  if (bytes < TBufferPool::kMinBytes) return QImage(width, height, QImage::Format_RGB32);
+  auto* b = new TPooledBuffer{nullptr, 0};
+  b->data = TBufferPool::Instance().Take(bytes, b->capacity);
+  return QImage(b->data, width, height, static_cast<qsizetype>(width) * sizeof(QRgb), QImage::Format_RGB32,
+                ReturnBuffer, b);
+}
+
 }  // namespace
 
 bool RoundToInt(double v, int& out) {
@@ -47,8 +149,8 @@ QFont TFont::ToQFont() const {
   return f;
 }
 
-TPicture::TPicture(int width, int height) : image_(std::max(0, width), std::max(0, height), QImage::Format_RGB32) {
-  image_.fill(Qt::white);
+TPicture::TPicture(int width, int height) : image_(NewImage(std::max(0, width), std::max(0, height))) {
+  if (!image_.isNull()) FillPixels(reinterpret_cast<QRgb*>(image_.bits()), image_.sizeInBytes() / 4, 0xFFFFFFFFu);
 }
 
 TPicture::TPicture(const TPicture& other)
@@ -134,11 +236,20 @@ void TPicture::SetSize(int width, int height) {
   width = std::max(0, width);
   height = std::max(0, height);
   if (width == Width() && height == Height()) return;
-  QImage next(width, height, QImage::Format_RGB32);
-  next.fill(Qt::white);
-  if (!image_.isNull() && width > 0 && height > 0) {
-    QPainter p(&next);
-    p.drawImage(0, 0, image_);
+  QImage next = NewImage(width, height);
+  if (!next.isNull()) {
+    // Each new pixel written once: the kept rows copied, the rest of each row and the rows
+    // below filled white.
+    const auto stride = next.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    auto* bits = reinterpret_cast<QRgb*>(next.bits());
+    const int keepW = image_.isNull() ? 0 : std::min(width, image_.width());
+    const int keepH = image_.isNull() ? 0 : std::min(height, image_.height());
+    constexpr QRgb white = 0xFFFFFFFFu;
+    for (int y = 0; y < keepH; ++y) {
+      std::memcpy(bits + y * stride, image_.constScanLine(y), static_cast<std::size_t>(keepW) * sizeof(QRgb));
+      FillPixels(bits + y * stride + keepW, width - keepW, white);
+    }
+    FillArea(bits, stride, width, 0, width, keepH, height, white);
   }
   image_ = next;
   Changed();
@@ -374,7 +485,7 @@ void TPicture::Rectangle(int x1, int y1, int x2, int y2) {
     from = std::max(from, cx1);
     to = std::min(to, cx2);
     if (mode == TPenMode::Copy)
-      std::fill(row + std::max(from, 0), row + std::max(to, from), c);
+      FillPixels(row + std::max(from, 0), std::max(to, from) - std::max(from, 0), c);
     else
       for (int x = from; x < to; ++x) row[x] = (row[x] ^ (c & 0x00FFFFFFu)) | 0xFF000000u;
   };
@@ -382,6 +493,12 @@ void TPicture::Rectangle(int x1, int y1, int x2, int y2) {
   const long long innerL = static_cast<long long>(x1) + w, innerR = static_cast<long long>(x2) - w;
   const int left = static_cast<int>(std::clamp<long long>(innerL, cx1, std::max(cx1, cx2)));
   const int right = static_cast<int>(std::clamp<long long>(innerR, left, std::max(left, cx2)));
+  if (mode == TPenMode::Copy && fill && pen == brush) {
+    // Outline and interior alike (the erase of a whole picture): one area.
+    FillArea(r.bits, r.stride, r.width, std::max(cx1, 0), std::max(cx2, 0), std::max(cy1, 0), cy2, pen);
+    Changed();
+    return;
+  }
   for (int y = cy1; y < cy2; ++y) {
     QRgb* row = r.bits + y * r.stride;
     const bool edge = y < static_cast<long long>(y1) + w || y >= static_cast<long long>(y2) - w;
@@ -414,12 +531,9 @@ void TPicture::FillRect(const TRect& r) {
   if (image_.isNull() || brush_.Style == TBrushStyle::Clear) return;
   const QRect q = QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)).intersected(image_.rect());
   if (q.isEmpty()) return;
-  const QRgb c = ToQRgb(brush_.Color);
   const TRaster raster = Raster();
-  for (int y = q.top(); y <= q.bottom(); ++y) {
-    QRgb* line = raster.bits + y * raster.stride;
-    std::fill(line + q.left(), line + q.right() + 1, c);
-  }
+  FillArea(raster.bits, raster.stride, raster.width, q.left(), q.right() + 1, q.top(), q.bottom() + 1,
+           ToQRgb(brush_.Color));
   Changed();
 }
 
