@@ -18,6 +18,72 @@ constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
 // The vertex count a block may be read with: never beyond the array.
 int UsableCount(const TLineData& d) { return std::min<int>(d.VertexCount, MaxVertexCount); }
 
+// The interpolating polynomial of a block with its denominators taken once, for evaluating
+// it at many abscissas (every pixel column of a drawing). The products are those TryYAtX
+// has always taken, in the same order: a numerator's factors before its own index are the
+// running product of the previous numerators' prefix.
+class TLagrange {
+ public:
+  explicit TLagrange(const TLineData& d) : n_(UsableCount(d)) {
+    for (int i = 0; i < n_; ++i) {
+      x_[i] = d.Vertices[i].X;
+      y_[i] = d.Vertices[i].Y;
+    }
+    for (int i = 0; i < n_; ++i) {
+      float den = 1;
+      for (int k = 0; k < n_; ++k)
+        if (k != i) den = LagrangeProductStep(den, x_[i] - x_[k]);
+      // A zero denominator fails every evaluation, whichever term meets it first.
+      if (den == 0) failed_ = true;
+      den_[i] = den;
+    }
+  }
+
+  bool At(int x, int& y) const {
+    if (failed_) return false;
+    std::int64_t factor[MaxVertexCount];
+    for (int k = 0; k < n_; ++k) factor[k] = x - x_[k];
+    float prefix = 1;
+    std::int64_t total = 0;
+    for (int i = 0; i < n_; ++i) {
+      float num = prefix;
+      for (int k = i + 1; k < n_; ++k) num = LagrangeProductStep(num, factor[k]);
+      int t;
+      if (!LagrangeTerm(y_[i], num, den_[i], t)) return false;
+      total += t;
+      prefix = LagrangeProductStep(prefix, factor[i]);
+    }
+    if (total < kIntMin || total > kIntMax) return false;
+    y = static_cast<int>(total);
+    return true;
+  }
+
+ private:
+  int n_;
+  bool failed_ = false;
+  std::int64_t x_[MaxVertexCount] = {};
+  int y_[MaxVertexCount] = {};
+  float den_[MaxVertexCount] = {};
+};
+
+// TryYAtX with the polynomial prepared.
+bool YAtXWith(const TDiagrMarkLine& line, const TLagrange& poly, int x, int& y) {
+  const int s = line.SegmentAt(x);
+  if (s < 0) {
+    y = -1;
+    return true;
+  }
+  const TPoint a = line.GetVertex(s), b = line.GetVertex(s + 1);
+  if (a.X == b.X) {
+    const std::int64_t sum = static_cast<std::int64_t>(a.Y) + b.Y;
+    y = static_cast<int>(sum >= 0 ? sum / 2 : -((-sum + 1) / 2));
+    return true;
+  }
+  // Lagrange through all vertices: the products are 32-bit floats, each term is taken in
+  // extended precision and rounded to an integer before the terms are added.
+  return poly.At(x, y);
+}
+
 }  // namespace
 
 TDiagrMarkLine::TDiagrMarkLine(std::string_view name, TPoint first, TPoint last) : TDiagrElem(name) {
@@ -184,40 +250,7 @@ int TDiagrMarkLine::SegmentAt(int x) const {
   return -1;
 }
 
-bool TDiagrMarkLine::TryYAtX(int x, int& y) const {
-  const int s = SegmentAt(x);
-  if (s < 0) {
-    y = -1;
-    return true;
-  }
-  const TPoint a = Data.Vertices[s - 1], b = Data.Vertices[s];
-  if (a.X == b.X) {
-    const std::int64_t sum = static_cast<std::int64_t>(a.Y) + b.Y;
-    y = static_cast<int>(sum >= 0 ? sum / 2 : -((-sum + 1) / 2));
-    return true;
-  }
-  // Lagrange through all vertices: the products are 32-bit floats, each term is taken in
-  // extended precision and rounded to an integer before the terms are added.
-  const int n = UsableCount(Data);
-  std::int64_t total = 0;
-  for (int i = 0; i < n; ++i) {
-    float num = 1, den = 1;
-    const std::int64_t xi = Data.Vertices[i].X;
-    for (int k = 0; k < n; ++k) {
-      if (k == i) continue;
-      const std::int64_t xk = Data.Vertices[k].X;
-      num = LagrangeProductStep(num, x - xk);
-      den = LagrangeProductStep(den, xi - xk);
-    }
-    if (den == 0) return false;
-    int t;
-    if (!LagrangeTerm(Data.Vertices[i].Y, num, den, t)) return false;
-    total += t;
-  }
-  if (total < kIntMin || total > kIntMax) return false;
-  y = static_cast<int>(total);
-  return true;
-}
+bool TDiagrMarkLine::TryYAtX(int x, int& y) const { return YAtXWith(*this, TLagrange(Data), x, y); }
 
 void TDiagrMarkLine::VertexMarkerRect(int index, int& left, int& top, int& right, int& bottom) const {
   MarkerBox(GetVertex(index), left, top, right, bottom);
@@ -275,10 +308,11 @@ void TDiagrMarkLine::Paint(TColor lineColor, TColor markerFillColor, TColor mark
   if (e.X == s.X) {
     pic.LineTo(static_cast<int>(cx), ScaledY(e.Y));
   } else if (ScaleX > 0) {
+    const TLagrange poly(Data);
     // Ordinate in pixels of the sample at pixel column c.
     auto sampleY = [&](std::int64_t c) {
       int y;
-      if (!TryYAtX(RoundPixel(static_cast<double>(c) / ScaleX), y)) return static_cast<int>(kIntMax);
+      if (!YAtXWith(*this, poly, RoundPixel(static_cast<double>(c) / ScaleX), y)) return static_cast<int>(kIntMax);
       return ScaledY(y);
     };
     const double exf = std::trunc(static_cast<double>(e.X) * ScaleX);
@@ -300,7 +334,7 @@ void TDiagrMarkLine::Paint(TColor lineColor, TColor markerFillColor, TColor mark
     } while (cx != ex && !beyond);
     if (!beyond) {
       int y;
-      const int py = TryYAtX(e.X, y) ? ScaledY(y) : static_cast<int>(kIntMax);
+      const int py = YAtXWith(*this, poly, e.X, y) ? ScaledY(y) : static_cast<int>(kIntMax);
       pic.LineTo(ScaledX(e.X), py);
     }
   }

@@ -18,6 +18,16 @@ inline float LagrangeProductStep(float acc, std::int64_t factor) {
   // The product is exact in extended precision; beyond the float range it becomes an
   // infinity, as an IEEE store would, without an out-of-range conversion.
   constexpr long double kOverflow = 0x1.ffffffp+127L;  // halfway above the largest float
+  // A factor of at most 29 bits times a float's 24 fits double's 53 exactly: the same product,
+  // rounded once to float as before, at a fraction of the cost (every column of every line).
+  constexpr std::int64_t kExactInDouble = std::int64_t{1} << 29;
+  if (-kExactInDouble <= factor && factor <= kExactInDouble) {
+    const double d = static_cast<double>(acc) * static_cast<double>(factor);
+    if (std::isnan(d)) return std::numeric_limits<float>::quiet_NaN();
+    if (d >= static_cast<double>(kOverflow)) return std::numeric_limits<float>::infinity();
+    if (d <= -static_cast<double>(kOverflow)) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(d);
+  }
   const long double v = static_cast<long double>(acc) * static_cast<long double>(factor);
   if (std::isnan(v)) return std::numeric_limits<float>::quiet_NaN();
   if (v >= kOverflow) return std::numeric_limits<float>::infinity();
@@ -25,6 +35,20 @@ inline float LagrangeProductStep(float acc, std::int64_t factor) {
   return static_cast<float>(v);
 }
 inline bool LagrangeTerm(int y, float num, float den, int& term) {
+  // A y of at most 29 bits times num is exact in double too. Both quotients then lie within a
+  // relative 2^-52 of the exact one, so where the double one is clearly off a half-integer,
+  // both round to the same integer; only the rest takes the slower extended division.
+  constexpr int kExactInDouble = 1 << 29;
+  if (-kExactInDouble < y && y < kExactInDouble) {
+    const double q = static_cast<double>(y) * static_cast<double>(num) / static_cast<double>(den);
+    if (std::fabs(q) < 1e9) {
+      const double r = std::nearbyint(q);
+      if (0.5 - std::fabs(q - r) > std::fabs(q) * 0x1p-48 + 0x1p-60) {
+        term = static_cast<int>(r);
+        return true;
+      }
+    }
+  }
   return RoundLongDoubleToInt(static_cast<long double>(y) * num / den, term);
 }
 
