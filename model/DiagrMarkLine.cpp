@@ -42,16 +42,25 @@ class TLagrange {
   bool At(int x, int& y) const {
     if (failed_) return false;
     std::int64_t factor[MaxVertexCount];
-    for (int k = 0; k < n_; ++k) factor[k] = x - x_[k];
+    double exact[MaxVertexCount];
+    bool allExact = true;
+    for (int k = 0; k < n_; ++k) {
+      factor[k] = x - x_[k];
+      exact[k] = static_cast<double>(factor[k]);
+      allExact = allExact && -kLagrangeExactFactor <= factor[k] && factor[k] <= kLagrangeExactFactor;
+    }
     float prefix = 1;
     std::int64_t total = 0;
     for (int i = 0; i < n_; ++i) {
       float num = prefix;
-      for (int k = i + 1; k < n_; ++k) num = LagrangeProductStep(num, factor[k]);
+      if (allExact)
+        for (int k = i + 1; k < n_; ++k) num = LagrangeProductStepExact(num, exact[k]);
+      else
+        for (int k = i + 1; k < n_; ++k) num = LagrangeProductStep(num, factor[k]);
       int t;
       if (!LagrangeTerm(y_[i], num, den_[i], t)) return false;
       total += t;
-      prefix = LagrangeProductStep(prefix, factor[i]);
+      prefix = allExact ? LagrangeProductStepExact(prefix, exact[i]) : LagrangeProductStep(prefix, factor[i]);
     }
     if (total < kIntMin || total > kIntMax) return false;
     y = static_cast<int>(total);

@@ -14,20 +14,23 @@ namespace eg {
 // product, acc * factor stored as a 32-bit float (an infinity beyond the float range), and
 // one term, y * num / den in extended precision rounded to an integer (false when it is not
 // finite or beyond 32 bits). factor is the difference of two 32-bit abscissas.
+constexpr long double kLagrangeOverflow = 0x1.ffffffp+127L;  // halfway above the largest float
+// A factor of at most 29 bits times a float's 24 fits double's 53 exactly: the same product,
+// rounded once to float as in extended precision, at a fraction of the cost.
+constexpr std::int64_t kLagrangeExactFactor = std::int64_t{1} << 29;
+// LagrangeProductStep for a factor within kLagrangeExactFactor, given as a double.
+inline float LagrangeProductStepExact(float acc, double factor) {
+  const double d = static_cast<double>(acc) * factor;
+  if (std::fabs(d) < static_cast<double>(kLagrangeOverflow)) return static_cast<float>(d);
+  if (std::isnan(d)) return std::numeric_limits<float>::quiet_NaN();
+  return d > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+}
 inline float LagrangeProductStep(float acc, std::int64_t factor) {
   // The product is exact in extended precision; beyond the float range it becomes an
   // infinity, as an IEEE store would, without an out-of-range conversion.
-  constexpr long double kOverflow = 0x1.ffffffp+127L;  // halfway above the largest float
-  // A factor of at most 29 bits times a float's 24 fits double's 53 exactly: the same product,
-  // rounded once to float as before, at a fraction of the cost (every column of every line).
-  constexpr std::int64_t kExactInDouble = std::int64_t{1} << 29;
-  if (-kExactInDouble <= factor && factor <= kExactInDouble) {
-    const double d = static_cast<double>(acc) * static_cast<double>(factor);
-    if (std::isnan(d)) return std::numeric_limits<float>::quiet_NaN();
-    if (d >= static_cast<double>(kOverflow)) return std::numeric_limits<float>::infinity();
-    if (d <= -static_cast<double>(kOverflow)) return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(d);
-  }
+  constexpr long double kOverflow = kLagrangeOverflow;
+  if (-kLagrangeExactFactor <= factor && factor <= kLagrangeExactFactor)
+    return LagrangeProductStepExact(acc, static_cast<double>(factor));
   const long double v = static_cast<long double>(acc) * static_cast<long double>(factor);
   if (std::isnan(v)) return std::numeric_limits<float>::quiet_NaN();
   if (v >= kOverflow) return std::numeric_limits<float>::infinity();
@@ -42,7 +45,9 @@ inline bool LagrangeTerm(int y, float num, float den, int& term) {
   if (-kExactInDouble < y && y < kExactInDouble) {
     const double q = static_cast<double>(y) * static_cast<double>(num) / static_cast<double>(den);
     if (std::fabs(q) < 1e9) {
-      const double r = std::nearbyint(q);
+      // Halves to even as rintl, without a library call: adding 1.5 * 2^52 leaves no fraction.
+      constexpr double kRound = 0x1.8p52;
+      const double r = (q + kRound) - kRound;
       if (0.5 - std::fabs(q - r) > std::fabs(q) * 0x1p-48 + 0x1p-60) {
         term = static_cast<int>(r);
         return true;

@@ -1,0 +1,144 @@
+// The picture's quick paths for large pictures against the plain operations they replace:
+// a resize that copies rows instead of painting the old image over a white one, fills of
+// whole areas in one run, and large pixel buffers that are reused once freed.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <random>
+#include <vector>
+
+#include "canvas/Picture.h"
+
+namespace eg {
+namespace {
+
+// A picture of distinct pixels, so that a misplaced row or column shows.
+TPicture Patterned(int w, int h, unsigned seed) {
+  TPicture p(w, h);
+  QImage img(w, h, QImage::Format_RGB32);
+  std::mt19937 rng(seed);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 0; x < w; ++x) row[x] = 0xFF000000u | (rng() & 0xFFFFFFu);
+  }
+  p.SetImage(img);
+  return p;
+}
+
+// The resize as it was: a white image with the old one painted over it.
+QImage PlainResized(const QImage& old, int w, int h) {
+  QImage next(std::max(0, w), std::max(0, h), QImage::Format_RGB32);
+  next.fill(Qt::white);
+  if (!old.isNull() && w > 0 && h > 0) {
+    QPainter p(&next);
+    p.drawImage(0, 0, old);
+  }
+  return next;
+}
+
+// Picture sizes on both sides of the size from which buffers are pooled (16 MiB).
+const std::vector<QSize> kSizes = {{0, 0},     {1, 1},       {5, 0},       {0, 5},       {7, 3},    {377, 417},
+                                   {378, 416}, {2100, 2100}, {2104, 2098}, {2048, 2048}, {3000, 1}, {1, 3000}};
+
+TEST(PictureFastPath, ResizeKeepsTheOldPixelsAndWhitensTheRest) {
+  unsigned seed = 1;
+  for (const QSize from : kSizes)
+    for (const QSize to : kSizes) {
+      TPicture p = Patterned(from.width(), from.height(), seed++);
+      const QImage expected = PlainResized(p.Image(), to.width(), to.height());
+      p.SetSize(to.width(), to.height());
+      ASSERT_EQ(p.Image(), expected) << from.width() << "x" << from.height() << " to " << to.width() << "x"
+                                     << to.height();
+    }
+}
+
+// A reused buffer still holds the pixels of the picture that had it: every new pixel must be
+// written, whether the picture is made anew or resized into it.
+TEST(PictureFastPath, ReusedBuffersStartWhite) {
+  for (int round = 0; round < 3; ++round) {
+    {
+      TPicture dirty = Patterned(2100, 2100, 7 + round);
+      TPicture dirty2 = Patterned(2104, 2098, 9 + round);
+    }
+    TPicture fresh(2100, 2100);
+    QImage white(2100, 2100, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    ASSERT_EQ(fresh.Image(), white);
+    TPicture small(10, 10);
+    small.SetPixel(3, 3, clRed);
+    small.SetSize(2104, 2098);
+    QImage expected(2104, 2098, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    expected.setPixel(3, 3, ToQRgb(clRed));
+    ASSERT_EQ(small.Image(), expected);
+  }
+}
+
+// Copies of a large picture share or copy its pooled buffer; each keeps its pixels whatever
+// happens to the others.
+TEST(PictureFastPath, CopiesOfALargePictureStayApart) {
+  auto original = std::make_unique<TPicture>(Patterned(2100, 2100, 3));
+  const QImage pixels = original->Image().copy();
+  TPicture shared(*original);
+  TPicture assigned(2100, 2100);
+  assigned = *original;
+  original->SetPixel(0, 0, clRed);
+  original.reset();
+  TPicture other(2100, 2100);  // may take the freed buffer
+  other.SetPixel(5, 5, clBlue);
+  EXPECT_EQ(shared.Image(), pixels);
+  EXPECT_EQ(assigned.Image(), pixels);
+  shared.SetPixel(1, 1, clGreen);
+  EXPECT_EQ(assigned.Image(), pixels);
+  EXPECT_EQ(shared.Pixel(1, 1), clGreen);
+}
+
+struct TArea {
+  int l, t, r, b;
+};
+
+// Every pixel inside the clipped area in one colour, the rest untouched.
+QImage PlainFilled(QImage img, TArea a, QRgb c) {
+  const int l = std::max(std::min(a.l, a.r), 0), r = std::min(std::max(a.l, a.r), img.width());
+  const int t = std::max(std::min(a.t, a.b), 0), b = std::min(std::max(a.t, a.b), img.height());
+  for (int y = t; y < b; ++y)
+    for (int x = l; x < r; ++x) img.setPixel(x, y, c);
+  return img;
+}
+
+TEST(PictureFastPath, AreaFillsMatchPixelByPixel) {
+  const std::vector<TArea> areas = {
+      {0, 0, 41, 23},
+      {-5, -5, 100, 100},
+      {3, 2, 40, 20},
+      {40, 20, 3, 2},
+      {0, 5, 41, 6},
+      {10, 0, 11, 23},
+      {-2147483647, -2147483647, 2147483647, 2147483647},
+      {41, 23, 50, 50},
+      {5, 5, 5, 9},
+      {-10, -10, 0, 30},
+  };
+  for (const TColor colour : {clWhite, clBlack, TColor{0x123456}, TColor{0x7F7F7F}})
+    for (const TArea& a : areas)
+      for (const int width : {1, 3}) {
+        // Pen and brush alike: the outline and the interior are one area.
+        TPicture p = Patterned(41, 23, 5);
+        const QImage expected = PlainFilled(p.Image(), a, ToQRgb(colour));
+        p.Pen() = TPen{colour, width, TPenStyle::Solid, TPenMode::Copy};
+        p.Brush() = TBrush{colour, TBrushStyle::Solid};
+        p.Rectangle(a.l, a.t, a.r, a.b);
+        ASSERT_EQ(p.Image(), expected) << "rectangle " << a.l << "," << a.t << "," << a.r << "," << a.b;
+        if (a.l <= a.r && a.t <= a.b) {
+          TPicture f = Patterned(41, 23, 5);
+          f.Brush() = TBrush{colour, TBrushStyle::Solid};
+          f.FillRect({a.l, a.t, a.r, a.b});
+          ASSERT_EQ(f.Image(), expected) << "fill " << a.l << "," << a.t << "," << a.r << "," << a.b;
+        }
+      }
+}
+
+}  // namespace
+}  // namespace eg
