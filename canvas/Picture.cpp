@@ -173,10 +173,22 @@ TPicture& TPicture::operator=(const TPicture& other) {
   if (image_.isDetached() && image_.sizeInBytes() >= kInPlaceBytes && !other.image_.isNull() &&
       image_.size() == other.image_.size() && image_.format() == other.image_.format() &&
       image_.bytesPerLine() == other.image_.bytesPerLine() &&
-      image_.devicePixelRatio() == other.image_.devicePixelRatio())
-    std::memcpy(image_.bits(), other.image_.constBits(), static_cast<std::size_t>(image_.sizeInBytes()));
-  else
+      image_.devicePixelRatio() == other.image_.devicePixelRatio()) {
+    if (!touchedAll_ && sourceKey_ != 0 && sourceKey_ == other.image_.cacheKey()) {
+      // The same unchanged pixels as last time: only what was drawn since differs.
+      uchar* bits = image_.bits();
+      const qsizetype bpl = image_.bytesPerLine();
+      for (const QRect& r : touched_)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+          std::memcpy(bits + y * bpl + r.left() * qsizetype{4}, other.image_.constScanLine(y) + r.left() * qsizetype{4},
+                      static_cast<std::size_t>(r.width()) * 4);
+    } else {
+      std::memcpy(image_.bits(), other.image_.constBits(), static_cast<std::size_t>(image_.sizeInBytes()));
+    }
+  } else {
     image_ = other.image_;
+  }
+  TookPixelsOf(other.image_);
   pen_ = other.pen_;
   brush_ = other.brush_;
   font_ = other.font_;
@@ -201,6 +213,7 @@ TPicture::TPicture(TPicture&& other) noexcept
 TPicture& TPicture::operator=(TPicture&& other) noexcept {
   if (this == &other) return *this;
   image_ = std::move(other.image_);
+  TouchAll();
   pen_ = other.pen_;
   brush_ = other.brush_;
   font_ = std::move(other.font_);
@@ -252,18 +265,38 @@ void TPicture::SetSize(int width, int height) {
     FillArea(bits, stride, width, 0, width, keepH, height, white);
   }
   image_ = next;
+  TouchAll();
   Changed();
 }
 
 void TPicture::SetImage(const QImage& image) {
   image_ = image.convertToFormat(QImage::Format_RGB32);
+  TouchAll();
   Changed();
 }
 
 void TPicture::Clear(TColor c) {
   if (image_.isNull()) return;
   image_.fill(ToQRgb(c));
+  TouchAll();
   Changed();
+}
+
+void TPicture::Touch(long long left, long long top, long long right, long long bottom) {
+  if (touchedAll_) return;
+  left = std::max(left, 0LL);
+  top = std::max(top, 0LL);
+  right = std::min<long long>(right, image_.width() - 1);
+  bottom = std::min<long long>(bottom, image_.height() - 1);
+  if (left > right || top > bottom) return;
+  // Beyond a few dozen strokes (a curve), the whole picture is copied again.
+  constexpr std::size_t kMaxTouched = 64;
+  if (touched_.size() >= kMaxTouched) {
+    TouchAll();
+    return;
+  }
+  touched_.emplace_back(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                        QPoint(static_cast<int>(right), static_cast<int>(bottom)));
 }
 
 void TPicture::MoveTo(int x, int y) {
@@ -459,6 +492,10 @@ void TPicture::LineTo(int x, int y) {
   if (!penMoved_) penReadFirst_ = true;
   if (!image_.isNull()) {
     const int width = Scaled(pen_.Width);
+    // The stroke stays within its ends' box grown by the pen (round ends, wide dots).
+    const long long pad = std::max(1, width) + 2LL;
+    Touch(std::min(penPos_.x(), x) - pad, std::min(penPos_.y(), y) - pad, std::max(penPos_.x(), x) + pad,
+          std::max(penPos_.y(), y) + pad);
     if (width <= 1)
       ThinLine(penPos_.x(), penPos_.y(), x, y);
     else
@@ -475,6 +512,7 @@ void TPicture::Rectangle(int x1, int y1, int x2, int y2) {
   const int w = Scaled(std::max(1, pen_.Width));
   const int cx1 = std::max(x1, 0), cy1 = std::max(y1, 0);
   const int cx2 = std::min(x2, image_.width()), cy2 = std::min(y2, image_.height());
+  Touch(cx1, cy1, cx2 - 1LL, cy2 - 1LL);
   const TRaster r = Raster();
   const QRgb pen = ToQRgb(pen_.Color), brush = ToQRgb(brush_.Color);
   const bool fill = brush_.Style == TBrushStyle::Solid;
@@ -515,6 +553,8 @@ void TPicture::Rectangle(int x1, int y1, int x2, int y2) {
 
 void TPicture::Ellipse(int x1, int y1, int x2, int y2) {
   if (image_.isNull()) return;
+  const long long pad = Scaled(std::max(1, pen_.Width)) + 2LL;
+  Touch(std::min(x1, x2) - pad, std::min(y1, y2) - pad, std::max(x1, x2) + pad, std::max(y1, y2) + pad);
   QPainter p(&image_);
   p.setRenderHint(QPainter::Antialiasing, false);
   if (pen_.Mode == TPenMode::Xor) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
@@ -531,6 +571,7 @@ void TPicture::FillRect(const TRect& r) {
   if (image_.isNull() || brush_.Style == TBrushStyle::Clear) return;
   const QRect q = QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)).intersected(image_.rect());
   if (q.isEmpty()) return;
+  Touch(q.left(), q.top(), q.right(), q.bottom());
   const TRaster raster = Raster();
   FillArea(raster.bits, raster.stride, raster.width, q.left(), q.right() + 1, q.top(), q.bottom() + 1,
            ToQRgb(brush_.Color));
@@ -547,6 +588,7 @@ void TPicture::DrawText(int x, int y, const QString& text, const QRect& clip) {
   if (image_.isNull()) return;
   const QRect area = clip.intersected(image_.rect());
   if (area.isEmpty()) return;
+  Touch(area.left(), area.top(), area.right(), area.bottom());
   const QFont qf = ScaledFont();
   const QFontMetrics fm(qf);
   QPainter p(&image_);
@@ -571,6 +613,7 @@ void TPicture::CopyRect(const TRect& dst, const TPicture& src, const TRect& srcR
   if (image_.isNull() || src.image_.isNull()) return;
   const int w = std::min(dst.Width(), srcRect.Width());
   const int h = std::min(dst.Height(), srcRect.Height());
+  Touch(dst.Left, dst.Top, static_cast<long long>(dst.Left) + w - 1, static_cast<long long>(dst.Top) + h - 1);
   // Taken after the source: src may share these pixels, and writing detaches them first.
   const TRaster r = Raster();
   // The columns that lie inside both pictures, found once for every row.
@@ -594,6 +637,7 @@ TColor TPicture::Pixel(int x, int y) const {
 }
 
 void TPicture::SetPixel(int x, int y, TColor c) {
+  Touch(x, y, x, y);
   Raster().Plot(x, y, ToQRgb(c), TPenMode::Copy);
   Changed();
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace eg {
 
@@ -180,6 +181,18 @@ class TPicture {
   void Changed() {
     if (onChanged_) onChanged_();
   }
+  // The areas drawn on since the pixels were last taken from a picture (sourceKey_), so that
+  // taking that picture's pixels again copies only those (the kept diagram at each press).
+  void Touch(long long left, long long top, long long right, long long bottom);  // inclusive
+  void TouchAll() {
+    touchedAll_ = true;
+    touched_.clear();
+  }
+  void TookPixelsOf(const QImage& source) {
+    sourceKey_ = source.cacheKey();
+    touchedAll_ = source.isNull();
+    touched_.clear();
+  }
   // The pixels for writing, taken once per stroke: QImage's non-const access checks for
   // sharing on every call, which cost more than the plotting itself.
   struct TRaster {
@@ -211,6 +224,9 @@ class TPicture {
   std::function<void()> onChanged_;
   bool penMoved_ = false;
   bool penReadFirst_ = false;
+  qint64 sourceKey_ = 0;
+  bool touchedAll_ = true;
+  std::vector<QRect> touched_;
 };
 
 // Rounding of a double to the nearest integer with halves to even; false when the value is

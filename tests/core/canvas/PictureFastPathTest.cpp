@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -93,6 +94,60 @@ TEST(PictureFastPath, CopiesOfALargePictureStayApart) {
   shared.SetPixel(1, 1, clGreen);
   EXPECT_EQ(assigned.Image(), pixels);
   EXPECT_EQ(shared.Pixel(1, 1), clGreen);
+}
+
+// A large picture assigned the same kept picture again copies only what was drawn on it
+// since: whatever was drawn, and however much, it must come back whole; a changed source is
+// taken whole.
+TEST(PictureFastPath, RetakingAKeptPictureUndoesEveryDrawing) {
+  const TPicture kept = Patterned(3000, 3000, 11);  // above the size copied in place
+  TPicture shown(3000, 3000);
+  shown = kept;
+  auto drawings = std::vector<std::function<void(TPicture&)>>{
+      [](TPicture& p) {
+        p.Pen() = TPen{clWhite, 1, TPenStyle::Solid, TPenMode::Xor};
+        p.MoveTo(0, 1500);
+        p.LineTo(3000, 1500);
+        p.MoveTo(1500, 0);
+        p.LineTo(1500, 3000);
+      },
+      [](TPicture& p) {
+        p.Pen() = TPen{clRed, 5, TPenStyle::Dash, TPenMode::Copy};
+        p.MoveTo(-100, 2999);
+        p.LineTo(2999, -100);
+        p.LineTo(2000000000, 5);
+      },
+      [](TPicture& p) {
+        p.Font().Size = 30;
+        p.TextOut(2950, 2970, QStringLiteral("Жидкость"));
+        p.Brush() = TBrush{clBlue, TBrushStyle::Solid};
+        p.FillRect({-5, -5, 7, 9});
+        p.Rectangle(100, 100, 40, 50);
+        p.Ellipse(2990, 10, 3010, 30);
+        p.SetPixel(2999, 2999, clGreen);
+        p.CopyRect({10, 2990, 60, 3010}, p, {0, 0, 50, 20});
+      },
+      [](TPicture& p) {
+        // More strokes than areas are listed: the whole picture comes back.
+        p.Pen() = TPen{clBlack, 1, TPenStyle::Solid, TPenMode::Copy};
+        for (int i = 0; i < 200; ++i) {
+          p.MoveTo(i * 15, 0);
+          p.LineTo(i * 15, 3000);
+        }
+      },
+  };
+  for (std::size_t i = 0; i < drawings.size(); ++i) {
+    drawings[i](shown);
+    ASSERT_NE(shown.Image(), kept.Image()) << i;
+    shown = kept;
+    ASSERT_EQ(shown.Image(), kept.Image()) << i;
+  }
+  TPicture changed = kept;
+  shown = changed;
+  changed.SetPixel(7, 7, clRed);
+  shown.SetPixel(1, 1, clBlue);
+  shown = changed;
+  EXPECT_EQ(shown.Image(), changed.Image());
 }
 
 struct TArea {
