@@ -127,6 +127,7 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMainForm::FormKeyPress(QKeyEvent* event) {
+  if (ExamInputWindowKey(event)) return;
   // Esc presses the cancel button, Enter the default button.
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     if (ui->CloseBtn->isEnabled()) ui->CloseBtn->click();

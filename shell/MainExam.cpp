@@ -131,8 +131,11 @@ void TMainForm::PaintExamMark(const TImageView* mark, int x, int y) {
       if (const TColor c = m->Pixel(mx, my); !ground(c)) image.SetPixel(left + mx, top + my, c);
 }
 
+// The drag is made ready at the press and runs once the mouse moves (ExamInputEvent), so that
+// a press and release in place is a click that chooses the source instead.
 void TMainForm::ExamSourceMouseDown(QWidget* source) {
   if (!source || !source->isVisible()) return;
+  delete FExamPendingDrag.data();
   auto* drag = new QDrag(source);
   drag->setMimeData(MakeExamDragData(source));
   QPixmap pixmap;
@@ -153,7 +156,7 @@ void TMainForm::ExamSourceMouseDown(QWidget* source) {
     // The picture hangs below and to the right of the pointer, where the mark will land.
     drag->setHotSpot(QPoint(-4, -4));
   }
-  drag->exec(Qt::CopyAction, Qt::CopyAction);
+  FExamPendingDrag = drag;
 }
 
 QWidget* TMainForm::ExamDragSource(const QMimeData* data) const {

@@ -455,6 +455,8 @@ void TMainForm::ConnectHandlers() {
   // The display-only property fields of the constructor ignore the mouse.
   for (QWidget* w : {static_cast<QWidget*>(ui->CoolingCurveRadioGroup), static_cast<QWidget*>(ui->TwoPhasesCheckBox)})
     w->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  ConnectExamInput();
 }
 
 // A key that runs a usable menu command.
@@ -472,6 +474,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TMainForm::FilterEvent(QObject* watched, QEvent* event) {
+  if (ExamInputEvent(watched, event)) return true;
   if (event->type() == QEvent::Leave && qobject_cast<TImageView*>(watched)) {
     ClearReadout();
     NotebookMouseMove();

@@ -19,9 +19,11 @@
 //   MainTeacherLock.cpp        the teacher's lock: the password before the teacher's pages
 
 #include <QMainWindow>
+#include <QPalette>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <functional>
@@ -37,6 +39,7 @@
 #include "text/Win1251.h"
 
 class QAction;
+class QDrag;
 class QLabel;
 class QDragMoveEvent;
 class QDropEvent;
@@ -210,6 +213,14 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   // The drag source named by an exam drag's data (nullptr when it names none).
   QWidget* ExamDragSource(const QMimeData* data) const;
   QMimeData* MakeExamDragData(QWidget* source) const;
+  // The exam without dragging (MainExamInput.cpp): a click on a source chooses it (a second
+  // click, or Esc, lets it go), a click on the diagram places it as a drop there would.
+  void ExamSourceClick(QWidget* source);
+  void ExamImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  // The chosen source (nullptr for none).
+  QWidget* ExamSelectedSource() const;
+  // Where Enter on the focused diagram places the chosen source, in picture pixels.
+  QPoint ExamTargetPixel() const;
 
   // --- settings page
   void ActiveElementColorBtnClick();
@@ -285,6 +296,25 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   void ShowExamResult(const TExamCounts& counts, float mark);
   // The mark of a drop, painted at the drop point.
   void PaintExamMark(const TImageView* mark, int x, int y);
+
+  // --- the exam without dragging (MainExamInput.cpp)
+  void ConnectExamInput();
+  // The mouse and keys of the exam's sources and diagram; true when the event is used up.
+  bool ExamInputEvent(QObject* watched, QEvent* event);
+  bool ExamSourceKey(QWidget* source, const QKeyEvent* key);
+  bool ExamImageKey(const QKeyEvent* key);
+  // Esc that reached the window: true when it let a chosen source go.
+  bool ExamInputWindowKey(const QKeyEvent* key);
+  void ExamInputStateChanged(TAppState state);
+  bool IsExamSource(const QObject* w) const;
+  void ExamSelect(QWidget* source);
+  void ExamDeselect();
+  // The chosen source placed at a picture pixel where a drop would be taken; false elsewhere.
+  bool ExamPlaceSelected(int x, int y);
+  void ExamShowTarget();
+  void ExamHideTarget();
+  void ExamMoveTarget(int dx, int dy);
+  void SetExamHint(const QString& text);
 
   // --- settings (MainSettings.cpp)
   void ColorBtnClick(QWidget* label, const char* key);
@@ -405,6 +435,23 @@ class TMainForm : public QMainWindow, public TAppStateHost {
  private:
   void AddTeacherLockControls();
   TTeacherLock FTeacherLock;
+
+ private:
+  // The exam without dragging (MainExamInput.cpp). A press on a source prepares its drag,
+  // which starts once the mouse has moved far enough; a release before that is a click.
+  QPointer<QDrag> FExamPendingDrag;
+  QPointer<QWidget> FExamPressSource;
+  QPoint FExamPressPos;
+  QPointer<QWidget> FExamSelected;
+  QPalette FExamSelectedPalette;
+  // The page's guidance while a source is chosen; the state's text comes back after.
+  QString FExamSavedHint;
+  bool FExamHintSaved = false;
+  // The target cross of the keyboard on the exam picture, and where it stands (picture
+  // pixels of a picture of FExamTargetSize; none yet: the centre).
+  std::unique_ptr<TSight> FExamTargetSight;
+  QPoint FExamTarget{-1, -1};
+  QSize FExamTargetSize;
 };
 
 }  // namespace eg

@@ -106,6 +106,7 @@ void TMainForm::SelectTab(int index) {
 }
 
 void TMainForm::ApplyStateActions(TAppState state) {
+  ExamInputStateChanged(state);
   switch (state) {
     case asTest:
       ui->ConstructorHintMemo->setPlainText(QStringLiteral(

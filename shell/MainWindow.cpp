@@ -178,13 +178,18 @@ void TMainForm::PagePicturesResized(int page) {
       if (FDragging) AbortTeachDrag();
       TeachRepaintBtnClick();
       break;
-    case pgExam:
+    case pgExam: {
+      // The keyboard's cross stands again at its place on the diagram drawn anew.
+      const bool target = FExamTargetSight && FExamTargetSight->Visible();
+      ExamHideTarget();
       Diagram().Draw(&ui->ExamImage->Picture());
       for (const TExamMark& m : FExamMarks) {
         const TPoint q = DiagramToPixel(ui->ExamImage->Picture(), m.Point);
         PaintExamMark(m.Mark, q.X, q.Y);
       }
+      if (target) ExamShowTarget();
       break;
+    }
     case pgConstructor:
       // The markers of a drag were painted at the old size: the redraw takes them away.
       if (FDiagramSight->Visible()) FDiagramSight->Hide();

@@ -3,6 +3,7 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -113,14 +114,64 @@ void TImageView::paintEvent(QPaintEvent* event) {
     // A picture smaller than the widget (only while a layout has not yet applied the size).
     const QRegion rest = QRegion(r) - QRegion(0, 0, FPicture.Width(), FPicture.Height());
     for (const QRect& part : rest) p.fillRect(part, Qt::white);
-    return;
+  } else {
+    // Device pixels onto device pixels: the painter's ratio maps the widget's rectangle onto
+    // the picture's, one to one.
+    const double k = FPixelRatio;
+    const QRectF source(r.x() * k, r.y() * k, r.width() * k, r.height() * k);
+    p.fillRect(r, Qt::white);
+    if (!FPicture.IsEmpty()) p.drawImage(QRectF(r), FPicture.Image(), source);
   }
-  // Device pixels onto device pixels: the painter's ratio maps the widget's rectangle onto
-  // the picture's, one to one.
-  const double k = FPixelRatio;
-  const QRectF source(r.x() * k, r.y() * k, r.width() * k, r.height() * k);
-  p.fillRect(r, Qt::white);
-  if (!FPicture.IsEmpty()) p.drawImage(QRectF(r), FPicture.Image(), source);
+  // Both frames lie over the picture, never in it: the picture stays what was drawn.
+  if (FHighlighted) {
+    p.setPen(QPen(palette().color(QPalette::Highlight), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+  }
+  if (FFocusFrame && hasFocus()) {
+    // Black and white dashes, seen on white and on a line of the diagram alike.
+    const QRect frame =
+        rect().adjusted(FHighlighted ? 4 : 1, FHighlighted ? 4 : 1, FHighlighted ? -5 : -2, FHighlighted ? -5 : -2);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRect(frame);
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.drawRect(frame);
+  }
+}
+
+void TImageView::SetHighlighted(bool highlighted) {
+  if (highlighted == FHighlighted) return;
+  FHighlighted = highlighted;
+  update();
+}
+
+void TImageView::SetFocusFrame(bool shown) {
+  if (shown == FFocusFrame) return;
+  FFocusFrame = shown;
+  update();
+  emit FocusFrameChanged(shown);
+}
+
+void TImageView::ShowFocusFrame() {
+  if (hasFocus()) SetFocusFrame(true);
+}
+
+void TImageView::focusInEvent(QFocusEvent* event) {
+  // A window or a popup that took the focus for a while gives it back as it was.
+  const Qt::FocusReason reason = event->reason();
+  if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+    SetFocusFrame(true);
+  else if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+    SetFocusFrame(false);
+  QWidget::focusInEvent(event);
+}
+
+void TImageView::focusOutEvent(QFocusEvent* event) {
+  const Qt::FocusReason reason = event->reason();
+  if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) SetFocusFrame(false);
+  update();
+  QWidget::focusOutEvent(event);
 }
 
 void TImageView::mousePressEvent(QMouseEvent* event) {

@@ -46,6 +46,15 @@ class TImageView : public QWidget {
 
   QSize sizeHint() const override;
 
+  // A frame along the view's edge that marks the picture as chosen; painted over the
+  // picture, it moves and resizes nothing.
+  void SetHighlighted(bool highlighted);
+  bool Highlighted() const { return FHighlighted; }
+  // The focus frame shows while the view has the focus from the keyboard (Tab, or a key the
+  // owner handled: ShowFocusFrame); a focus given by the program or the mouse shows none.
+  bool FocusFrameShown() const { return FFocusFrame; }
+  void ShowFocusFrame();
+
  signals:
   // Mouse tracking is on: MouseMove also arrives without a button.
   void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
@@ -58,6 +67,8 @@ class TImageView : public QWidget {
   void DragEnter(QDragEnterEvent* event, int x, int y);
   void DragOver(QDragMoveEvent* event, int x, int y);
   void DragDrop(QDropEvent* event, int x, int y);
+  // The focus frame appeared or went.
+  void FocusFrameChanged(bool shown);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -69,9 +80,12 @@ class TImageView : public QWidget {
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   bool event(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void PictureChanged();
+  void SetFocusFrame(bool shown);
   QPoint PicturePos(const QPointF& widgetPos) const;
 
   TPicture FPicture;
@@ -81,6 +95,8 @@ class TImageView : public QWidget {
   double FPixelRatio = 1.0;
   double FFactor = 1.0;
   bool FConfined = false;
+  bool FHighlighted = false;
+  bool FFocusFrame = false;
 };
 
 }  // namespace eg
