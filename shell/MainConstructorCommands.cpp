@@ -145,7 +145,8 @@ void TMainForm::TestModeBtnClick() {
 void TMainForm::ConstructorCopyBtnClick() {
   const TAppState state = GetAppState();
   if (state == asExam || state == asExamRunning) {
-    CopyToClipboard(ui->ExamImage->Picture());
+    // The keyboard's target cross is no part of the picture.
+    WithoutExamTarget([this] { CopyToClipboard(ui->ExamImage->Picture()); });
     return;
   }
   const int answer = FDialogs.AskCopy ? FDialogs.AskCopy(this) : mrCancel;

@@ -276,13 +276,19 @@ bool TMainForm::ExamPlaceSelected(int x, int y) {
                 ChosenText(source));
     return false;
   }
+  WithoutExamTarget([&] {
+    // Let go first: the placement that fills the last gap ends the exam.
+    ExamDeselect();
+    ExamImageDragDrop(source, x, y);
+  });
+  return true;
+}
+
+void TMainForm::WithoutExamTarget(const std::function<void()>& work) {
   const bool target = FExamTargetSight && FExamTargetSight->Visible();
   ExamHideTarget();
-  // Let go first: the placement that fills the last gap ends the exam.
-  ExamDeselect();
-  ExamImageDragDrop(source, x, y);
+  work();
   if (target && GetAppState() == asExamRunning && ui->ExamImage->FocusFrameShown()) ExamShowTarget();
-  return true;
 }
 
 void TMainForm::ExamShowTarget() {

@@ -314,6 +314,9 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   void ExamShowTarget();
   void ExamHideTarget();
   void ExamMoveTarget(int dx, int dy);
+  // Runs paint (a mark, a redraw) or a copy of the exam picture with the target cross taken
+  // away, and puts the cross back after where it stood and the exam still runs.
+  void WithoutExamTarget(const std::function<void()>& work);
   void SetExamHint(const QString& text);
 
   // --- settings (MainSettings.cpp)

@@ -178,18 +178,16 @@ void TMainForm::PagePicturesResized(int page) {
       if (FDragging) AbortTeachDrag();
       TeachRepaintBtnClick();
       break;
-    case pgExam: {
+    case pgExam:
       // The keyboard's cross stands again at its place on the diagram drawn anew.
-      const bool target = FExamTargetSight && FExamTargetSight->Visible();
-      ExamHideTarget();
-      Diagram().Draw(&ui->ExamImage->Picture());
-      for (const TExamMark& m : FExamMarks) {
-        const TPoint q = DiagramToPixel(ui->ExamImage->Picture(), m.Point);
-        PaintExamMark(m.Mark, q.X, q.Y);
-      }
-      if (target) ExamShowTarget();
+      WithoutExamTarget([this] {
+        Diagram().Draw(&ui->ExamImage->Picture());
+        for (const TExamMark& m : FExamMarks) {
+          const TPoint q = DiagramToPixel(ui->ExamImage->Picture(), m.Point);
+          PaintExamMark(m.Mark, q.X, q.Y);
+        }
+      });
       break;
-    }
     case pgConstructor:
       // The markers of a drag were painted at the old size: the redraw takes them away.
       if (FDiagramSight->Visible()) FDiagramSight->Hide();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <vector>
@@ -186,6 +187,46 @@ TEST_F(ImageViewTest, ShowsThePictureAndCoalescesRepaints) {
   const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(shown.size(), QSize(120, 80));
   EXPECT_EQ(shown, p.Image());
+}
+
+// The chosen frame and the focus frame lie over the picture, never in it, and the focus
+// frame shows only for a focus that came from the keyboard.
+TEST_F(ImageViewTest, FramesArePaintedOverThePicture) {
+  view.setFocusPolicy(Qt::TabFocus);
+  view.show();
+  QApplication::processEvents();
+  const QImage picture = view.Picture().Image();
+  auto shown = [this] { return view.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  ASSERT_EQ(shown(), picture);
+
+  view.SetHighlighted(true);
+  EXPECT_EQ(shown().pixelColor(1, 1), view.palette().color(QPalette::Highlight));
+  EXPECT_EQ(shown().pixelColor(60, 40), QColor(Qt::white));
+  EXPECT_EQ(view.Picture().Image(), picture);
+  view.SetHighlighted(false);
+  EXPECT_EQ(shown(), picture);
+
+  std::vector<bool> changes;
+  QObject::connect(&view, &TImageView::FocusFrameChanged, [&](bool on) { changes.push_back(on); });
+  struct {
+    const char* name;
+    Qt::FocusReason reason;
+    bool frame;
+  } const cases[] = {
+      {"Tab", Qt::TabFocusReason, true},           {"the window back", Qt::ActiveWindowFocusReason, true},
+      {"the mouse", Qt::MouseFocusReason, false},  {"the program", Qt::OtherFocusReason, false},
+      {"Shift+Tab", Qt::BacktabFocusReason, true},
+  };
+  for (const auto& c : cases) {
+    QFocusEvent in(QEvent::FocusIn, c.reason);
+    QCoreApplication::sendEvent(&view, &in);
+    EXPECT_EQ(view.FocusFrameShown(), c.frame) << c.name;
+  }
+  EXPECT_EQ(changes, (std::vector<bool>{true, false, true}));
+  QFocusEvent away(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(&view, &away);
+  EXPECT_FALSE(view.FocusFrameShown());
+  EXPECT_EQ(view.Picture().Image(), picture);
 }
 
 }  // namespace

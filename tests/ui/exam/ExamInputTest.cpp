@@ -2,6 +2,7 @@
 // alone, must come to exactly what a drop at the same pixel comes to.
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -383,6 +384,14 @@ TEST_F(ExamInputTest, TheTargetCrossLeavesNoTrace) {
   Key(Qt::Key_Tab);
   EXPECT_EQ(exam->Picture().Image(), dropped);
 
+  // A copy of the exam picture holds the marks, not the cross, which stays.
+  ASSERT_TRUE(TabTo(exam));
+  const QImage standing = exam->Picture().Image();
+  form->ConstructorCopyBtnClick();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), dropped);
+  EXPECT_EQ(exam->Picture().Image(), standing);
+  Key(Qt::Key_Tab);
+
   // The exam's end takes the cross with it.
   ASSERT_TRUE(TabTo(exam));
   Key(Qt::Key_Right, Qt::ShiftModifier);
@@ -403,27 +412,52 @@ TEST_F(ExamInputTest, EnterWithNothingChosenPlacesNothing) {
   EXPECT_EQ(Find<QLabel>("CurvesResultLabel")->text(), QStringLiteral("Кривых: 0 верно 0 мимо 0"));
 }
 
-// On a picture drawn larger the steps are designed pixels at its scale.
+// On a picture drawn larger the steps are designed pixels at its scale; a cross that stands
+// while the picture is drawn anew at another size leaves no trace and keeps its place.
 TEST_F(ExamInputTest, StepsGrowWithThePicture) {
   Open(BuildEutectic);
-  const QSize base = form->minimumSize();
-  form->resize(base * 2);
-  QCoreApplication::processEvents();
-  form->centralWidget()->layout()->activate();
-  for (QWidget* page : form->findChildren<QWidget*>(QStringLiteral("ExamPage")))
-    if (page->layout()) page->layout()->activate();
+  auto grow = [this](double factor) {
+    const QSize base = form->minimumSize();
+    form->resize(static_cast<int>(base.width() * factor), static_cast<int>(base.height() * factor));
+    QCoreApplication::processEvents();
+    form->centralWidget()->layout()->activate();
+    for (QWidget* page : form->findChildren<QWidget*>(QStringLiteral("ExamPage")))
+      if (page->layout()) page->layout()->activate();
+  };
+  StartExam();
+  grow(2.0);
+  const QImage grown = exam->Picture().Image();
+  grow(1.0);
+  ASSERT_TRUE(TabTo(exam));
+  const QPoint small = form->ExamTargetPixel() + QPoint(40, 40);
+  for (int i = 0; i < 4; ++i) {
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+  }
+  ASSERT_EQ(form->ExamTargetPixel(), small);
+  grow(2.0);
+  ASSERT_NE(exam->Picture().Image().size(), QSize(377, 417));
   const double scale = exam->Picture().Scale();
   ASSERT_GT(scale, 1.5);
-  StartExam();
+  EXPECT_EQ(form->ExamTargetPixel(),
+            QPoint(small.x() * exam->Picture().Width() / 461, small.y() * exam->Picture().Height() / 449));
+  EXPECT_NE(exam->Picture().Image(), grown) << "the cross stands in the picture drawn anew";
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(exam->Picture().Image(), grown);
   ASSERT_TRUE(TabTo(exam));
   const QPoint start = form->ExamTargetPixel();
   Key(Qt::Key_Right);
   EXPECT_EQ(form->ExamTargetPixel().x() - start.x(), exam->Picture().Scaled(1));
   Key(Qt::Key_Down, Qt::ShiftModifier);
   EXPECT_EQ(form->ExamTargetPixel().y() - start.y(), exam->Picture().Scaled(10));
-  // And the placing is judged at the picture as shown, as a drop there.
+  // And the placing is judged at the picture as shown, as a drop there: at the upper edge
+  // lies the liquid.
+  for (int i = 0; i < 100; ++i) Key(Qt::Key_Up, Qt::ShiftModifier);
+  ASSERT_EQ(form->ExamTargetPixel().y(), 0);
+  const TPicture before = exam->Picture();
   Click(Source("ConvexityImage"));
   Key(Qt::Key_Return);
+  EXPECT_NE(exam->Picture().Image(), before.Image()) << "the mark is painted";
   EXPECT_EQ(Find<QLabel>("CurvesResultLabel")->text(), QStringLiteral("Кривых: 0 верно 0 мимо 0"))
       << "the centre lies in the liquid, no region of the exam";
   EXPECT_EQ(form->ExamSelectedSource(), nullptr);
