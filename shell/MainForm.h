@@ -15,6 +15,7 @@
 //   MainConstructorCommands.cpp element commands, test mode, copy
 //   MainTeach.cpp              teaching page
 //   MainExam.cpp               exam page
+//   MainExamInput.cpp          the exam without dragging: clicks and keys
 //   MainSettings.cpp           settings page
 //   MainTeacherLock.cpp        the teacher's lock: the password before the teacher's pages
 
