@@ -419,6 +419,19 @@ class SoakTest : public WindowTest {
                                     "Edit2",         "Edit5",          "Edit10",       "TeachImage"};
     QWidget* source = form->findChild<QWidget*>(QString::fromLatin1(sources[Pick(9)]));
     if (!source) return;
+    if (Chance(25)) {
+      // Without dragging: a click on the source, then one on the diagram or Enter there.
+      const QPoint at = RandomPointIn(exam);
+      Note("exam click from " + source->objectName().toStdString());
+      form->ExamSourceClick(source);
+      if (Chance(50)) {
+        form->ExamImageMouseDown(Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
+      } else {
+        QTest::keyClick(exam, Qt::Key_Right, Chance(50) ? Qt::ShiftModifier : Qt::NoModifier);
+        QTest::keyClick(exam, Chance(80) ? Qt::Key_Return : Qt::Key_Escape);
+      }
+      return;
+    }
     Note("exam drop from " + source->objectName().toStdString());
     if (Chance(30)) form->ExamSourceMouseDown(source);
     std::unique_ptr<QMimeData> data(form->MakeExamDragData(source));
