@@ -300,9 +300,10 @@ void TeachingResize(benchmark::State& state, QSize client, int ratio) {
   for (auto _ : state) {
     const TTeachingSizes& n = z[i];
     i = 1 - i;
-    s.picture.SetSize(n.diagram.width(), n.diagram.height());
-    curve.SetSize(n.curve.width(), n.curve.height());
-    strip.SetSize(n.strip.width(), n.strip.height());
+    // As the page's views take a new size: blank, then drawn anew.
+    s.picture.SetBlankSize(n.diagram.width(), n.diagram.height());
+    curve.SetBlankSize(n.curve.width(), n.curve.height());
+    strip.SetBlankSize(n.strip.width(), n.strip.height());
     s.diagram->Draw(&s.picture);
     ClearImage(strip);
     ClearImage(curve);

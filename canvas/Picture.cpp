@@ -245,7 +245,11 @@ QFont TPicture::ScaledFont() const {
   return f;
 }
 
-void TPicture::SetSize(int width, int height) {
+void TPicture::SetSize(int width, int height) { Resize(width, height, true); }
+
+void TPicture::SetBlankSize(int width, int height) { Resize(width, height, false); }
+
+void TPicture::Resize(int width, int height, bool keep) {
   width = std::max(0, width);
   height = std::max(0, height);
   if (width == Width() && height == Height()) return;
@@ -255,8 +259,8 @@ void TPicture::SetSize(int width, int height) {
     // below filled white.
     const auto stride = next.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     auto* bits = reinterpret_cast<QRgb*>(next.bits());
-    const int keepW = image_.isNull() ? 0 : std::min(width, image_.width());
-    const int keepH = image_.isNull() ? 0 : std::min(height, image_.height());
+    const int keepW = image_.isNull() || !keep ? 0 : std::min(width, image_.width());
+    const int keepH = image_.isNull() || !keep ? 0 : std::min(height, image_.height());
     constexpr QRgb white = 0xFFFFFFFFu;
     for (int y = 0; y < keepH; ++y) {
       std::memcpy(bits + y * stride, image_.constScanLine(y), static_cast<std::size_t>(keepW) * sizeof(QRgb));

@@ -108,6 +108,9 @@ class TPicture {
   bool IsEmpty() const { return image_.isNull(); }
   // Keeps the pixels that still fit; new pixels are white.
   void SetSize(int width, int height);
+  // The same without keeping any: every pixel white (for a picture drawn anew at its new size,
+  // where copying the old pixels would only cost).
+  void SetBlankSize(int width, int height);
 
   // The drawing scale: pen widths, font heights and the sizes of the marks drawn on the picture
   // grow by it, so that a picture shown larger than designed, or on a high-density screen, looks
@@ -206,6 +209,7 @@ class TPicture {
     }
   };
   TRaster Raster();
+  void Resize(int width, int height, bool keep);
   void ThinLine(int x0, int y0, int x1, int y1);
   void WideLine(int x0, int y0, int x1, int y1, int width);
   void WideDot(int x, int y, int width);

@@ -237,7 +237,10 @@ void TDesignedLayout::setGeometry(const QRect& rect) {
         break;
     }
     r.translate(rect.topLeft());
-    if (auto* view = qobject_cast<TImageView*>(w)) {
+    // Only the group's pictures are drawn at their shown size; a picture anchored beside them
+    // (the exam's sources and marks) keeps its own pixels.
+    auto* view = e.Kind == kPicture ? qobject_cast<TImageView*>(w) : nullptr;
+    if (view) {
       if (view->SetShownSize(r.size(), FFactor)) resized = true;
       view->move(r.topLeft());
     } else if (w) {

@@ -50,7 +50,8 @@ bool TImageView::SetShownSize(QSize size, double factor) {
   FPicture.SetScale(scale);
   FShownSize = size;
   setFixedSize(size);
-  FPicture.SetSize(w, h);
+  // Its owner draws it anew: the old pixels are not worth copying.
+  FPicture.SetBlankSize(w, h);
   if (changed) update();
   return changed;
 }

@@ -30,7 +30,7 @@ class TImageView : public QWidget {
   const TPicture& Picture() const { return FPicture; }
   // New pixels are white; the view takes the size; the picture's drawing scale is 1.
   void SetPictureSize(int width, int height);
-  // The view takes size; the picture gets it in device pixels and the drawing scale
+  // The view takes size; the picture gets it in device pixels, all white, and the drawing scale
   // factor * device pixel ratio (factor: how much larger than designed the view is shown).
   // True when the picture's size or scale changed, so that its owner draws it anew.
   bool SetShownSize(QSize size, double factor);
