@@ -29,6 +29,7 @@ bool TExamSession::Start(const std::vector<AnsiString>& phaseNames) {
   if (!CanStart(phaseNames)) return false;
   FRegionCount = std::min(static_cast<int>(phaseNames.size()), MaxRegions);
   FRegions.fill(TExamRegion{});
+  FDrops.clear();
   for (int i = 0; i < FRegionCount; ++i)
     FRegions[static_cast<std::size_t>(i)].PhaseName = FromWin1251(TrimBlanks(phaseNames[static_cast<std::size_t>(i)]));
   return true;
@@ -54,7 +55,9 @@ TExamDrop TExamSession::DropCurve(const TDiagram& diagram, TPoint p, int curveKi
   int level = 0;
   bool twoPhase = false;
   const TCoolingCurveKind kind = diagram.GetRegionInfo(p, text, level, twoPhase);
-  return Judge(FindRegion(text), static_cast<int>(kind) == curveKind, true);
+  const TExamDrop drop = Judge(FindRegion(text), static_cast<int>(kind) == curveKind, true);
+  FDrops.push_back(TExamDropEntry{true, curveKind, QString(), p, drop.Region, drop.Right});
+  return drop;
 }
 
 TExamDrop TExamSession::DropPhase(const TDiagram& diagram, TPoint p, const QString& phaseName) {
@@ -63,7 +66,9 @@ TExamDrop TExamSession::DropPhase(const TDiagram& diagram, TPoint p, const QStri
   bool twoPhase = false;
   diagram.GetRegionInfo(p, text, level, twoPhase);
   const bool right = FromWin1251(TrimBlanks(text)) == Trimmed(phaseName);
-  return Judge(FindRegion(text), right, false);
+  const TExamDrop drop = Judge(FindRegion(text), right, false);
+  FDrops.push_back(TExamDropEntry{false, 0, Trimmed(phaseName), p, drop.Region, drop.Right});
+  return drop;
 }
 
 bool TExamSession::AllRegionsFilled() const {

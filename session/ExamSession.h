@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Point.h"
 #include "model/DiagrmsFormat.h"
 #include "text/Win1251.h"
 
@@ -41,6 +42,18 @@ struct TExamDrop {
   bool AllFilled = false;
 };
 
+// One drop as the exam judged it, kept for the exam's record: a curve picture (its kind) or a
+// phase name, where it fell (diagram units), the region it counted for (0: none) and whether
+// it was right there.
+struct TExamDropEntry {
+  bool Curve = false;
+  int CurveKind = 0;
+  QString PhaseName;
+  TPoint At{0, 0};
+  int Region = 0;
+  bool Right = false;
+};
+
 struct TExamVerdict {
   QString Text;
   // A mark below the first limit sends the student back to the teaching page.
@@ -70,6 +83,8 @@ class TExamSession {
   TExamDrop DropPhase(const TDiagram& diagram, TPoint p, const QString& phaseName);
 
   bool AllRegionsFilled() const;
+  // Every judged drop since Start, in order.
+  const std::vector<TExamDropEntry>& Drops() const { return FDrops; }
   TExamCounts Counts() const;
   // Five times the share of right drops among the judged ones; 0 before any.
   float Mark() const;
@@ -87,6 +102,7 @@ class TExamSession {
 
   std::int32_t FRegionCount = 0;
   std::array<TExamRegion, MaxRegions> FRegions{};  // region i at index i - 1
+  std::vector<TExamDropEntry> FDrops;
 };
 
 }  // namespace eg

@@ -10,7 +10,7 @@ namespace eg {
 
 namespace {
 
-const std::array<const TIniIntKey*, 19> gKeys = {
+const std::array<const TIniIntKey*, 20> gKeys = {
     &ini::ElementsUndoMaxCount,
     &ini::ActiveColor,
     &ini::InactiveColor,
@@ -30,6 +30,7 @@ const std::array<const TIniIntKey*, 19> gKeys = {
     &ini::PointSizeInPercents,
     &ini::QuantityOfCCSegments,
     &ini::CCPlateausByLeverRule,
+    &ini::AskStudentName,
 };
 
 // The stored integer, or nothing (with the stored text) when it is none.

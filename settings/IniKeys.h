@@ -42,6 +42,8 @@ inline constexpr TIniIntKey PointSizeInPercents{"Elements_and_Cooling_Curves", "
 inline constexpr TIniIntKey QuantityOfCCSegments{"Elements_and_Cooling_Curves", "QuantityOfCCSegments", 10, 5, 50};
 // 1: the plateaus of a cooling curve last by the lever rule, the other segments by their drop.
 inline constexpr TIniIntKey CCPlateausByLeverRule{"Elements_and_Cooling_Curves", "CCPlateausByLeverRule", 0, 0, 1};
+// 1: the exam's start button asks for the student's name and group first.
+inline constexpr TIniIntKey AskStudentName{"Exam_Records", "AskStudentName", 1, 0, 1};
 }  // namespace ini
 
 // The whole table, in the order of the settings file's sections.

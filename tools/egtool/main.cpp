@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 #include <QStringList>
 #include <cstdio>
 #include <exception>
@@ -22,6 +23,7 @@
 #include "model/DiagrPoint.h"
 #include "model/Diagram.h"
 #include "model/DiagramAnalysis.h"
+#include "records/ResultsList.h"
 #include "settings/IniEx.h"
 #include "settings/IniKeys.h"
 
@@ -42,9 +44,12 @@ const char kUsageText[] =
     "  egtool curve FILE.kri QX QY [--diagram WxH] [--curve WxH]\n"
     "  egtool render FILE.kri OUT.png [--size WxH]\n"
     "  egtool render-curve FILE.kri QX QY OUT.png [--diagram WxH] [--curve WxH]\n"
+    "  egtool results FOLDER [--csv OUT.csv]\n"
     "Options (every command):\n"
     "  --settings FILE  draw with the settings of FILE (default: built-in defaults)\n"
     "X and Y are diagram units (0..100000); QX and QY are pixels of the diagram picture.\n"
+    "results lists the exam records of FOLDER (unreadable files included) one a line, tab-separated;\n"
+    "--csv also writes them as CSV for a spreadsheet (UTF-8 with BOM, \";\" between fields).\n"
     "Picture sizes default to 377x417 (diagram) and 201x417 (curve).\n"
     "Exit status: 0 done, 1 wrong usage, 2 a file (the diagram, a picture, the settings) could not be\n"
     "read or written, 3 the diagram could not be evaluated there (a line the program cannot\n"
@@ -78,6 +83,7 @@ struct TArgs {
   QStringList positional;
   std::optional<QString> settings;
   std::optional<TSize> size, diagram, curve;
+  std::optional<QString> csv;
 };
 
 TSize ParseSize(const QString& option, const QString& text) {
@@ -114,6 +120,8 @@ TArgs ParseArgs(const QStringList& args) {
       a.diagram = ParseSize(s, value());
     else if (s == QLatin1String("--curve"))
       a.curve = ParseSize(s, value());
+    else if (s == QLatin1String("--csv"))
+      a.csv = value();
     else if (s.startsWith(QLatin1String("--")))
       throw TUsageError{"unknown option " + s};
     else
@@ -122,17 +130,15 @@ TArgs ParseArgs(const QStringList& args) {
   struct TShape {
     const char* name;
     int count;
-    bool size, diagram, curve;
+    bool size, diagram, curve, csv = false;
   };
-  static const TShape shapes[] = {{"info", 1, false, false, false},
-                                  {"probe", 3, false, true, false},
-                                  {"curve", 3, false, true, true},
-                                  {"render", 2, true, false, false},
-                                  {"render-curve", 4, false, true, true}};
+  static const TShape shapes[] = {{"info", 1, false, false, false},       {"probe", 3, false, true, false},
+                                  {"curve", 3, false, true, true},        {"render", 2, true, false, false},
+                                  {"render-curve", 4, false, true, true}, {"results", 1, false, false, false, true}};
   for (const TShape& sh : shapes) {
     if (a.command != QLatin1String(sh.name)) continue;
     if (a.positional.size() != sh.count) throw TUsageError{"wrong number of arguments for " + a.command};
-    if ((a.size && !sh.size) || (a.diagram && !sh.diagram) || (a.curve && !sh.curve))
+    if ((a.size && !sh.size) || (a.diagram && !sh.diagram) || (a.curve && !sh.curve) || (a.csv && !sh.csv))
       throw TUsageError{"an option that " + a.command + " does not take"};
     return a;
   }
@@ -227,7 +233,47 @@ int Save(const TPicture& picture, const QString& path) {
   return kOk;
 }
 
+void PrintOut(const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+  std::fputc('\n', stdout);
+}
+
+// The records of a results folder, one a line: the file, the student, the group, the end,
+// the diagram, the mark and the verdict (or why the file cannot be read).
+int Results(const TArgs& a) {
+  std::vector<TResultsEntry> entries;
+  if (!ReadResultsFolder(a.positional[0], entries)) {
+    PrintErr("egtool: cannot read the folder " + a.positional[0]);
+    return kFileError;
+  }
+  for (const TResultsEntry& e : entries) {
+    QStringList fields{e.FileName};
+    if (e.Record)
+      fields << e.Record->Student << e.Record->Group << e.Record->Finished.toString(Qt::ISODate)
+             << e.Record->DiagramName << EntryMarkText(e) << e.Record->Verdict;
+    else
+      fields << QString() << QString() << QString() << QString() << EntryMarkText(e) << e.Problem;
+    // A tab or a line break typed into a name must not split the line.
+    for (QString& f : fields)
+      f.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    PrintOut(fields.join(QLatin1Char('\t')));
+  }
+  if (a.csv) {
+    const QByteArray csv = ResultsCsv(entries);
+    QSaveFile f(*a.csv);
+    f.setDirectWriteFallback(false);
+    if (!(f.open(QIODevice::WriteOnly) && f.write(csv) == csv.size() && f.flush() && f.commit())) {
+      f.cancelWriting();
+      PrintErr("egtool: cannot write " + *a.csv);
+      return kFileError;
+    }
+  }
+  return kOk;
+}
+
 int Run(const TArgs& a) {
+  if (a.command == QLatin1String("results")) return Results(a);
   if (a.settings) {
     if (!QFileInfo(*a.settings).isFile()) throw TUsageError{"no settings file " + *a.settings};
     SetIniFileNameOverride(*a.settings);

@@ -24,6 +24,7 @@
 #include "model/Diagram.h"
 #include "model/DiagramAnalysis.h"
 #include "model/DiagrmsCodec.h"
+#include "records/ExamRecord.h"
 
 #ifndef EG_TOOL_PATH
 #error "EG_TOOL_PATH names the egtool binary"
@@ -264,6 +265,47 @@ TEST_F(Egtool, SettingsComeFromTheNamedFileOnly) {
   // Without --settings nothing is read or made beside the tool.
   const QFileInfo tool(QStringLiteral(EG_TOOL_PATH));
   EXPECT_FALSE(QFileInfo::exists(tool.absolutePath() + "/egtool.INI"));
+}
+
+TEST_F(Egtool, ResultsListsTheFolderAndWritesItsCsv) {
+  const QString folder = dir_.file(QStringLiteral("results"));
+  TExamRecord r;
+  r.Student = QStringLiteral("Иванов Пётр");
+  r.Group = QStringLiteral("МТ-21");
+  r.Finished = QDateTime(QDate(2026, 12, 24), QTime(10, 5, 33), Qt::UTC);
+  r.DiagramName = QStringLiteral("Свинец - олово");
+  r.Counts = TExamCounts{2, 2, 2, 2, 1};
+  r.Mark = 3.75f;
+  r.Verdict = QStringLiteral("Желательно повторить материал.");
+  ASSERT_TRUE(WriteExamRecord(folder, r).Ok());
+  QFile damaged(folder + QStringLiteral("/damaged.json"));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write("{\"format\": \"eutectographics-exam-rec");
+  damaged.close();
+
+  const QString csv = dir_.file(QStringLiteral("class.csv"));
+  const TRun run = Run({"results", folder, "--csv", csv});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 2);
+  // Sorted by file name: the record's date comes before "damaged".
+  const QStringList good = lines[0].split(QLatin1Char('\t'));
+  ASSERT_EQ(good.size(), 7);
+  EXPECT_EQ(good[1], QStringLiteral("Иванов Пётр"));
+  EXPECT_EQ(good[2], QStringLiteral("МТ-21"));
+  EXPECT_EQ(good[5], QStringLiteral("3,75"));
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("damaged.json\t"))) << lines[1].toStdString();
+  EXPECT_TRUE(lines[1].endsWith(QStringLiteral("не читается: файл повреждён")));
+
+  QFile written(csv);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  const QByteArray bytes = written.readAll();
+  EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF\"Студент\";"));
+  EXPECT_TRUE(bytes.contains("\"Иванов Пётр\";\"МТ-21\""));
+
+  EXPECT_EQ(Run({"results", dir_.file(QStringLiteral("absent"))}).status, 2);
+  EXPECT_EQ(Run({"results", folder, "--size", "10x10"}).status, 1);
+  EXPECT_EQ(Run({"info", file_, "--csv", csv}).status, 1);
 }
 
 TEST_F(Egtool, FilesThatDoNotLoad) {

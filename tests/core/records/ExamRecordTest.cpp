@@ -1,0 +1,214 @@
+// The record an ended exam leaves: every field of a finished and of a given-up attempt as the
+// file holds it, the safe file names, and a whole class writing into one folder at once.
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTimeZone>
+#include <memory>
+#include <set>
+
+#include "RecordsFixture.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace eg::test {
+namespace {
+
+const QDateTime Started(QDate(2026, 12, 24), QTime(10, 0, 0), QTimeZone(3 * 3600));
+const QDateTime Finished(QDate(2026, 12, 24), QTime(10, 12, 5), QTimeZone(3 * 3600));
+
+class ExamRecordTest : public RecordsTest {
+ protected:
+  // Writes the record and gives the file's JSON object.
+  QJsonObject WriteAndRead(const TExamRecord& r) {
+    const TRecordWriteResult written = WriteExamRecord(Folder(), r);
+    EXPECT_TRUE(written.Ok());
+    EXPECT_EQ(RecordFiles(), QStringList{QFileInfo(written.Path).fileName()});
+    const QByteArray bytes = ReadAll(written.Path);
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError);
+    // Read back through the model too: nothing is lost on the way.
+    const std::optional<TExamRecord> back = ExamRecordFromJson(bytes);
+    EXPECT_TRUE(back.has_value());
+    if (back) {
+      EXPECT_EQ(back->Student, r.Student);
+      EXPECT_EQ(back->Finished, r.Finished);
+      EXPECT_EQ(back->Drops.size(), r.Drops.size());
+      EXPECT_EQ(back->Mark, r.Mark);
+    }
+    return doc.object();
+  }
+  QString DiagramHash() const {
+    return QString::fromLatin1(QCryptographicHash::hash(ReadAll(diagramFile), QCryptographicHash::Sha256).toHex());
+  }
+};
+
+TEST_F(ExamRecordTest, AFinishedExamKeepsWhoWhenWhatEveryDropAndTheMark) {
+  // Every region filled; one curve wrong first and right later still counts as wrong.
+  exam.DropCurve(*diagram, InLA, WrongKind(InLA));
+  exam.DropPhase(*diagram, InLiquid, QStringLiteral("L+A"));  // no exam region
+  for (const TPoint p : {InA, InB, InLA, InLB, InAB}) exam.DropCurve(*diagram, p, RightKind(p));
+  exam.DropPhase(*diagram, InA, QStringLiteral("A"));
+  exam.DropPhase(*diagram, InB, QStringLiteral("B"));
+  exam.DropPhase(*diagram, InLA, QStringLiteral("L+A"));
+  exam.DropPhase(*diagram, InLB, QStringLiteral("L+A"));  // wrong
+  exam.DropPhase(*diagram, InAB, QStringLiteral(" A+B "));
+  ASSERT_TRUE(exam.AllRegionsFilled());
+
+  const TExamRecord r =
+      BuildExamRecord(exam, *diagram, QStringLiteral("Иванов Пётр"), QStringLiteral("МТ-21"), Started, Finished);
+  const QJsonObject o = WriteAndRead(r);
+
+  EXPECT_EQ(o[QStringLiteral("format")].toString(), QStringLiteral("eutectographics-exam-record"));
+  EXPECT_EQ(o[QStringLiteral("version")].toInt(), 1);
+  EXPECT_EQ(o[QStringLiteral("student")].toString(), QStringLiteral("Иванов Пётр"));
+  EXPECT_EQ(o[QStringLiteral("group")].toString(), QStringLiteral("МТ-21"));
+  EXPECT_EQ(o[QStringLiteral("started")].toString(), QStringLiteral("2026-12-24T10:00:00+03:00"));
+  EXPECT_EQ(o[QStringLiteral("finished")].toString(), QStringLiteral("2026-12-24T10:12:05+03:00"));
+  EXPECT_EQ(o[QStringLiteral("durationSeconds")].toInt(), 725);
+  const QJsonObject d = o[QStringLiteral("diagram")].toObject();
+  EXPECT_EQ(d[QStringLiteral("file")].toString(), diagramFile);
+  EXPECT_EQ(d[QStringLiteral("fileName")].toString(), QStringLiteral("эвтектика.kri"));
+  EXPECT_EQ(d[QStringLiteral("name")].toString(), QStringLiteral("Эвтектика A-B"));
+  EXPECT_EQ(d[QStringLiteral("sha256")].toString(), DiagramHash());
+  EXPECT_EQ(d[QStringLiteral("sha256")].toString().size(), 64);
+  EXPECT_FALSE(d[QStringLiteral("modified")].toBool());
+  EXPECT_EQ(o[QStringLiteral("regions")].toArray().size(), 5);
+
+  const QJsonArray drops = o[QStringLiteral("drops")].toArray();
+  ASSERT_EQ(drops.size(), 12);
+  const QJsonObject first = drops[0].toObject();
+  EXPECT_EQ(first[QStringLiteral("kind")].toString(), QStringLiteral("curve"));
+  EXPECT_EQ(first[QStringLiteral("curve")].toString(), QStringLiteral("concave"));  // convex is right there
+  EXPECT_EQ(first[QStringLiteral("x")].toInt(), InLA.X);
+  EXPECT_EQ(first[QStringLiteral("y")].toInt(), InLA.Y);
+  EXPECT_EQ(first[QStringLiteral("region")].toInt(), 4);
+  EXPECT_EQ(first[QStringLiteral("regionName")].toString(), QStringLiteral("L+A"));
+  EXPECT_FALSE(first[QStringLiteral("right")].toBool());
+  const QJsonObject liquid = drops[1].toObject();
+  EXPECT_EQ(liquid[QStringLiteral("kind")].toString(), QStringLiteral("phase"));
+  EXPECT_EQ(liquid[QStringLiteral("phase")].toString(), QStringLiteral("L+A"));
+  EXPECT_EQ(liquid[QStringLiteral("region")].toInt(), 0);
+  EXPECT_FALSE(liquid[QStringLiteral("right")].toBool());
+  const QJsonObject last = drops[11].toObject();
+  EXPECT_EQ(last[QStringLiteral("phase")].toString(), QStringLiteral("A+B"));
+  EXPECT_EQ(last[QStringLiteral("regionName")].toString(), QStringLiteral("A+B"));
+  EXPECT_TRUE(last[QStringLiteral("right")].toBool());
+
+  const QJsonObject c = o[QStringLiteral("counts")].toObject();
+  EXPECT_EQ(c[QStringLiteral("regions")].toInt(), 5);
+  EXPECT_EQ(c[QStringLiteral("curvesGiven")].toInt(), 5);
+  EXPECT_EQ(c[QStringLiteral("curvesRight")].toInt(), 4);
+  EXPECT_EQ(c[QStringLiteral("phasesGiven")].toInt(), 5);
+  EXPECT_EQ(c[QStringLiteral("phasesRight")].toInt(), 4);
+  EXPECT_FALSE(o[QStringLiteral("givenUp")].toBool());
+  // The mark as the exam holds it (single precision) and as the window shows it.
+  EXPECT_EQ(static_cast<float>(o[QStringLiteral("mark")].toDouble()), exam.Mark());
+  EXPECT_EQ(o[QStringLiteral("markText")].toString(), QStringLiteral("4.00"));
+  EXPECT_EQ(o[QStringLiteral("verdict")].toString(),
+            QStringLiteral("После повторения пройденного можете переходить к изучению более сложных диаграмм."));
+}
+
+TEST_F(ExamRecordTest, AGivenUpExamIsKeptWithoutAMark) {
+  exam.DropCurve(*diagram, InA, RightKind(InA));
+  ASSERT_TRUE(exam.GivenUp());
+  const TExamRecord r = BuildExamRecord(exam, *diagram, QStringLiteral("Смирнова Анна"), QString(), Started, Started);
+  const QJsonObject o = WriteAndRead(r);
+  EXPECT_EQ(o[QStringLiteral("student")].toString(), QStringLiteral("Смирнова Анна"));
+  EXPECT_EQ(o[QStringLiteral("group")].toString(), QString());
+  EXPECT_EQ(o[QStringLiteral("durationSeconds")].toInt(), 0);
+  EXPECT_TRUE(o[QStringLiteral("givenUp")].toBool());
+  EXPECT_TRUE(o[QStringLiteral("mark")].isNull());
+  EXPECT_EQ(o[QStringLiteral("markText")].toString(), QString());
+  EXPECT_EQ(o[QStringLiteral("verdict")].toString(), TExamSession::GiveUpText());
+  EXPECT_EQ(o[QStringLiteral("drops")].toArray().size(), 1);
+  EXPECT_EQ(o[QStringLiteral("counts")].toObject()[QStringLiteral("curvesRight")].toInt(), 1);
+  EXPECT_EQ(o[QStringLiteral("diagram")].toObject()[QStringLiteral("sha256")].toString(), DiagramHash());
+}
+
+TEST_F(ExamRecordTest, AnEditedDiagramIsMarkedAsDifferingFromItsFile) {
+  diagram->SetMinT(-10);
+  const TExamRecord r = BuildExamRecord(exam, *diagram, QStringLiteral("X"), QString(), Started, Finished);
+  EXPECT_TRUE(r.DiagramModified);
+  EXPECT_EQ(r.DiagramSha256, DiagramHash());
+}
+
+struct TNameCase {
+  const char* Name;
+  const char* Typed;
+  const char* Safe;
+};
+void PrintTo(const TNameCase& c, std::ostream* os) { *os << c.Name; }
+
+class SafeNameTest : public ::testing::TestWithParam<TNameCase> {};
+
+TEST_P(SafeNameTest, TheStudentsNameBecomesASafeFileNamePart) {
+  EXPECT_EQ(SafeFileNamePart(QString::fromUtf8(GetParam().Typed)), QString::fromUtf8(GetParam().Safe));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SafeNameTest,
+                         ::testing::Values(TNameCase{"Cyrillic", "Иванов Пётр", "Иванов_Пётр"},
+                                           TNameCase{"PathUp", "../../etc/passwd", "etc_passwd"},
+                                           TNameCase{"Reserved", "a/b\\c:d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j"},
+                                           TNameCase{"ControlCharacters", "a\tb\nc\x01", "a_b_c"},
+                                           TNameCase{"OnlyDots", "...", "без_имени"},
+                                           TNameCase{"Empty", "", "без_имени"},
+                                           TNameCase{"Hyphen", "Салтыков-Щедрин", "Салтыков-Щедрин"},
+                                           TNameCase{"BeyondTheBasicPlane", "\xF0\x9F\x98\x80 Ann", "Ann"},
+                                           TNameCase{"Long", "Ааааааааааааааааааааааааааааааааааааааааааааааааааа",
+                                                     "Аааааааааааааааааааааааааааааааааааааааа"}),
+                         [](const ::testing::TestParamInfo<TNameCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(ExamRecordTest, TheFileIsNamedByTheEndAndTheStudentAndStaysInTheFolder) {
+  TExamRecord r = Sample(QStringLiteral("../Иванов: Пётр"), QString(), Finished, 4.0f);
+  const TRecordWriteResult written = WriteExamRecord(Folder(), r);
+  ASSERT_TRUE(written.Ok());
+  EXPECT_EQ(QFileInfo(written.Path).absolutePath(), QDir(Folder()).absolutePath());
+  EXPECT_TRUE(QFileInfo(written.Path).fileName().startsWith(QStringLiteral("2026-12-24_10-12-05_Иванов_Пётр_")));
+  EXPECT_TRUE(written.Path.endsWith(QStringLiteral(".json")));
+}
+
+TEST_F(ExamRecordTest, TwoAttemptsOfTheSameSecondByTheSameNameKeepTwoFiles) {
+  const TExamRecord r = Sample(QStringLiteral("Иванов"), QString(), Finished, 4.0f);
+  const TRecordWriteResult a = WriteExamRecord(Folder(), r);
+  const TRecordWriteResult b = WriteExamRecord(Folder(), r);
+  ASSERT_TRUE(a.Ok());
+  ASSERT_TRUE(b.Ok());
+  EXPECT_NE(a.Path, b.Path);
+  EXPECT_EQ(RecordFiles().size(), 2);
+}
+
+TEST_F(ExamRecordTest, TwentyStudentsFinishingAtOnceLoseNoRecord) {
+  // Twenty separate processes, all at the same second; half of them under one name.
+  std::vector<std::unique_ptr<QProcess>> writers;
+  for (int i = 0; i < 20; ++i) {
+    auto p = std::make_unique<QProcess>();
+    QStringList args{Folder(), QString::number(i)};
+    if (i % 2) args << QStringLiteral("Студент %1").arg(i);
+    p->start(QStringLiteral(EG_RECORD_WRITER_PATH), args);
+    writers.push_back(std::move(p));
+  }
+  for (auto& p : writers) {
+    ASSERT_TRUE(p->waitForFinished(30000));
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 0);
+  }
+  const QStringList files = RecordFiles();
+  ASSERT_EQ(files.size(), 20) << files.join(QLatin1Char(' ')).toStdString();
+  std::set<QString> diagrams;
+  for (const QString& f : files) {
+    EXPECT_TRUE(f.endsWith(QStringLiteral(".json"))) << f.toStdString();
+    const std::optional<TExamRecord> r = ExamRecordFromJson(ReadAll(QDir(Folder()).filePath(f)));
+    ASSERT_TRUE(r.has_value()) << f.toStdString();
+    diagrams.insert(r->DiagramName);
+  }
+  // Every process's own record, none mixed with another.
+  EXPECT_EQ(diagrams.size(), 20u);
+}
+
+}  // namespace
+}  // namespace eg::test
