@@ -46,12 +46,15 @@ void TMainForm::ExamStartBtnClick() {
     return;
   }
 
+  if (!AskExamStudent()) return;
+
   {
     TExamHelpForm instructions(this);
     instructions.exec();
   }
 
   FExam.Start(names);
+  FExamStarted = QDateTime::currentDateTime();
   // The phase-name field of region i has the tag 100 + i.
   for (QLineEdit* field : findChildren<QLineEdit*>()) {
     const int region = TagOf(field) - 100;
@@ -219,6 +222,7 @@ void TMainForm::ShowExamResult(const TExamCounts& c, float mark) {
 
 void TMainForm::UpdateExamResult(bool finishing) {
   if (finishing && FExam.GivenUp()) {
+    SaveExamRecord();
     WarningBox(TExamSession::GiveUpText());
     SetAppState(asTeaching);
     return;
@@ -227,6 +231,7 @@ void TMainForm::UpdateExamResult(bool finishing) {
   ShowExamResult(FExam.Counts(), mark);
   if (finishing) {
     const bool backToTeaching = TExamSession::Verdict(mark).BackToTeaching;
+    SaveExamRecord();
     WarningBox(TExamSession::FinalText(mark));
     SetAppState(backToTeaching ? asTeaching : asExam);
   }

@@ -159,6 +159,7 @@ TMainForm::TMainForm(const QString& startDiagramFile, QWidget* parent)
   SetAppStateHost(this);
   AddFullScreenCommand();
   AddTeacherLockControls();
+  AddExamRecordsCommands();
   try {
     FormCreate();
   } catch (...) {

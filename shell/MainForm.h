@@ -18,7 +18,9 @@
 //   MainExamInput.cpp          the exam without dragging: clicks and keys
 //   MainSettings.cpp           settings page
 //   MainTeacherLock.cpp        the teacher's lock: the password before the teacher's pages
+//   MainExamRecords.cpp        who takes the exam, its kept record, the class summary
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QPalette>
 #include <QPoint>
@@ -33,6 +35,8 @@
 
 #include "canvas/Picture.h"
 #include "model/DiagrmsFormat.h"
+#include "records/ExamRecord.h"
+#include "records/ResultsSettings.h"
 #include "session/ConstructorDrag.h"
 #include "session/ExamSession.h"
 #include "session/TeacherLock.h"
@@ -110,6 +114,12 @@ struct TMainFormDialogs {
       AskElement;
   // The copy choice: 1 the diagram, 6 the cooling curve, anything else nothing.
   std::function<int(QWidget* parent)> AskCopy;
+  // Who takes the exam, preset with the one last entered; false when cancelled.
+  std::function<bool(QWidget* parent, TStudent& student)> AskStudent;
+  // A folder, starting from folder; false when cancelled.
+  std::function<bool(QWidget* parent, QString& folder)> AskFolder;
+  // The class summary of the results folder.
+  std::function<void(QWidget* parent, const QString& folder)> ShowResults;
 };
 
 // The MIME type of an exam drag: the text of the source's tag.
@@ -241,6 +251,12 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   void PlateausByLeverRuleCheckBoxClick();
   void CoordFontBtnClick();
   void DefaultFileBtnClick();
+
+  // --- exam records (MainExamRecords.cpp)
+  // "Файл" -> "Результаты экзаменов...": the class summary of the results folder.
+  void mmExamResultsClick();
+  void AskStudentNameCheckClick();
+  void ResultsFolderBtnClick();
 
   // The designed controls, for the handlers and for tests.
   Ui::TMainForm& Form() const { return *ui; }
@@ -456,6 +472,17 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   std::unique_ptr<TSight> FExamTargetSight;
   QPoint FExamTarget{-1, -1};
   QSize FExamTargetSize;
+  // --- exam records (MainExamRecords.cpp)
+  void AddExamRecordsCommands();
+  void FillExamRecordsSettings();
+  // Asks who takes the exam when the setting says so; false when the student cancelled.
+  bool AskExamStudent();
+  // Writes the ended exam's record into the results folder; a failure is told, the result
+  // stays shown.
+  void SaveExamRecord();
+  QAction* FExamResultsAction = nullptr;
+  TStudent FExamStudent;
+  QDateTime FExamStarted;
 };
 
 }  // namespace eg

@@ -107,6 +107,7 @@ void TMainForm::SelectTab(int index) {
 
 void TMainForm::ApplyStateActions(TAppState state) {
   ExamInputStateChanged(state);
+  if (FExamResultsAction) FExamResultsAction->setEnabled(state != asExamRunning && state != asLoading);
   switch (state) {
     case asTest:
       ui->ConstructorHintMemo->setPlainText(QStringLiteral(

@@ -66,9 +66,18 @@ class WindowTest : public ::testing::Test {
   TMainForm& Start(const QString& diagramFile, const QString& startFile = QString()) {
     QFile ini(dir.file(QStringLiteral("EUTECTOGRAPHICS.INI")));
     EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(QStringLiteral("[Settings]\nDefaultDiagramFile=%1\n").arg(diagramFile).toUtf8());
+    // The exam records go into the test's own folder, never into the user's documents.
+    ini.write(QStringLiteral("[Settings]\nDefaultDiagramFile=%1\n[Exam_Records]\nResultsFolder=%2\n")
+                  .arg(diagramFile, ResultsFolder())
+                  .toUtf8());
     ini.close();
     form = std::make_unique<TMainForm>(startFile);
+    // The student answers at once; the name dialog's own tests drive the real one.
+    form->Dialogs().AskStudent = [this](QWidget*, TStudent& s) {
+      ++studentAsked;
+      s = student;
+      return true;
+    };
     form->show();
     return *form;
   }
@@ -89,9 +98,14 @@ class WindowTest : public ::testing::Test {
     return count;
   }
 
+  QString ResultsFolder() const { return dir.file(QStringLiteral("results")); }
+
   TempDir dir;
   RecordingPresenter boxes;
   std::unique_ptr<TMainForm> form;
+  // Who the name dialog of the exam's start says takes it, and how often it was asked.
+  TStudent student{QStringLiteral("Иванов Пётр"), QStringLiteral("МТ-21")};
+  int studentAsked = 0;
 };
 
 }  // namespace eg::test

@@ -12,12 +12,16 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
 #include <vector>
 
 #include "canvas/widgets/ImageView.h"
 #include "dialogs/ExamHlp.h"
+#include "dialogs/StudentDlg.h"
+#include "records/ResultsList.h"
+#include "records/ResultsSettings.h"
 #include "support/ModalDriver.h"
 #include "support/WindowFixture.h"
 
@@ -686,6 +690,160 @@ TEST(ExamVerdict, FollowsTheTableOfMarks) {
     EXPECT_EQ(ExamVerdict(c.mark, next), c.verdict) << c.mark;
     EXPECT_EQ(next, c.next) << c.mark;
   }
+}
+
+// --- who took the exam and its kept record
+
+class ExamRecordsTest : public ExamTest {
+ protected:
+  std::vector<TResultsEntry> Records() const {
+    std::vector<TResultsEntry> entries;
+    ReadResultsFolder(ResultsFolder(), entries);
+    return entries;
+  }
+  void FinishAllRight() {
+    DropAll({{"StraightImage", InP1},
+             {"ConvexityImage", InP2},
+             {"ConcaveImage", InP3},
+             {"Edit1", InP1},
+             {"Edit2", InP2},
+             {"Edit3", InP3}});
+  }
+};
+
+TEST_F(ExamRecordsTest, EveryEndedExamLeavesOneRecordOfItsStudent) {
+  Open(BuildThreeRegions);
+  StartExam();
+  EXPECT_EQ(studentAsked, 1);
+  FinishAllRight();
+  ASSERT_EQ(GetAppState(), asExam);
+  std::vector<TResultsEntry> records = Records();
+  ASSERT_EQ(records.size(), 1u);
+  ASSERT_TRUE(records[0].Record.has_value());
+  const TExamRecord& r = *records[0].Record;
+  EXPECT_EQ(r.Student, QStringLiteral("Иванов Пётр"));
+  EXPECT_EQ(r.Group, QStringLiteral("МТ-21"));
+  EXPECT_EQ(r.DiagramFile, dir.file(QStringLiteral("test.kri")));
+  EXPECT_EQ(r.DiagramName, QStringLiteral("Test diagram"));
+  EXPECT_EQ(r.Drops.size(), 6u);
+  EXPECT_EQ(r.Mark, 5.0f);
+  EXPECT_FALSE(r.GivenUp);
+  // The box the student sees is today's, alone.
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].Text, QStringLiteral("Экзамен окончен. Ваш результат:  5,00.  ") + Verdict4);
+
+  // The next student gives up: a second record.
+  student = TStudent{QStringLiteral("Смирнова Анна"), QStringLiteral("МТ-22")};
+  StartExam();
+  Drop("StraightImage", InP1);
+  Find<QAbstractButton>("ExamStopBtn")->click();
+  ASSERT_EQ(GetAppState(), asTeaching);
+  records = Records();
+  ASSERT_EQ(records.size(), 2u);
+  int givenUp = 0;
+  for (const TResultsEntry& e : records) {
+    ASSERT_TRUE(e.Record.has_value());
+    if (!e.Record->GivenUp) continue;
+    ++givenUp;
+    EXPECT_EQ(e.Record->Student, QStringLiteral("Смирнова Анна"));
+    EXPECT_FALSE(e.Record->Mark.has_value());
+    EXPECT_EQ(e.Record->Drops.size(), 1u);
+  }
+  EXPECT_EQ(givenUp, 1);
+  // The last student is remembered for the next start on this machine.
+  EXPECT_EQ(LastStudentSetting().Name, QStringLiteral("Смирнова Анна"));
+  EXPECT_EQ(LastStudentSetting().Group, QStringLiteral("МТ-22"));
+}
+
+TEST_F(ExamRecordsTest, WithoutTheNameSettingNoOneIsAskedAndTheRecordIsStillKept) {
+  Open(BuildThreeRegions);
+  ASSERT_TRUE(WriteAskStudentNameSetting(false));
+  StartExam();
+  EXPECT_EQ(studentAsked, 0);
+  FinishAllRight();
+  const std::vector<TResultsEntry> records = Records();
+  ASSERT_EQ(records.size(), 1u);
+  ASSERT_TRUE(records[0].Record.has_value());
+  EXPECT_EQ(records[0].Record->Student, QString());
+  EXPECT_TRUE(records[0].FileName.contains(QStringLiteral("_без_имени_"))) << records[0].FileName.toStdString();
+}
+
+TEST_F(ExamRecordsTest, CancellingTheNameDialogStartsNoExam) {
+  Open(BuildThreeRegions);
+  form->Dialogs().AskStudent = [](QWidget*, TStudent&) { return false; };
+  {
+    NoModalWindow none;  // not even the instructions
+    Find<QAbstractButton>("ExamStartBtn")->click();
+  }
+  EXPECT_EQ(GetAppState(), asExam);
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_TRUE(Records().empty());
+}
+
+TEST_F(ExamRecordsTest, AResultThatCannotBeKeptIsToldWhileTheResultStaysShown) {
+  Open(BuildThreeRegions);
+  QFile blocker(dir.file(QStringLiteral("blocker")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const QString folder = dir.file(QStringLiteral("blocker/results"));
+  ASSERT_TRUE(WriteResultsFolderSetting(folder));
+  StartExam();
+  LabelsAtBox labels(&boxes, [this] { return Text("ExamTotalLabel"); });
+  FinishAllRight();
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_EQ(boxes.boxes[0].Kind, TBoxKind::Error);
+  EXPECT_EQ(boxes.boxes[0].Text, RecordWriteErrorText(TRecordWriteResult{TRecordWriteError::NoFolder, {}}, folder));
+  EXPECT_EQ(boxes.boxes[1].Text, QStringLiteral("Экзамен окончен. Ваш результат:  5,00.  ") + Verdict4);
+  ASSERT_EQ(labels.seen.size(), 2u);
+  EXPECT_EQ(labels.seen[0], QStringLiteral("Оценка: 5,00"));
+  EXPECT_EQ(GetAppState(), asExam);
+}
+
+TEST_F(ExamRecordsTest, TheNameDialogRefusesAnEmptyNameAndRemembersTheLastStudent) {
+  Open(BuildThreeRegions);
+  form->Dialogs().AskStudent = AskStudent;
+  QString presetName, presetGroup;
+  int boxesWhileOpen = -1;
+  ModalDriver driver;
+  driver
+      .Then(
+          [&](QWidget* w) {
+            auto* f = static_cast<TStudentForm*>(w);
+            f->NameEdit()->setText(QStringLiteral("   "));
+            f->OkBtn()->click();
+            boxesWhileOpen = static_cast<int>(boxes.boxes.size());
+            EXPECT_TRUE(f->isVisible()) << "an empty name keeps the dialog open";
+            f->NameEdit()->setText(QStringLiteral("  Петров Иван "));
+            f->GroupEdit()->setText(QStringLiteral("МТ-23"));
+            f->OkBtn()->click();
+          },
+          "eg::TStudentForm")
+      .Then([](QWidget* w) { PressKey(w, Qt::Key_Escape); }, "eg::TExamHelpForm");
+  Find<QAbstractButton>("ExamStartBtn")->click();
+  ASSERT_TRUE(driver.Done());
+  ASSERT_EQ(boxesWhileOpen, 1);
+  EXPECT_EQ(boxes.boxes[0].Text, QStringLiteral("Необходимо ввести фамилию и имя студента"));
+  ASSERT_EQ(GetAppState(), asExamRunning);
+  Find<QAbstractButton>("ExamStopBtn")->click();
+  ASSERT_EQ(Records().size(), 1u);
+  EXPECT_EQ(Records()[0].Record->Student, QStringLiteral("Петров Иван"));
+
+  // The next start offers the same student; Esc starts nothing.
+  form->mmExamClick();
+  ModalDriver again;
+  again.Then(
+      [&](QWidget* w) {
+        auto* f = static_cast<TStudentForm*>(w);
+        presetName = f->NameEdit()->text();
+        presetGroup = f->GroupEdit()->text();
+        PressKey(w, Qt::Key_Escape);
+      },
+      "eg::TStudentForm");
+  Find<QAbstractButton>("ExamStartBtn")->click();
+  ASSERT_TRUE(again.Done());
+  EXPECT_EQ(presetName, QStringLiteral("Петров Иван"));
+  EXPECT_EQ(presetGroup, QStringLiteral("МТ-23"));
+  EXPECT_EQ(GetAppState(), asExam);
 }
 
 }  // namespace

@@ -48,6 +48,7 @@
 #include "model/DiagrMarkLine.h"
 #include "model/DiagrPoint.h"
 #include "model/stacks.h"
+#include "records/ResultsSettings.h"
 #include "shell/AppStat.h"
 #include "shell/SpinEdit.h"
 #include "support/ModalDriver.h"
@@ -210,6 +211,15 @@ class SoakTest : public WindowTest {
       font.Size = 6 + Pick(10);
       return true;
     };
+    // The exam records of a walk stay in its own folder, so that the next walk with the same
+    // seed lists the same records.
+    d.AskFolder = [this](QWidget*, QString& folder) {
+      if (Chance(30)) return false;
+      static const char* folders[] = {"results", "results2", "notes.txt"};
+      folder = File(QString::fromLatin1(folders[Pick(3)]));
+      return true;
+    };
+    WriteResultsFolderSetting(File(QStringLiteral("results")));
   }
 
   // Answers whatever modal window or popup menu a step opens: at random accept, reject, or
