@@ -32,6 +32,7 @@ constexpr int MatterUnderMissing = 16;
 constexpr int SaveQuestion = 17;
 constexpr int NotReadyForExam = 18;
 constexpr int ExamRunningNoClose = 19;
+constexpr int CannotSaveRecord = 20;
 constexpr int DeleteCannotUndo = 100;
 constexpr int InternalError = 9999;
 }  // namespace hc

@@ -48,8 +48,8 @@ const std::vector<int>& HelpContextNumbers() {
                                            hc::PointConcentration,   hc::PointTemperature,
                                            hc::SubstanceMissing,     hc::MatterUnderMissing,
                                            hc::SaveQuestion,         hc::NotReadyForExam,
-                                           hc::ExamRunningNoClose,   hc::DeleteCannotUndo,
-                                           hc::InternalError};
+                                           hc::ExamRunningNoClose,   hc::CannotSaveRecord,
+                                           hc::DeleteCannotUndo,     hc::InternalError};
   return numbers;
 }
 

@@ -44,12 +44,14 @@ bool ReadResultsFolder(const QString& folder, std::vector<TResultsEntry>& entrie
   const QDir dir(folder);
   if (folder.isEmpty() || !dir.exists() || !dir.isReadable()) return false;
   const QFileInfoList files =
-      dir.entryInfoList(QStringList{QStringLiteral("*.json")}, QDir::Files | QDir::Readable | QDir::System, QDir::Name);
+      dir.entryInfoList(QStringList{QStringLiteral("*.json")}, QDir::Files | QDir::System, QDir::Name);
   for (const QFileInfo& info : files) {
     TResultsEntry e;
     e.FileName = info.fileName();
     QFile f(info.filePath());
-    if (info.size() > MaxRecordBytes || !f.open(QIODevice::ReadOnly)) {
+    if (!f.open(QIODevice::ReadOnly)) {
+      e.Problem = QStringLiteral("не читается: нет доступа к файлу");
+    } else if (info.size() > MaxRecordBytes) {
       e.Problem = ProblemText(TRecordReadError::NotJson);
     } else {
       TRecordReadError error = TRecordReadError::None;

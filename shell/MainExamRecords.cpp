@@ -89,7 +89,7 @@ void TMainForm::SaveExamRecord() {
                                              QDateTime::currentDateTime());
   const QString folder = ResultsFolderSetting();
   const TRecordWriteResult written = WriteExamRecord(folder, record);
-  if (!written.Ok()) ErrorBox(RecordWriteErrorText(written, folder), hc::CannotSave);
+  if (!written.Ok()) ErrorBox(RecordWriteErrorText(written, folder), hc::CannotSaveRecord);
 }
 
 }  // namespace eg

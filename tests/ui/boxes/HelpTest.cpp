@@ -40,8 +40,8 @@ const int kContexts[] = {hc::DamagedFile,          hc::CannotSave,
                          hc::PointConcentration,   hc::PointTemperature,
                          hc::SubstanceMissing,     hc::MatterUnderMissing,
                          hc::SaveQuestion,         hc::NotReadyForExam,
-                         hc::ExamRunningNoClose,   hc::DeleteCannotUndo,
-                         hc::InternalError};
+                         hc::ExamRunningNoClose,   hc::CannotSaveRecord,
+                         hc::DeleteCannotUndo,     hc::InternalError};
 
 const HelpPage kPages[] = {HelpPage::Contents,       HelpPage::Index,
                            HelpPage::Teaching,       HelpPage::Exam,
@@ -82,7 +82,7 @@ TEST_F(HelpTest, EveryPageHasATopic) {
 }
 
 TEST_F(HelpTest, AContextWithoutATopicOpensTheContents) {
-  for (int context : {0, -1, 20, 12345}) {
+  for (int context : {0, -1, 21, 12345}) {
     ShowHelpContext(context);
     EXPECT_EQ(ExistingHelpWindow()->CurrentTopic().toStdString(), "contents.html") << context;
   }
@@ -102,6 +102,7 @@ TEST_F(HelpTest, MessageTopicsQuoteTheirMessages) {
       {hc::SaveQuestion, "Открытая сейчас диаграмма не сохранена. Сохранить её?"},
       {hc::NotReadyForExam, "Извините. Диаграмма не готова. Для проверки своих знаний откройте правильную диаграмму."},
       {hc::ExamRunningNoClose, "Идёт экзамен. До окончания экзамена выход из приложения закрыт."},
+      {hc::CannotSaveRecord, "Не удаётся сохранить результат экзамена"},
       {hc::DeleteCannotUndo, "Удаление элемента отменить нельзя. Действительно удалить?"},
       {hc::MatterUnderMissing, "Вещество под элементом не определено"},
       {hc::InternalError, "INTERNAL ERROR: image not defined."},

@@ -792,6 +792,7 @@ TEST_F(ExamRecordsTest, AResultThatCannotBeKeptIsToldWhileTheResultStaysShown) {
   FinishAllRight();
   ASSERT_EQ(boxes.boxes.size(), 2u);
   EXPECT_EQ(boxes.boxes[0].Kind, TBoxKind::Error);
+  EXPECT_EQ(boxes.boxes[0].HelpContext, hc::CannotSaveRecord);
   EXPECT_EQ(boxes.boxes[0].Text, RecordWriteErrorText(TRecordWriteResult{TRecordWriteError::NoFolder, {}}, folder));
   EXPECT_EQ(boxes.boxes[1].Text, QStringLiteral("Экзамен окончен. Ваш результат:  5,00.  ") + Verdict4);
   ASSERT_EQ(labels.seen.size(), 2u);
