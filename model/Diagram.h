@@ -174,6 +174,9 @@ class TDiagram : public TDiagrElem {
   TDiagrElem* ElementAtLevel(TPoint P, int& Level) const;
   AnsiString PhaseNameAbove(TPoint P) const;
   TCoolingCurveKind GetRegionInfo(TPoint P, AnsiString& Text, int& Level, bool& TwoPhase) const;
+  // The index of the element GetRegionInfo reads the region at P from: the solidus element at
+  // P's level for a plateau, else the nearest element above; -1 in the liquid above them all.
+  int RegionElementIndex(TPoint P) const;
   void GetPhaseComposition(TPoint P, AnsiString& Text) const;
   // The same text, and in a two-phase region the tie line it was found from.
   void GetPhaseComposition(TPoint P, TPhaseComposition& Result) const;

@@ -831,6 +831,21 @@ TCoolingCurveKind TDiagram::GetRegionInfo(TPoint P, AnsiString& Text, int& Level
   return RegionInfoIn(ColumnAt(*this, P.X), P.Y, Text, Level, TwoPhase);
 }
 
+// The same choice as RegionInfoIn makes, without reading the element.
+int TDiagram::RegionElementIndex(TPoint P) const {
+  const TColumn column = ColumnAt(*this, P.X);
+  int level;
+  int y = P.Y;
+  if (const TDiagrElem* e = AtLevelIn(column, y, level)) {
+    const TDiagrLine* l = AsLine(e);
+    const TDiagrPoint* p = AsPoint(e);
+    if ((p && p->GetSolidus()) || (l && l->GetSolidus())) return IndexOf(e);
+    y = level;
+  }
+  const TDiagrElem* e = AboveIn(column, y, level);
+  return e ? IndexOf(e) : -1;
+}
+
 void TDiagram::GetPhaseComposition(TPoint P, AnsiString& Text) const {
   // A failing walk leaves "???" in Text, as it always has.
   Text = "???";
