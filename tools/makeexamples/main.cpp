@@ -57,6 +57,19 @@ struct TUser {
   double T;
 };
 
+// The elements that name a picture of their alloy, drawn by tools/makepictures into examples/
+// beside the samples. Every other element names none: the schematic drawn from the lever
+// rule (session/Microstructure.h) suits its region.
+struct TAlloyPicture {
+  const char* Diagram;
+  const char* Element;
+  const char* File;
+};
+constexpr TAlloyPicture AlloyPictures[] = {
+    // The eutectic alloy itself: colonies of lamellae, as a micrograph shows them.
+    {"Свинец - олово: эвтектика, ограниченная растворимость", "Эвтектическая точка", "pb-sn-eutectic.png"},
+};
+
 class TBuilder {
  public:
   TBuilder(const QString& name, const char* left, const char* right, int minT, int maxT)
@@ -84,7 +97,8 @@ class TBuilder {
             bool twoPhases, bool solidus) {
     std::vector<TPoint> v;
     for (const TUser& u : vertices) v.push_back(Units(u));
-    TDiagrLine* line = D->AddLine(ToWin1251(name), v.front(), v.back(), kind, under, twoPhases, solidus, "");
+    TDiagrLine* line =
+        D->AddLine(ToWin1251(name), v.front(), v.back(), kind, under, twoPhases, solidus, AlloyFile(name));
     // A bend goes in before the last vertex, so adding them in order keeps them sorted.
     for (std::size_t i = 1; i + 1 < v.size(); ++i) line->AddBend(v[i]);
   }
@@ -93,9 +107,18 @@ class TBuilder {
   // the default point size.
   void Point(const QString& name, TUser at, TCoolingCurveKind kind, const char* under, bool twoPhases) {
     TPoint p = Units(at);
-    TDiagrPoint* point = D->AddPoint(ToWin1251(name), p, kind, under, twoPhases, true, "");
+    TDiagrPoint* point = D->AddPoint(ToWin1251(name), p, kind, under, twoPhases, true, AlloyFile(name));
     p.Y -= point->HeightInUnits() / 2;
     point->SetPosition(p);
+  }
+
+  // The picture an element names (AlloyPictures), or none, so that the teaching page draws
+  // the schematic of its region.
+  const char* AlloyFile(const QString& element) const {
+    for (const TAlloyPicture& p : AlloyPictures)
+      if (ToWin1251(QString::fromUtf8(p.Diagram)) == D->GetName() && element == QString::fromUtf8(p.Element))
+        return p.File;
+    return "";
   }
 
   bool Save(const QString& fileName) {
