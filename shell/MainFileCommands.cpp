@@ -122,6 +122,7 @@ void TMainForm::OpenBtnClick() {
     SetAppState(calledIn);
     throw;
   }
+  ClearMicrostructure();
   RememberDiagramFile(name);
   SetAppState(calledIn);
 }

@@ -160,6 +160,7 @@ TMainForm::TMainForm(const QString& startDiagramFile, QWidget* parent)
   AddFullScreenCommand();
   AddTeacherLockControls();
   AddExamRecordsCommands();
+  AddMicrostructureCommand();
   try {
     FormCreate();
   } catch (...) {
@@ -185,6 +186,7 @@ TMainForm::~TMainForm() {
 
 void TMainForm::SetDiagram(std::unique_ptr<TDiagram> diagram) {
   FDiagram = std::move(diagram);
+  ClearMicrostructure();
   if (!FDiagram) return;
   FDiagram->OnChange = [this](TDiagrElem* sender) { DiagramChanged(sender); };
   FDiagram->OnDeactivate = [this](TDiagrElem* sender) { DiagramChanged(sender); };

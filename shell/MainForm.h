@@ -31,6 +31,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "canvas/Picture.h"
@@ -66,6 +67,7 @@ class TDiagrElem;
 class THintSight;
 class TImageView;
 class TSight;
+class TMicrostructureWindow;
 class TSpinEdit;
 
 // What the new-diagram dialog hands back: texts as the diagram keeps them (Windows-1251),
@@ -174,6 +176,8 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   void NotebookMouseMove();
   // "Во весь экран" (F11): full screen, or back to the state before it.
   void mmFullScreenClick();
+  // "Микроструктура": the microstructure panel shown or hidden, as the settings file keeps it.
+  void mmMicrostructureClick(bool shown);
 
   // --- file commands
   void NewBtnClick();
@@ -262,6 +266,8 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   Ui::TMainForm& Form() const { return *ui; }
   QMenu* AddBreakPopupMenu() const { return FAddBreakPopupMenu; }
   QMenu* NewElementPopupMenu() const { return FNewElementPopupMenu; }
+  TMicrostructureWindow* MicrostructureWindow() const { return FMicrostructureWindow; }
+  QAction* MicrostructureItem() const { return FMicrostructureItem; }
 
   // The screen cursor (an application-wide override); Qt::ArrowCursor is the default.
   void SetScreenCursor(Qt::CursorShape shape);
@@ -307,6 +313,9 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   void ShowPhasesOnStrip(const QString& text);
   // Takes the phase compositions of the last release off the status bar.
   void ClearTieLineMessage();
+  // The panel shows the alloy of the last release (FMicrostructurePoint), or a blank.
+  void UpdateMicrostructure();
+  void ClearMicrostructure();
 
   // --- exam (MainExam.cpp)
   void UpdateExamResult(bool finishing);
@@ -345,6 +354,9 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   // --- the layouts, full screen and the stored window place (MainWindow.cpp)
   void BuildLayouts();
   void AddFullScreenCommand();
+  void AddMicrostructureCommand();
+  // The panel beside the main window's right edge, within the screen.
+  void PlaceMicrostructureWindow();
   // A page whose pictures got a new size draws them anew at that size.
   void PagePicturesResized(int page);
   // The axes beside a page's grown diagram picture (hidden while the page has no room for
@@ -436,6 +448,13 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   // (empty when it is not shown).
   std::unique_ptr<TCanvasHint> FPhasesHint;
   QString FTieLineMessage;
+  // The microstructure panel and its menu item; the last release in diagram units, with its
+  // caption.
+  TMicrostructureWindow* FMicrostructureWindow = nullptr;
+  QAction* FMicrostructureItem = nullptr;
+  std::optional<TPoint> FMicrostructurePoint;
+  QString FMicrostructureCaption;
+  bool FMicrostructurePlaced = false;
   TColor FSavedHintColor = clWhite;
   std::function<void(QAction*)> FElementItemClick;
 

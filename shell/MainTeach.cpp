@@ -10,7 +10,10 @@
 #include "canvas/Globals.h"
 #include "canvas/Sights.h"
 #include "canvas/widgets/ImageView.h"
+#include "dialogs/MicrostructureWindow.h"
 #include "model/Diagram.h"
+#include "session/Axes.h"
+#include "session/Microstructure.h"
 #include "session/TeachingProbe.h"
 #include "shell/MainForm.h"
 #include "text/Win1251.h"
@@ -140,7 +143,10 @@ void TMainForm::TeachImageMouseUp(Qt::MouseButton /*button*/, Qt::KeyboardModifi
     const int h = strip.Height();
     DrawCross(strip, h, clBlack, x, h / 2);
     FDiagramSight->Hint().Repaint();
-    if (failure) std::rethrow_exception(failure);
+    if (failure) {
+      ClearMicrostructure();
+      std::rethrow_exception(failure);
+    }
 
     const QString& s = composition->Text;
     FCanvasHint->SetImage(&strip);
@@ -154,7 +160,29 @@ void TMainForm::TeachImageMouseUp(Qt::MouseButton /*button*/, Qt::KeyboardModifi
       ShowPhasesOnStrip(FTieLineMessage);
     }
     // The curve keeps its line at the release temperature.
+    FMicrostructurePoint = PixelToDiagram(image, TPoint{x, y});
+    FMicrostructureCaption = PointerReadout(Diagram(), image, TPoint{x, y}) + QStringLiteral(":  ") +
+                             TTeachingProbe::Read(Diagram(), image, TPoint{x, y}).RegionText;
+    UpdateMicrostructure();
   }
+}
+
+void TMainForm::UpdateMicrostructure() {
+  // A hidden panel draws nothing: it is drawn when it is shown.
+  if (!FMicrostructureWindow || !FMicrostructureItem->isChecked()) return;
+  if (!FMicrostructurePoint || !FDiagram) {
+    FMicrostructureWindow->Clear();
+    return;
+  }
+  FMicrostructureWindow->ShowImage(
+      MicrostructureImage(Diagram(), *FMicrostructurePoint, TMicrostructureWindow::PictureSize()),
+      FMicrostructureCaption);
+}
+
+void TMainForm::ClearMicrostructure() {
+  FMicrostructurePoint.reset();
+  FMicrostructureCaption.clear();
+  if (FMicrostructureWindow) FMicrostructureWindow->Clear();
 }
 
 void TMainForm::AbortTeachDrag() {

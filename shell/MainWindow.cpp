@@ -31,6 +31,7 @@
 #include "canvas/widgets/DesignedLayout.h"
 #include "canvas/widgets/ImageView.h"
 #include "dialogs/HandlerGuard.h"
+#include "dialogs/MicrostructureWindow.h"
 #include "model/Diagram.h"
 #include "session/Axes.h"
 #include "shell/AxisView.h"
@@ -209,6 +210,43 @@ void TMainForm::AddFullScreenCommand() {
   connect(item, &QAction::triggered, this, Guarded([this] { mmFullScreenClick(); }));
 }
 
+void TMainForm::AddMicrostructureCommand() {
+  FMicrostructureWindow = new TMicrostructureWindow(this);
+  FMicrostructureWindow->OnClosed = [this] { FMicrostructureItem->setChecked(false); };
+  auto* item = new QAction(QStringLiteral("Микроструктура"), this);
+  item->setObjectName(QStringLiteral("mmMicrostructure"));
+  item->setCheckable(true);
+  item->setStatusTip(QStringLiteral("показывает микроструктуру сплава, на котором отпущена кнопка мыши"));
+  ui->mWindow->addAction(item);
+  FMicrostructureItem = item;
+  connect(item, &QAction::toggled, this, Guarded([this](bool shown) { mmMicrostructureClick(shown); }));
+}
+
+void TMainForm::mmMicrostructureClick(bool shown) {
+  WriteMicrostructureShown(shown);
+  if (!shown) {
+    FMicrostructureWindow->hide();
+    return;
+  }
+  if (!FMicrostructurePlaced) PlaceMicrostructureWindow();
+  UpdateMicrostructure();
+  FMicrostructureWindow->show();
+}
+
+void TMainForm::PlaceMicrostructureWindow() {
+  FMicrostructurePlaced = true;
+  const QSize size = FMicrostructureWindow->sizeHint();
+  const QRect frame = frameGeometry();
+  const QScreen* screen = this->screen();
+  const QRect available = screen ? screen->availableGeometry() : QRect(frame.topLeft(), frame.size() * 2);
+  // Right of the window where there is room, else over its right edge.
+  QPoint at(frame.right() + 1, frame.top());
+  if (at.x() + size.width() > available.right() + 1)
+    at.setX(std::max(available.left(), frame.right() + 1 - size.width()));
+  at.setY(std::clamp(at.y(), available.top(), std::max(available.top(), available.bottom() + 1 - size.height())));
+  FMicrostructureWindow->move(at);
+}
+
 void TMainForm::mmFullScreenClick() {
   if (isFullScreen()) {
     setWindowState(FStateBeforeFullScreen);
@@ -232,6 +270,8 @@ void TMainForm::LetWindowGrow() {
   centralWidget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   RestoreWindowPlace();
+  // The panel comes back once the window stands where it will stay.
+  if (ReadMicrostructureShown()) FMicrostructureItem->setChecked(true);
 }
 
 bool TMainForm::RestoreWindowPlace() {

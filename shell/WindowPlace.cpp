@@ -12,6 +12,7 @@ namespace {
 constexpr const char* WindowSection = "Window";
 constexpr const char* GeometryKey = "Geometry";
 constexpr const char* ShowKey = "Show";
+constexpr const char* MicrostructureKey = "Microstructure";
 
 }  // namespace
 
@@ -90,6 +91,18 @@ void WriteWindowPlace(const TWindowPlace& place) {
   SetIniSection(QLatin1String(WindowSection));
   WriteIniString(QLatin1String(GeometryKey), WindowGeometryText(place.Geometry));
   WriteIniString(QLatin1String(ShowKey), WindowShowText(place.Show));
+}
+
+bool ReadMicrostructureShown() {
+  const TIniSectionGuard guard;
+  SetIniSection(QLatin1String(WindowSection));
+  return ReadIniInteger(QLatin1String(MicrostructureKey), 0) == 1;
+}
+
+void WriteMicrostructureShown(bool shown) {
+  const TIniSectionGuard guard;
+  SetIniSection(QLatin1String(WindowSection));
+  WriteIniInteger(QLatin1String(MicrostructureKey), shown ? 1 : 0);
 }
 
 }  // namespace eg

@@ -31,4 +31,9 @@ QRect ClampWindowRect(const QRect& stored, const QList<QRect>& available, QSize 
 bool ReadWindowPlace(TWindowPlace& place);
 void WriteWindowPlace(const TWindowPlace& place);
 
+// The same section's key "Microstructure": whether the microstructure panel is shown (1) or
+// not (0, also when the key is missing).
+bool ReadMicrostructureShown();
+void WriteMicrostructureShown(bool shown);
+
 }  // namespace eg

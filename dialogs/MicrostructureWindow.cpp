@@ -1,0 +1,52 @@
+#include "dialogs/MicrostructureWindow.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+#include "dialogs/HandlerGuard.h"
+
+namespace eg {
+
+TMicrostructureWindow::TMicrostructureWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
+  setObjectName(QStringLiteral("MicrostructureWindow"));
+  setWindowTitle(QStringLiteral("Микроструктура"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);
+  FPicture = new QLabel(this);
+  FPicture->setObjectName(QStringLiteral("MicrostructurePicture"));
+  FPicture->setFixedSize(PictureSize());
+  FPicture->setAlignment(Qt::AlignCenter);
+  FPicture->setStyleSheet(QStringLiteral("background: white"));
+  FCaption = new QLabel(this);
+  FCaption->setObjectName(QStringLiteral("MicrostructureCaption"));
+  FCaption->setAlignment(Qt::AlignCenter);
+  FCaption->setWordWrap(true);
+  FCaption->setFixedWidth(PictureSize().width());
+  layout->addWidget(FPicture);
+  layout->addWidget(FCaption);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  Clear();
+}
+
+QSize TMicrostructureWindow::PictureSize() { return {320, 360}; }
+
+void TMicrostructureWindow::ShowImage(const QImage& image, const QString& caption) {
+  FImage = image;
+  FPicture->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+  FCaption->setText(caption);
+}
+
+void TMicrostructureWindow::Clear() {
+  ShowImage(QImage(), QStringLiteral("Отпустите кнопку мыши на диаграмме на странице \"Обучение\""));
+}
+
+QString TMicrostructureWindow::Caption() const { return FCaption->text(); }
+
+void TMicrostructureWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (OnClosed) GuardedCall(OnClosed);
+}
+
+}  // namespace eg

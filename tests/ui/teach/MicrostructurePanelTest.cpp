@@ -1,0 +1,184 @@
+// The microstructure panel: a tool window opened from the menu "Окно", kept in the settings
+// file, and drawn anew on every release on the teaching page, without changing the page.
+
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStatusBar>
+
+#include "dialogs/MicrostructureWindow.h"
+#include "session/Microstructure.h"
+#include "support/WindowFixture.h"
+#include "text/Win1251.h"
+
+namespace eg::test {
+namespace {
+
+constexpr TPoint EutecticPixel{150, 300};  // "A+B", under the eutectic line
+constexpr TPoint LiquidPixel{188, 20};
+
+// The eutectic system of the fixture, its eutectic line naming a picture.
+std::function<void(TDiagram&)> EutecticNaming(const char* alloyFile) {
+  return [alloyFile](TDiagram& d) {
+    d.SetLeftSubstance("A");
+    d.SetRightSubstance("B");
+    d.AddLine("liquidusA", TPoint{0, 20000}, TPoint{50000, 60000}, cckConvex, "L+A", true, false, "");
+    d.AddLine("liquidusB", TPoint{50000, 60000}, TPoint{100000, 30000}, cckConvex, "L+B", true, false, "");
+    d.AddLine("solidusA", TPoint{0, 20000}, TPoint{10000, 60000}, cckConcave, "A", false, false, "");
+    d.AddLine("solidusB", TPoint{90000, 60000}, TPoint{100000, 30000}, cckConcave, "B", false, false, "");
+    d.AddLine("eutectic", TPoint{10000, 60000}, TPoint{90000, 60000}, cckStraight, "A+B", true, true, alloyFile);
+  };
+}
+
+class MicrostructurePanel : public WindowTest {
+ protected:
+  void StartOn(const std::function<void(TDiagram&)>& build) {
+    file = SaveDiagram(build);
+    Start(file);
+    ASSERT_EQ(GetAppState(), asTeaching);
+    teach = View("TeachImage");
+    panel = form->MicrostructureWindow();
+    item = form->MicrostructureItem();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(item, nullptr);
+  }
+
+  void Send(QEvent::Type type, Qt::MouseButtons buttons, TPoint p) {
+    QMouseEvent e(type, QPointF(p.X, p.Y), QPointF(teach->mapToGlobal(QPoint(p.X, p.Y))), Qt::LeftButton, buttons,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(teach, &e);
+  }
+  void Click(TPoint p) {
+    Send(QEvent::MouseButtonPress, Qt::LeftButton, p);
+    Send(QEvent::MouseButtonRelease, Qt::NoButton, p);
+  }
+
+  // What the panel should show for a pixel of the teaching picture, from a copy of the file.
+  QImage Expected(TPoint pixel) const {
+    TDiagram d("");
+    EXPECT_TRUE(d.LoadFromFile(file));
+    return MicrostructureImage(d, PixelToDiagram(teach->Picture(), pixel), TMicrostructureWindow::PictureSize());
+  }
+
+  QString IniText() const {
+    QFile f(dir.file(QStringLiteral("EUTECTOGRAPHICS.INI")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  }
+
+  QString file;
+  TImageView* teach = nullptr;
+  TMicrostructureWindow* panel = nullptr;
+  QAction* item = nullptr;
+};
+
+TEST_F(MicrostructurePanel, TheMenuItemOpensAndClosesItAndTheSettingsKeepIt) {
+  StartOn(BuildEutectic);
+  EXPECT_TRUE(Find<QMenu>("mWindow")->actions().contains(item));
+  EXPECT_EQ(item->text(), QStringLiteral("Микроструктура"));
+  EXPECT_TRUE(item->isCheckable());
+  EXPECT_FALSE(item->isChecked());
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_EQ(panel->windowTitle(), QStringLiteral("Микроструктура"));
+  EXPECT_EQ(panel->parentWidget(), form.get());
+  EXPECT_TRUE(panel->windowFlags().testFlag(Qt::Tool));
+
+  item->trigger();
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_TRUE(IniText().contains(QStringLiteral("Microstructure=1"))) << IniText().toStdString();
+  // Its own close box unchecks the item.
+  panel->close();
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_FALSE(item->isChecked());
+  EXPECT_TRUE(IniText().contains(QStringLiteral("Microstructure=0"))) << IniText().toStdString();
+  item->trigger();
+  item->trigger();
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(MicrostructurePanel, ItComesBackAtTheNextStart) {
+  StartOn(BuildEutectic);
+  item->trigger();
+  form.reset();
+  form = std::make_unique<TMainForm>();
+  form->show();
+  EXPECT_TRUE(form->MicrostructureItem()->isChecked());
+  EXPECT_TRUE(form->MicrostructureWindow()->isVisible());
+}
+
+TEST_F(MicrostructurePanel, AReleaseShowsTheSchematic) {
+  StartOn(BuildEutectic);
+  item->trigger();
+  EXPECT_TRUE(panel->Image().isNull());
+  Click(EutecticPixel);
+  const QImage expected = Expected(EutecticPixel);
+  ASSERT_FALSE(expected.isNull());
+  EXPECT_EQ(panel->Image(), expected);
+  EXPECT_TRUE(panel->Caption().endsWith(QStringLiteral("A+B"))) << panel->Caption().toStdString();
+  Click(LiquidPixel);
+  EXPECT_EQ(panel->Image(), Expected(LiquidPixel));
+  EXPECT_NE(panel->Image(), expected);
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(MicrostructurePanel, AHiddenPanelIsDrawnWhenItOpens) {
+  StartOn(BuildEutectic);
+  Click(EutecticPixel);
+  EXPECT_TRUE(panel->Image().isNull());
+  item->trigger();
+  EXPECT_EQ(panel->Image(), Expected(EutecticPixel));
+}
+
+TEST_F(MicrostructurePanel, TheElementsPictureBesideTheFileIsShown) {
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::darkCyan);
+  ASSERT_TRUE(picture.save(dir.file(QStringLiteral("eutectic.png"))));
+  StartOn(EutecticNaming("eutectic.png"));
+  item->trigger();
+  Click(EutecticPixel);
+  EXPECT_EQ(panel->Image().convertToFormat(QImage::Format_RGB32), picture);
+}
+
+// A picture that cannot be shown is a blank, never a message.
+struct TBlankCase {
+  const char* Name;
+  const char* AlloyFile;
+};
+
+class MicrostructureBlank : public MicrostructurePanel, public ::testing::WithParamInterface<TBlankCase> {};
+
+TEST_P(MicrostructureBlank, QuietlyBlank) {
+  QFile damaged(dir.file(QStringLiteral("damaged.png")));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write("not a picture");
+  damaged.close();
+  StartOn(EutecticNaming(GetParam().AlloyFile));
+  item->trigger();
+  Click(EutecticPixel);
+  EXPECT_TRUE(panel->Image().isNull());
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(MicrostructurePanel, MicrostructureBlank,
+                         ::testing::Values(TBlankCase{"Missing", "missing.png"}, TBlankCase{"Damaged", "damaged.png"},
+                                           TBlankCase{"OutsideTheFolder", "../eutectic.png"},
+                                           TBlankCase{"Absolute", "/etc/hostname"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// At the designed size the page looks the same with the panel open as without it.
+TEST_F(MicrostructurePanel, ThePageIsUnchangedPixelForPixel) {
+  StartOn(BuildEutectic);
+  Click(EutecticPixel);
+  const QImage without = form->grab().toImage();
+  const QString status = form->statusBar()->currentMessage();
+  item->trigger();
+  Click(EutecticPixel);
+  EXPECT_FALSE(panel->Image().isNull());
+  EXPECT_EQ(form->grab().toImage(), without);
+  EXPECT_EQ(form->statusBar()->currentMessage(), status);
+}
+
+}  // namespace
+}  // namespace eg::test
