@@ -287,7 +287,9 @@ std::vector<std::uint8_t> ShrunkGrains(const TGrains& g, double share, std::vect
       grains += area[k];
     }
     if (visible == 0 || share <= 0 || share >= 1) break;
-    target += share - grains / visible;
+    const double error = share - grains / visible;
+    if (std::abs(error) < 0.002) break;
+    target += error;
   }
   return area;
 }
@@ -295,6 +297,19 @@ std::vector<std::uint8_t> ShrunkGrains(const TGrains& g, double share, std::vect
 void DrawField(const TMicrostructure& m, QImage& image, const QRect& field) {
   const int w = field.width(), h = field.height();
   if (w <= 0 || h <= 0) return;
+  const double hatch = std::max(6.0, std::min(w, h) / 30.0);
+  const auto liquid = [hatch](int x, int y) {
+    const double t = (x + y) / hatch;
+    return t - std::floor(t) < 0.15 ? mc::LiquidHatch : mc::Liquid;
+  };
+  if (m.Kind == mkLiquid) {
+    // No grains to grow.
+    for (int y = 0; y < h; ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(field.top() + y)) + field.left();
+      for (int x = 0; x < w; ++x) line[x] = liquid(x, y);
+    }
+    return;
+  }
   const TGrains g = GrowGrains(w, h, m.Seed);
   const QRgb first = m.FirstOnRight ? mc::RightPhase : mc::LeftPhase;
   // What each pixel is: 0 the matrix (liquid or eutectic), 1 the first phase, 2 the second.
@@ -322,7 +337,6 @@ void DrawField(const TMicrostructure& m, QImage& image, const QRect& field) {
   TGrainRandom random(m.Seed ^ 0x27d4eb2fu);
   for (double& a : angle) a = random.Unit() * 3.14159265358979;
   const double period = std::max(5.0, std::min(w, h) / 40.0);
-  const double hatch = std::max(6.0, std::min(w, h) / 30.0);
 
   for (int y = 0; y < h; ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(field.top() + y)) + field.left();
@@ -340,8 +354,7 @@ void DrawField(const TMicrostructure& m, QImage& image, const QRect& field) {
         const double t = (x * std::cos(a) + y * std::sin(a)) / period;
         c = t - std::floor(t) < m.LamellaLeftShare ? mc::LeftLamella : mc::RightLamella;
       } else {
-        const double t = (x + y) / hatch;
-        c = t - std::floor(t) < 0.15 ? mc::LiquidHatch : mc::Liquid;
+        c = liquid(x, y);
       }
       line[x] = c;
     }
