@@ -22,6 +22,7 @@
 #include "dialogs/About.h"
 #include "dialogs/HandlerGuard.h"
 #include "dialogs/HelpWindow.h"
+#include "dialogs/MicrostructureWindow.h"
 #include "model/DiagrLine.h"
 #include "model/DiagrMarkLine.h"
 #include "model/DiagrPoint.h"
@@ -82,10 +83,13 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     agreed = FormCloseQuery();
     if (agreed) SaveWindowPlace();
   });
-  if (agreed)
+  if (agreed) {
     event->accept();
-  else
+    // A tool window stays on screen without its owner; the setting keeps it for the next start.
+    if (FMicrostructureWindow) FMicrostructureWindow->hide();
+  } else {
     event->ignore();
+  }
 }
 
 }  // namespace eg

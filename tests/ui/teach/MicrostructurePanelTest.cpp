@@ -101,6 +101,11 @@ TEST_F(MicrostructurePanel, TheMenuItemOpensAndClosesItAndTheSettingsKeepIt) {
 TEST_F(MicrostructurePanel, ItComesBackAtTheNextStart) {
   StartOn(BuildEutectic);
   item->trigger();
+  // Closing the program hides the panel with its window, but it stays open for the next start.
+  boxes.Answer(mrYes);
+  EXPECT_TRUE(form->close());
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_TRUE(IniText().contains(QStringLiteral("Microstructure=1"))) << IniText().toStdString();
   form.reset();
   form = std::make_unique<TMainForm>();
   form->show();
