@@ -9,9 +9,7 @@
 
 namespace eg {
 
-TMicrostructureWindow::TMicrostructureWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
-  setObjectName(QStringLiteral("MicrostructureWindow"));
-  setWindowTitle(QStringLiteral("Микроструктура"));
+TMicrostructurePanel::TMicrostructurePanel(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   FPicture = new QLabel(this);
@@ -26,23 +24,34 @@ TMicrostructureWindow::TMicrostructureWindow(QWidget* parent) : QWidget(parent, 
   FCaption->setFixedWidth(PictureSize().width());
   layout->addWidget(FPicture);
   layout->addWidget(FCaption);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addStretch(1);
   Clear();
 }
 
-QSize TMicrostructureWindow::PictureSize() { return {320, 360}; }
+QSize TMicrostructurePanel::PictureSize() { return {320, 360}; }
 
-void TMicrostructureWindow::ShowImage(const QImage& image, const QString& caption) {
+void TMicrostructurePanel::ShowImage(const QImage& image, const QString& caption) {
   FImage = image;
   FPicture->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
   FCaption->setText(caption);
 }
 
-void TMicrostructureWindow::Clear() {
+void TMicrostructurePanel::Clear() {
   ShowImage(QImage(), QStringLiteral("Отпустите кнопку мыши на диаграмме на странице \"Обучение\""));
 }
 
-QString TMicrostructureWindow::Caption() const { return FCaption->text(); }
+QString TMicrostructurePanel::Caption() const { return FCaption->text(); }
+
+TMicrostructureWindow::TMicrostructureWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
+  setObjectName(QStringLiteral("MicrostructureWindow"));
+  setWindowTitle(QStringLiteral("Микроструктура"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  FPanel = new TMicrostructurePanel(this);
+  FPanel->setObjectName(QStringLiteral("MicrostructurePanel"));
+  layout->addWidget(FPanel);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
 
 void TMicrostructureWindow::closeEvent(QCloseEvent* event) {
   event->accept();

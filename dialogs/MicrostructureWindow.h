@@ -1,7 +1,8 @@
 #pragma once
-// The microstructure panel: a tool window beside the main window that shows the structure of
-// the alloy of the last release on the teaching page (a picture or a schematic, drawn by
-// session/Microstructure.h) with the region's name under it.
+// The microstructure panel: the structure of the alloy of the last release on the teaching
+// page (a picture or a schematic, drawn by session/Microstructure.h) with a caption under it.
+// It stands in a tool window beside the main window, or on the teaching page itself where a
+// larger window leaves room right of the cooling curve.
 
 #include <QImage>
 #include <QSize>
@@ -13,12 +14,11 @@ class QLabel;
 
 namespace eg {
 
-class TMicrostructureWindow : public QWidget {
+class TMicrostructurePanel : public QWidget {
   Q_OBJECT
 
  public:
-  // A Qt::Tool window of parent, hidden until shown.
-  explicit TMicrostructureWindow(QWidget* parent);
+  explicit TMicrostructurePanel(QWidget* parent);
 
   // The size a schematic is drawn at, and the most a picture is shown at.
   static QSize PictureSize();
@@ -30,6 +30,27 @@ class TMicrostructureWindow : public QWidget {
   const QImage& Image() const { return FImage; }
   QString Caption() const;
 
+ private:
+  QLabel* FPicture = nullptr;
+  QLabel* FCaption = nullptr;
+  QImage FImage;
+};
+
+// The panel in a Qt::Tool window of its own, titled "Микроструктура".
+class TMicrostructureWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A tool window of parent, hidden until shown.
+  explicit TMicrostructureWindow(QWidget* parent);
+
+  TMicrostructurePanel* Panel() const { return FPanel; }
+  static QSize PictureSize() { return TMicrostructurePanel::PictureSize(); }
+  void ShowImage(const QImage& image, const QString& caption) { FPanel->ShowImage(image, caption); }
+  void Clear() { FPanel->Clear(); }
+  const QImage& Image() const { return FPanel->Image(); }
+  QString Caption() const { return FPanel->Caption(); }
+
   // Called when the user closes the window with its close box.
   std::function<void()> OnClosed;
 
@@ -37,9 +58,7 @@ class TMicrostructureWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  QLabel* FPicture = nullptr;
-  QLabel* FCaption = nullptr;
-  QImage FImage;
+  TMicrostructurePanel* FPanel = nullptr;
 };
 
 }  // namespace eg

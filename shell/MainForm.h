@@ -67,6 +67,7 @@ class TDiagrElem;
 class THintSight;
 class TImageView;
 class TSight;
+class TMicrostructurePanel;
 class TMicrostructureWindow;
 class TSpinEdit;
 
@@ -267,6 +268,7 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   QMenu* AddBreakPopupMenu() const { return FAddBreakPopupMenu; }
   QMenu* NewElementPopupMenu() const { return FNewElementPopupMenu; }
   TMicrostructureWindow* MicrostructureWindow() const { return FMicrostructureWindow; }
+  TMicrostructurePanel* PageMicrostructure() const { return FPageMicrostructure; }
   QAction* MicrostructureItem() const { return FMicrostructureItem; }
 
   // The screen cursor (an application-wide override); Qt::ArrowCursor is the default.
@@ -355,7 +357,10 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   void BuildLayouts();
   void AddFullScreenCommand();
   void AddMicrostructureCommand();
-  // The panel beside the main window's right edge, within the screen.
+  // The panel on the teaching page where there is room right of the cooling curve, else in
+  // its tool window; neither when the menu item is off.
+  void PlaceMicrostructure();
+  // The tool window beside the main window's right edge, within the screen.
   void PlaceMicrostructureWindow();
   // A page whose pictures got a new size draws them anew at that size.
   void PagePicturesResized(int page);
@@ -448,9 +453,10 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   // (empty when it is not shown).
   std::unique_ptr<TCanvasHint> FPhasesHint;
   QString FTieLineMessage;
-  // The microstructure panel and its menu item; the last release in diagram units, with its
-  // caption.
+  // The microstructure panel (in its tool window and on the teaching page) and its menu item;
+  // the last release in diagram units, with its caption.
   TMicrostructureWindow* FMicrostructureWindow = nullptr;
+  TMicrostructurePanel* FPageMicrostructure = nullptr;
   QAction* FMicrostructureItem = nullptr;
   std::optional<TPoint> FMicrostructurePoint;
   QString FMicrostructureCaption;

@@ -172,17 +172,20 @@ void TMainForm::UpdateMicrostructure() {
   if (!FMicrostructureWindow || !FMicrostructureItem->isChecked()) return;
   if (!FMicrostructurePoint || !FDiagram) {
     FMicrostructureWindow->Clear();
+    FPageMicrostructure->Clear();
     return;
   }
-  FMicrostructureWindow->ShowImage(
-      MicrostructureImage(Diagram(), *FMicrostructurePoint, TMicrostructureWindow::PictureSize()),
-      FMicrostructureCaption);
+  // Both places hold it, so that it stays when a resize moves the panel.
+  const QImage image = MicrostructureImage(Diagram(), *FMicrostructurePoint, TMicrostructurePanel::PictureSize());
+  FMicrostructureWindow->ShowImage(image, FMicrostructureCaption);
+  FPageMicrostructure->ShowImage(image, FMicrostructureCaption);
 }
 
 void TMainForm::ClearMicrostructure() {
   FMicrostructurePoint.reset();
   FMicrostructureCaption.clear();
   if (FMicrostructureWindow) FMicrostructureWindow->Clear();
+  if (FPageMicrostructure) FPageMicrostructure->Clear();
 }
 
 void TMainForm::AbortTeachDrag() {

@@ -105,7 +105,12 @@ void TMainForm::BuildLayouts() {
           layout->AnchorY(child, p->findChild<QWidget*>(QLatin1String(row.Picture)), row.Edge);
     }
     layout->OnPicturesResized = [this, index = index] { GuardedCall([&] { PagePicturesResized(index); }); };
-    layout->OnLaidOut = [this, index = index] { GuardedCall([&] { UpdatePageAxes(index); }); };
+    layout->OnLaidOut = [this, index = index] {
+      GuardedCall([&] {
+        UpdatePageAxes(index);
+        if (index == pgTeaching) PlaceMicrostructure();
+      });
+    };
     for (const auto& [axesPage, picture] : axes) {
       if (axesPage != index) continue;
       // Made after the layout, which leaves them to UpdatePageAxes: they are no controls of
@@ -211,6 +216,10 @@ void TMainForm::AddFullScreenCommand() {
 }
 
 void TMainForm::AddMicrostructureCommand() {
+  // Created after the page's layout, which leaves it alone: PlaceMicrostructure places it.
+  FPageMicrostructure = new TMicrostructurePanel(ui->Notebook->widget(pgTeaching));
+  FPageMicrostructure->setObjectName(QStringLiteral("TeachMicrostructurePanel"));
+  FPageMicrostructure->hide();
   FMicrostructureWindow = new TMicrostructureWindow(this);
   FMicrostructureWindow->OnClosed = [this] { FMicrostructureItem->setChecked(false); };
   auto* item = new QAction(QStringLiteral("Микроструктура"), this);
@@ -224,13 +233,26 @@ void TMainForm::AddMicrostructureCommand() {
 
 void TMainForm::mmMicrostructureClick(bool shown) {
   WriteMicrostructureShown(shown);
-  if (!shown) {
-    FMicrostructureWindow->hide();
-    return;
-  }
-  if (!FMicrostructurePlaced) PlaceMicrostructureWindow();
   UpdateMicrostructure();
-  FMicrostructureWindow->show();
+  PlaceMicrostructure();
+}
+
+void TMainForm::PlaceMicrostructure() {
+  if (!FMicrostructureItem || FDestroying) return;
+  const bool shown = FMicrostructureItem->isChecked();
+  // The room right of the cooling curve, as far as the page goes: a window grown wider than
+  // the pictures' shape leaves it. At the designed size there is none.
+  const QWidget* page = ui->Notebook->widget(pgTeaching);
+  const QRect curve = ui->TeachCoolingCurveImage->geometry();
+  const int gap = 8;
+  const QSize need = FPageMicrostructure->sizeHint();
+  const QPoint at(curve.right() + 1 + gap, curve.top());
+  const bool onPage = shown && page->width() - gap - at.x() >= need.width() && page->height() - at.y() >= need.height();
+  if (onPage) FPageMicrostructure->setGeometry(QRect(at, need));
+  FPageMicrostructure->setVisible(onPage);
+  const bool inWindow = shown && !onPage;
+  if (inWindow && !FMicrostructurePlaced) PlaceMicrostructureWindow();
+  if (FMicrostructureWindow->isVisible() != inWindow) FMicrostructureWindow->setVisible(inWindow);
 }
 
 void TMainForm::PlaceMicrostructureWindow() {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QFile>
 #include <QImage>
+#include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -183,6 +184,64 @@ TEST_F(MicrostructurePanel, ThePageIsUnchangedPixelForPixel) {
   EXPECT_FALSE(panel->Image().isNull());
   EXPECT_EQ(form->grab().toImage(), without);
   EXPECT_EQ(form->statusBar()->currentMessage(), status);
+}
+
+// The window resized, its layouts applied.
+void Resize(TMainForm& form, QSize size) {
+  form.resize(size);
+  QCoreApplication::processEvents();
+  form.centralWidget()->layout()->activate();
+  for (QWidget* page : form.findChildren<QWidget*>(QStringLiteral("TeachPage")))
+    if (page->layout()) page->layout()->activate();
+}
+
+// A window grown wider than the pictures' shape leaves room right of the cooling curve: the
+// panel stands there instead of in its own window, and goes back to it when the room goes.
+TEST_F(MicrostructurePanel, AWideWindowTakesThePanelOntoThePage) {
+  StartOn(BuildEutectic);
+  TMicrostructurePanel* onPage = form->PageMicrostructure();
+  ASSERT_NE(onPage, nullptr);
+  const QSize designed = form->minimumSize();
+  item->trigger();
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_FALSE(onPage->isVisible());
+
+  // Grown evenly: the pictures take all the room, so the tool window stays.
+  Resize(*form, designed * 1.5);
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_FALSE(onPage->isVisible());
+
+  Resize(*form, QSize(designed.width() + 520, designed.height() + 60));
+  ASSERT_TRUE(onPage->isVisible());
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_TRUE(item->isChecked());
+  const QRect curve = View("TeachCoolingCurveImage")->geometry();
+  const QRect at = onPage->geometry();
+  EXPECT_GT(at.left(), curve.right());
+  EXPECT_LE(at.right(), onPage->parentWidget()->width() - 1);
+  EXPECT_LE(at.bottom(), onPage->parentWidget()->height() - 1);
+  // Nothing else of the page under it.
+  for (QWidget* w : onPage->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w != onPage && w->isVisible()) {
+      EXPECT_FALSE(w->geometry().intersects(at)) << w->objectName().toStdString();
+    }
+
+  Click(EutecticPixel);
+  const QImage expected = Expected(EutecticPixel);
+  EXPECT_EQ(onPage->Image(), expected);
+  EXPECT_TRUE(onPage->Caption().endsWith(QStringLiteral("A+B")));
+
+  // Back to the designed size: back into the tool window, with what it showed.
+  Resize(*form, designed);
+  EXPECT_FALSE(onPage->isVisible());
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->Image(), expected);
+
+  // Off, it stands nowhere, whatever the size.
+  item->trigger();
+  Resize(*form, QSize(designed.width() + 520, designed.height() + 60));
+  EXPECT_FALSE(onPage->isVisible());
+  EXPECT_FALSE(panel->isVisible());
 }
 
 }  // namespace
