@@ -168,7 +168,7 @@ void TMainForm::TeachImageMouseUp(Qt::MouseButton /*button*/, Qt::KeyboardModifi
 }
 
 void TMainForm::UpdateMicrostructure() {
-  // A hidden panel draws nothing: it is drawn when it is shown.
+  // Off, nothing is drawn: the item draws it when it is checked.
   if (!FMicrostructureWindow || !FMicrostructureItem->isChecked()) return;
   if (!FMicrostructurePoint || !FDiagram) {
     FMicrostructureWindow->Clear();

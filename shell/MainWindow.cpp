@@ -12,6 +12,8 @@
 // - once the room is there, the diagram pictures of those pages get axes: bands open left of,
 //   above and below each (TDesignedLayout::AddBand), taken out of the growth, and a
 //   TAxisView in each band draws the ticks beside the picture, never into it.
+// - the microstructure panel is no part of the designed layout: it stands right of the
+//   cooling curve where the teaching page leaves room for it, else in its tool window.
 // At the default size every control stands at its designed place, pixel for pixel, and no
 // band is open.
 
