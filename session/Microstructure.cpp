@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -366,7 +367,7 @@ void DrawField(const TMicrostructure& m, QImage& image, const QRect& field) {
 std::optional<TMicrostructure> DescribeMicrostructure(const TDiagram& diagram, TPoint p) {
   TRegion region = RegionAt(diagram, p);
   // On a plateau's own level the structure is the one it leaves below.
-  for (int i = 0; i < 3 && IsPlateau(region.Text); ++i) {
+  for (int i = 0; i < 3 && IsPlateau(region.Text) && p.Y < std::numeric_limits<int>::max(); ++i) {
     ++p.Y;
     region = RegionAt(diagram, p);
   }
