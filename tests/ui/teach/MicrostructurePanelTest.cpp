@@ -2,6 +2,7 @@
 // file, and drawn anew on every release on the teaching page, without changing the page.
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLayout>
@@ -137,15 +138,44 @@ TEST_F(MicrostructurePanel, AHiddenPanelIsDrawnWhenItOpens) {
   EXPECT_EQ(panel->Image(), Expected(EutecticPixel));
 }
 
-TEST_F(MicrostructurePanel, TheElementsPictureBesideTheFileIsShown) {
-  QImage picture(40, 30, QImage::Format_RGB32);
+// The element's picture, read beside the diagram file; a large one scaled down to the panel.
+struct TPictureCase {
+  const char* Name;
+  const char* AlloyFile;  // UTF-8 here, Windows-1251 in the file
+  const char* SavedAs;    // beside the diagram file
+  QSize Size;
+  QSize Shown;
+};
+
+class MicrostructurePicture : public MicrostructurePanel, public ::testing::WithParamInterface<TPictureCase> {};
+
+TEST_P(MicrostructurePicture, BesideTheFileIsShown) {
+  const TPictureCase& c = GetParam();
+  QImage picture(c.Size, QImage::Format_RGB32);
   picture.fill(Qt::darkCyan);
-  ASSERT_TRUE(picture.save(dir.file(QStringLiteral("eutectic.png"))));
-  StartOn(EutecticNaming("eutectic.png"));
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("pictures")));
+  ASSERT_TRUE(picture.save(dir.file(QString::fromUtf8(c.SavedAs))));
+  const AnsiString alloyFile = ToWin1251(QString::fromUtf8(c.AlloyFile));
+  StartOn(EutecticNaming(alloyFile.c_str()));
   item->trigger();
   Click(EutecticPixel);
-  EXPECT_EQ(panel->Image().convertToFormat(QImage::Format_RGB32), picture);
+  const QImage shown = panel->Image().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown.size(), c.Shown);
+  // As read from the file (a JPEG reads back a little other than it was written).
+  const QImage saved = QImage(dir.file(QString::fromUtf8(c.SavedAs))).convertToFormat(QImage::Format_RGB32);
+  if (c.Size == c.Shown) {
+    EXPECT_EQ(shown, saved);
+  }
+  EXPECT_TRUE(boxes.boxes.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MicrostructurePanel, MicrostructurePicture,
+    ::testing::Values(TPictureCase{"PlainName", "eutectic.png", "eutectic.png", {40, 30}, {40, 30}},
+                      TPictureCase{"Subfolder", "pictures\\eutectic.bmp", "pictures/eutectic.bmp", {40, 30}, {40, 30}},
+                      TPictureCase{"CyrillicName", "Эвтектика.jpg", "Эвтектика.jpg", {40, 30}, {40, 30}},
+                      TPictureCase{"LargeScaledDown", "large.png", "large.png", {1000, 800}, {320, 256}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // A picture that cannot be shown is a blank, never a message.
 struct TBlankCase {
