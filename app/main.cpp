@@ -1,10 +1,14 @@
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
 #include <QTimer>
 #include <QTranslator>
+#include <cstdio>
 
 #include "boxes/BoxesEx.h"
 #include "dialogs/BoxExForm.h"
@@ -12,9 +16,98 @@
 #include "shell/Application.h"
 #include "shell/MainForm.h"
 
+namespace {
+
+const char* const UsageLine = "Использование: eutectographics [ФАЙЛ.kri]";
+
+void Print(std::FILE* stream, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stream);
+  std::fflush(stream);
+}
+
+QString HelpText() {
+  return QString::fromUtf8(UsageLine) +
+         QStringLiteral(
+             "\n"
+             "Диаграммы состояния двойных сплавов: построение, обучение и экзамен.\n"
+             "\n"
+             "Аргументы:\n"
+             "  ФАЙЛ.kri        файл диаграммы, который откроется вместо диаграммы по умолчанию\n"
+             "\n"
+             "Параметры:\n"
+             "  -h, --help      показать эту справку и выйти\n"
+             "  -v, --version   показать версию программы и выйти\n");
+}
+
+// The options of the program, read with Qt's parser.
+struct TCommandLine {
+  QCommandLineParser Parser;
+  QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("показать справку")};
+  QCommandLineOption Version{{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("показать версию")};
+
+  TCommandLine() {
+    // "-help" is "--help", and Qt's own "-platform" is no run of one-letter options.
+    Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    Parser.addOption(Help);
+    Parser.addOption(Version);
+    Parser.addPositionalArgument(QStringLiteral("ФАЙЛ.kri"), QStringLiteral("файл диаграммы"));
+  }
+
+  // --help or --version answered: their text is printed, the result is the exit code; -1 otherwise.
+  int Answer() const {
+    if (Parser.isSet(Help)) {
+      Print(stdout, HelpText());
+      return 0;
+    }
+    if (Parser.isSet(Version)) {
+      Print(stdout, QStringLiteral("Eutectographics %1\n").arg(QStringLiteral(EG_VERSION)));
+      return 0;
+    }
+    return -1;
+  }
+
+  // Why the arguments are refused (parsed after Qt took its own options); empty when they are not.
+  QString Refusal(const QStringList& args) {
+    if (!Parser.parse(args)) {
+      const QStringList unknown = Parser.unknownOptionNames();
+      if (unknown.isEmpty()) return QStringLiteral("неверный параметр в командной строке");
+      QString typed = QStringLiteral("--") + unknown.front();
+      for (const QString& a : args.mid(1)) {
+        QString bare = a;
+        while (bare.startsWith(QLatin1Char('-'))) bare.remove(0, 1);
+        if (a.startsWith(QLatin1Char('-')) && bare.section(QLatin1Char('='), 0, 0) == unknown.front()) {
+          typed = a;
+          break;
+        }
+      }
+      return QStringLiteral("неизвестный параметр «%1»").arg(typed);
+    }
+    if (Parser.positionalArguments().size() > 1) return QStringLiteral("можно открыть только один файл диаграммы");
+    return QString();
+  }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // --help and --version answer before the application object, which needs a display.
+  {
+    QStringList raw;
+    for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
+    TCommandLine early;
+    early.Parser.parse(raw);  // an unknown option may be Qt's own: judged below
+    if (const int code = early.Answer(); code >= 0) return code;
+  }
   eg::TApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Eutectographics"));
+  QApplication::setApplicationVersion(QStringLiteral(EG_VERSION));
+  // Desktops match the window to eutectographics.desktop: its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("eutectographics"));
+  TCommandLine commandLine;
+  if (const QString refusal = commandLine.Refusal(QApplication::arguments()); !refusal.isEmpty()) {
+    Print(stderr, QStringLiteral("eutectographics: %1\n%2\n").arg(refusal, QString::fromUtf8(UsageLine)));
+    return 2;
+  }
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/eutectographics.png")));
   // The standard dialogs speak Russian where the translations are installed.
   QTranslator qtTranslator;
@@ -24,8 +117,8 @@ int main(int argc, char** argv) {
   // The message window exists before the main window, so start-up errors can be shown.
   eg::InstallBoxExForm();
   // A diagram file as the one argument (a double-click on it) opens instead of the default.
-  const QStringList args = QApplication::arguments();
-  const QString startFile = args.size() == 2 ? QFileInfo(args[1]).absoluteFilePath() : QString();
+  const QStringList files = commandLine.Parser.positionalArguments();
+  const QString startFile = files.size() == 1 ? QFileInfo(files.front()).absoluteFilePath() : QString();
   try {
     eg::TMainForm form(startFile);
     form.show();

@@ -91,31 +91,37 @@ void TMainForm::NewBtnClick() {
   UpdateDiagramInfo();
 }
 
-void TMainForm::OpenBtnClick() {
-  if (DiagramIsModified()) {
-    switch (YesNoCancelBox(QString::fromUtf8(SaveQuestionText), hc::SaveQuestion)) {
-      case mrYes:
-        SaveBtn2Click();
-        if (DiagramIsModified()) {
-          ErrorBox(QStringLiteral("Не удаётся сохранить файл диаграммы"), hc::CannotSave);
-          return;
-        }
-        break;
-      case mrNo:
-        break;
-      default:
-        return;
-    }
+bool TMainForm::AskToSaveBeforeOpen() {
+  if (!DiagramIsModified()) return true;
+  switch (YesNoCancelBox(QString::fromUtf8(SaveQuestionText), hc::SaveQuestion)) {
+    case mrYes:
+      SaveBtn2Click();
+      if (DiagramIsModified()) {
+        ErrorBox(QStringLiteral("Не удаётся сохранить файл диаграммы"), hc::CannotSave);
+        return false;
+      }
+      return true;
+    case mrNo:
+      return true;
+    default:
+      return false;
   }
+}
 
+void TMainForm::OpenBtnClick() {
+  if (!AskToSaveBeforeOpen()) return;
   QString name = LastDiagramFile();
   if (!FDialogs.AskOpenFileName || !FDialogs.AskOpenFileName(this, QString::fromUtf8(DiagramFilter), name)) return;
+  OpenDiagramFile(name);
+}
 
+void TMainForm::OpenDiagramFile(const QString& name) {
   const TAppState calledIn = GetAppState();
   SetAppState(asLoading);
   FConstructorDrag.Cancel();
+  bool loaded = false;
   try {
-    Diagram().LoadFromFile(name);
+    loaded = Diagram().LoadFromFile(name);
   } catch (...) {
     // The window must not stay busy: every command would be disabled for good.
     RememberDiagramFile(name);
@@ -124,6 +130,7 @@ void TMainForm::OpenBtnClick() {
   }
   ClearMicrostructure();
   RememberDiagramFile(name);
+  if (loaded) AddRecentFile(Diagram().GetFileName());
   SetAppState(calledIn);
 }
 
@@ -155,7 +162,7 @@ void TMainForm::mmSaveAsClick() {
     if (!name.contains(QLatin1String(".kri"))) name += QLatin1String(".kri");
     // Another name needs no question; the partly read file itself does.
     if (!IsPartialSource(Diagram(), name) || YesNoHelpBox(PartialSaveQuestion(Diagram(), false), hc::SaveQuestion))
-      Diagram().SaveToFile(name);
+      if (Diagram().SaveToFile(name)) AddRecentFile(Diagram().GetFileName());
     RememberDiagramFile(name);
   }
   RefreshAppState();

@@ -161,6 +161,7 @@ TMainForm::TMainForm(const QString& startDiagramFile, QWidget* parent)
   AddTeacherLockControls();
   AddExamRecordsCommands();
   AddMicrostructureCommand();
+  AddDesktopHabits();
   try {
     FormCreate();
   } catch (...) {

@@ -19,6 +19,7 @@
 //   MainSettings.cpp           settings page
 //   MainTeacherLock.cpp        the teacher's lock: the password before the teacher's pages
 //   MainExamRecords.cpp        who takes the exam, its kept record, the class summary
+//   MainDesktop.cpp            recent files, opening a dropped file, the plain Delete key
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -41,12 +42,14 @@
 #include "session/ConstructorDrag.h"
 #include "session/ExamSession.h"
 #include "session/TeacherLock.h"
+#include "settings/RecentFiles.h"
 #include "shell/AppStat.h"
 #include "text/Win1251.h"
 
 class QAction;
 class QDrag;
 class QLabel;
+class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
 class QKeyEvent;
@@ -508,6 +511,36 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   QAction* FExamResultsAction = nullptr;
   TStudent FExamStudent;
   QDateTime FExamStarted;
+  // --- the desktop's habits (MainDesktop.cpp)
+ public:
+  // The diagram files of the File menu, newest first.
+  const QStringList& RecentFiles() const { return FRecentFiles.Files(); }
+  // A recent item: opens the file (the question on unsaved changes first), or tells that it
+  // is gone and takes it off the list.
+  void RecentFileClick(const QString& fileName);
+  // The diagram file a drop would open: one local file whose name ends in ".kri" (any case);
+  // empty for anything else.
+  static QString DroppedDiagramFile(const QMimeData* data);
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void AddDesktopHabits();
+  // The question on unsaved changes before another diagram opens; false ends the opening.
+  bool AskToSaveBeforeOpen();
+  // Loads fileName as the Open command does once its dialog named it.
+  void OpenDiagramFile(const QString& fileName);
+  void OpenDroppedFile(const QString& fileName);
+  void AddRecentFile(const QString& fileName);
+  void RemoveRecentFile(const QString& fileName);
+  void UpdateRecentMenu();
+
+  TRecentFiles FRecentFiles;
+  QAction* FRecentSeparator = nullptr;
+  std::vector<QAction*> FRecentActions;
 };
 
 }  // namespace eg

@@ -93,6 +93,8 @@ void TMainForm::FormCreate() {
     // The field names the default diagram, also when another file was opened at start.
     ShowFieldText(ui->DefaultFileEdit, openedStartFile ? ReadIniString(QStringLiteral("DefaultDiagramFile"), QString())
                                                        : Diagram().GetFileName());
+    // A file given at start is one the user opened.
+    if (openedStartFile) AddRecentFile(Diagram().GetFileName());
     SetAppState(asTeaching);
   } else if (!FTeacherLock.IsOpen()) {
     // The settings page is the teacher's: a locked start stays on the teaching page, and the
