@@ -183,6 +183,11 @@ class SoakTest : public WindowTest {
   }
 
   void InstallDialogs() {
+    // A recent file of the File menu loads without the open dialog, also when a popup's
+    // answer picks it.
+    for (QAction* a : form->findChildren<QAction*>())
+      if (a->objectName().startsWith(QLatin1String("mmRecent")))
+        QObject::connect(a, &QAction::triggered, form.get(), [this] { openAnswered_ = true; });
     TMainFormDialogs& d = form->Dialogs();
     d.AskOpenFileName = [this](QWidget*, const QString&, QString& name) {
       if (Chance(15)) return false;
@@ -372,6 +377,10 @@ class SoakTest : public WindowTest {
     Note("action " + a->objectName().toStdString() + " " + a->text().toStdString());
     lastAction_ = a->objectName();
     ++commands_[a->objectName().toStdString()];
+    // A recent file: with unsaved changes the question comes first, and whether it let the
+    // load go on is not known here.
+    if (a->objectName().startsWith(QLatin1String("mmRecent")) && !form->Diagram().IsModified())
+      openedName_ = a->data().toString();
     a->trigger();
   }
 

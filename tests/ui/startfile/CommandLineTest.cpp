@@ -1,0 +1,146 @@
+// The program's command line, run as a process: --help and --version print their text and end
+// at once (no display needed), anything else with a dash is refused with the usage line, and a
+// diagram file as the one argument still opens (it shows in the recent files of the settings).
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+#include "model/Diagram.h"
+#include "support/TempDir.h"
+
+namespace eg::test {
+namespace {
+
+const QString Usage = QStringLiteral("Использование: eutectographics [ФАЙЛ.kri]");
+
+struct TRun {
+  int Code = -1;
+  QString Out;
+  QString Err;
+};
+
+// Runs program with args in folder; withDisplay false takes every way to a display away.
+TRun RunProgram(const QString& program, const QStringList& args, const QString& folder, bool withDisplay) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("EG_EXIT_AFTER_SHOW"), QStringLiteral("1"));
+  if (withDisplay) {
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  } else {
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(QString::fromLatin1(name));
+  }
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(folder);
+  p.start(program, args);
+  TRun run;
+  if (!p.waitForFinished(60000)) {
+    p.kill();
+    p.waitForFinished();
+    ADD_FAILURE() << "the program did not end";
+    return run;
+  }
+  run.Code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  run.Out = QString::fromUtf8(p.readAllStandardOutput());
+  run.Err = QString::fromUtf8(p.readAllStandardError());
+  return run;
+}
+
+struct TOptionCase {
+  const char* Name;
+  QStringList Args;
+  bool WithDisplay;
+  int Code;
+  QString Out;  // exactly
+  QString Err;  // how the error output ends (Qt may say something first)
+};
+
+class CommandLineOptionTest : public ::testing::TestWithParam<TOptionCase> {
+ protected:
+  TempDir dir;
+};
+
+TEST_P(CommandLineOptionTest, AnswersAndEnds) {
+  const TOptionCase& c = GetParam();
+  const TRun run = RunProgram(QStringLiteral(EG_PROGRAM_PATH), c.Args, dir.path(), c.WithDisplay);
+  EXPECT_EQ(run.Code, c.Code);
+  if (c.Out.isNull()) {
+    EXPECT_TRUE(run.Out.startsWith(Usage + QLatin1Char('\n'))) << run.Out.toStdString();
+    EXPECT_TRUE(run.Out.contains(QStringLiteral("--version"))) << run.Out.toStdString();
+  } else {
+    EXPECT_EQ(run.Out, c.Out);
+  }
+  EXPECT_TRUE(run.Err.endsWith(c.Err)) << run.Err.toStdString();
+  // Nothing started: no settings file was written beside it or here.
+  EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+const QString Version = QStringLiteral("Eutectographics " EG_PROJECT_VERSION "\n");
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CommandLineOptionTest,
+    ::testing::Values(
+        TOptionCase{"Help", {QStringLiteral("--help")}, false, 0, QString(), QString()},
+        TOptionCase{"ShortHelp", {QStringLiteral("-h")}, false, 0, QString(), QString()},
+        TOptionCase{
+            "HelpBesideAFile", {QStringLiteral("lab.kri"), QStringLiteral("--help")}, false, 0, QString(), QString()},
+        TOptionCase{"Version", {QStringLiteral("--version")}, false, 0, Version, QString()},
+        TOptionCase{"ShortVersion", {QStringLiteral("-v")}, false, 0, Version, QString()},
+        TOptionCase{"Unknown",
+                    {QStringLiteral("--bogus")},
+                    true,
+                    2,
+                    QStringLiteral(""),
+                    QStringLiteral("eutectographics: неизвестный параметр «--bogus»\n") + Usage + QLatin1Char('\n')},
+        TOptionCase{"UnknownWithValue",
+                    {QStringLiteral("-x=1"), QStringLiteral("lab.kri")},
+                    true,
+                    2,
+                    QStringLiteral(""),
+                    QStringLiteral("eutectographics: неизвестный параметр «-x=1»\n") + Usage + QLatin1Char('\n')},
+        TOptionCase{
+            "TwoFiles",
+            {QStringLiteral("a.kri"), QStringLiteral("b.kri")},
+            true,
+            2,
+            QStringLiteral(""),
+            QStringLiteral("eutectographics: можно открыть только один файл диаграммы\n") + Usage + QLatin1Char('\n')}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A copy of the program in a folder of its own keeps its settings file there.
+class CommandLineFileTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.ok());
+    program = dir.file(QStringLiteral("eutectographics"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(EG_PROGRAM_PATH), program));
+  }
+  QString Settings() const {
+    QFile f(dir.file(QStringLiteral("eutectographics.INI")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  }
+  TempDir dir;
+  QString program;
+};
+
+TEST_P(CommandLineFileTest, TheFileArgumentOpens) {
+  const QString name = QString::fromLatin1(GetParam());
+  TDiagram d("lab");
+  ASSERT_TRUE(d.SaveToFile(dir.file(name)));
+  QStringList args{name};  // relative to the working folder
+  if (name.startsWith(QLatin1Char('-'))) args.prepend(QStringLiteral("--"));
+  const TRun run = RunProgram(program, args, dir.path(), true);
+  EXPECT_EQ(run.Code, 0) << run.Err.toStdString();
+  EXPECT_TRUE(Settings().contains(QStringLiteral("[Recent]\nFile1=") + dir.file(name))) << Settings().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CommandLineFileTest, ::testing::Values("lab.kri", "-lab.kri"), [](const auto& info) {
+  return std::string(info.param[0] == '-' ? "AfterDoubleDash" : "Plain");
+});
+
+}  // namespace
+}  // namespace eg::test
