@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QUrl>
@@ -50,6 +51,9 @@ void TMainForm::AddDesktopHabits() {
   UpdateRecentMenu();
 
   setAcceptDrops(true);
+  // A display-only field takes no text, so a file dropped on it goes on to the window.
+  for (QLineEdit* field : findChildren<QLineEdit*>())
+    if (field->isReadOnly()) field->setAcceptDrops(false);
 }
 
 void TMainForm::UpdateRecentMenu() {

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSignalSpy>
 
 #include "DesktopFixture.h"
 
@@ -91,6 +90,32 @@ TEST_F(RecentFilesTest, FailedOpensAndSavesAreNotListed) {
   EXPECT_EQ(form->Diagram().GetFileName(), first);
   form->mmConstructorClick();
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Eutectographics: ") + first);
+}
+
+// A diagram never saved stays so after a save under a new name that failed: the caption says
+// so, and the next save asks for a name again instead of aiming at the file never written.
+TEST_F(RecentFilesTest, AFailedSaveAsOfANewDiagramLeavesItUnnamed) {
+  form->mmConstructorClick();
+  form->Dialogs().AskNewDiagram = [](QWidget*, TNewDiagramFields& f) {
+    f.Name = "lab";
+    f.LeftSubstance = "A";
+    f.RightSubstance = "B";
+    f.MaxX = 100;
+    f.MaxT = 1000;
+    return true;
+  };
+  form->NewBtnClick();
+  const QString failed = dir.file(QStringLiteral("no/such/folder/lab.kri"));
+  saveAnswers.push_back(failed);
+  form->mmSaveAsClick();
+  EXPECT_EQ(form->Diagram().GetFileName(), QString());
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Eutectographics: (диаграмма не была сохранена в файл)"));
+  const QString good = dir.file(QStringLiteral("lab.kri"));
+  saveAnswers.push_back(good);
+  form->SaveBtn2Click();
+  EXPECT_TRUE(saveAnswers.empty());  // asked again
+  EXPECT_EQ(form->Diagram().GetFileName(), good);
+  EXPECT_EQ(form->RecentFiles(), QStringList{good});
 }
 
 TEST_F(RecentFilesTest, AClickOpensTheFileAndReturnsToThePage) {

@@ -2,7 +2,6 @@
 // Del (as Shift+Del) deletes the constructor's active element, but not the text of a field.
 
 #include <QLineEdit>
-#include <QSignalSpy>
 #include <QTest>
 
 #include "DesktopFixture.h"
