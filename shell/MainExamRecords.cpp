@@ -36,7 +36,7 @@ void TMainForm::AddExamRecordsCommands() {
   };
 
   // Beside the file commands, before the exit.
-  FExamResultsAction = new QAction(QStringLiteral("Результаты экзаменов..."), this);
+  FExamResultsAction = new QAction(QStringLiteral("Результаты экзаменов…"), this);
   FExamResultsAction->setObjectName(QStringLiteral("mmExamResults"));
   FExamResultsAction->setStatusTip(QStringLiteral("показывает результаты экзаменов, сохранённые в папке результатов"));
   QAction* before = nullptr;

@@ -261,7 +261,7 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   void DefaultFileBtnClick();
 
   // --- exam records (MainExamRecords.cpp)
-  // "Файл" -> "Результаты экзаменов...": the class summary of the results folder.
+  // "Файл" -> "Результаты экзаменов…": the class summary of the results folder.
   void mmExamResultsClick();
   void AskStudentNameCheckClick();
   void ResultsFolderBtnClick();

@@ -123,7 +123,7 @@ TEST_F(ResultsFormTest, TheFileMenuOpensTheSummaryOfTheResultsFolderExceptDuring
   form->Dialogs().ShowResults = [&shownFolder](QWidget*, const QString& folder) { shownFolder = folder; };
   QAction* item = Find<QAction>("mmExamResults");
   ASSERT_NE(item, nullptr);
-  EXPECT_EQ(item->text(), QStringLiteral("Результаты экзаменов..."));
+  EXPECT_EQ(item->text(), QStringLiteral("Результаты экзаменов…"));
   EXPECT_TRUE(item->isEnabled());
   item->trigger();
   EXPECT_EQ(shownFolder, ResultsFolder());
