@@ -71,6 +71,8 @@ void TMainForm::ResultsFolderBtnClick() {
 void TMainForm::mmExamResultsClick() {
   // The students' records are not theirs to browse while they sit the exam.
   if (GetAppState() == asExamRunning) return;
+  // Nor, with a teacher's lock, without the teacher's password.
+  if (!UnlockForTeacher()) return;
   if (FDialogs.ShowResults) FDialogs.ShowResults(this, ResultsFolderSetting());
 }
 

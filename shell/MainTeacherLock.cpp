@@ -33,10 +33,10 @@ const QString WrongPasswordText = QStringLiteral("Неверный пароль.
 }  // namespace
 
 void TMainForm::AddTeacherLockControls() {
-  // Below the element settings, where the settings page has room at its designed size.
   auto* btn = new QPushButton(QStringLiteral("Пароль преподавателя…"), ui->TuningPage);
   btn->setObjectName(QStringLiteral("TeacherPasswordBtn"));
-  btn->setGeometry(8, 420, 190, 25);
+  // Under the system settings in the right column, clear of the exam results on the left.
+  btn->setGeometry(356, 382, 190, 25);
   btn->setAutoDefault(false);
   btn->setToolTip(QStringLiteral("пароль преподавателя"));
   btn->setStatusTip(

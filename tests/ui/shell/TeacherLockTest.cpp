@@ -217,6 +217,27 @@ TEST_F(TeacherLockTest, LockingAgainClosesTheConstructorAndAsksAgain) {
   ExpectStayedOnTeaching();
 }
 
+TEST_F(TeacherLockTest, TheExamResultsOpenOnlyWithThePassword) {
+  StartLocked();
+  int shown = 0;
+  form->Dialogs().ShowResults = [&shown](QWidget*, const QString&) { ++shown; };
+  {
+    ModalDriver driver;
+    Answer(driver, QStringLiteral("ученик"));
+    Find<QAction>("mmExamResults")->trigger();
+    EXPECT_TRUE(driver.Done());
+  }
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(BoxCount(TBoxKind::Warning, WrongPasswordText), 1);
+  {
+    ModalDriver driver;
+    Answer(driver, Password);
+    Find<QAction>("mmExamResults")->trigger();
+    EXPECT_TRUE(driver.Done());
+  }
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(TeacherLockTest, WithoutALockTheWindowMenuHasNoLockItem) {
   Start(SaveDiagram(BuildEutectic));
   emit Find<QMenu>("mWindow")->aboutToShow();
