@@ -151,6 +151,7 @@ QFont TFont::ToQFont() const {
 
 TPicture::TPicture(int width, int height) : image_(NewImage(std::max(0, width), std::max(0, height))) {
   if (!image_.isNull()) FillPixels(reinterpret_cast<QRgb*>(image_.bits()), image_.sizeInBytes() / 4, 0xFFFFFFFFu);
+  whiteOnly_ = true;
 }
 
 TPicture::TPicture(const TPicture& other)
@@ -161,7 +162,8 @@ TPicture::TPicture(const TPicture& other)
       penPos_(other.penPos_),
       dashPhase_(other.dashPhase_),
       wideDashLength_(other.wideDashLength_),
-      scale_(other.scale_) {}
+      scale_(other.scale_),
+      whiteOnly_(other.whiteOnly_) {}
 
 TPicture& TPicture::operator=(const TPicture& other) {
   if (this == &other) return *this;
@@ -189,6 +191,7 @@ TPicture& TPicture::operator=(const TPicture& other) {
     image_ = other.image_;
   }
   TookPixelsOf(other.image_);
+  whiteOnly_ = other.whiteOnly_;
   pen_ = other.pen_;
   brush_ = other.brush_;
   font_ = other.font_;
@@ -208,12 +211,14 @@ TPicture::TPicture(TPicture&& other) noexcept
       penPos_(other.penPos_),
       dashPhase_(other.dashPhase_),
       wideDashLength_(other.wideDashLength_),
-      scale_(other.scale_) {}
+      scale_(other.scale_),
+      whiteOnly_(other.whiteOnly_) {}
 
 TPicture& TPicture::operator=(TPicture&& other) noexcept {
   if (this == &other) return *this;
   image_ = std::move(other.image_);
   TouchAll();
+  whiteOnly_ = other.whiteOnly_;
   pen_ = other.pen_;
   brush_ = other.brush_;
   font_ = std::move(other.font_);
@@ -268,8 +273,10 @@ void TPicture::Resize(int width, int height, bool keep) {
     }
     FillArea(bits, stride, width, 0, width, keepH, height, white);
   }
+  const bool wasWhite = whiteOnly_ || image_.isNull();
   image_ = next;
   TouchAll();
+  whiteOnly_ = !keep || wasWhite;
   Changed();
 }
 
@@ -283,10 +290,12 @@ void TPicture::Clear(TColor c) {
   if (image_.isNull()) return;
   image_.fill(ToQRgb(c));
   TouchAll();
+  whiteOnly_ = c == clWhite;
   Changed();
 }
 
 void TPicture::Touch(long long left, long long top, long long right, long long bottom) {
+  whiteOnly_ = false;
   if (touchedAll_) return;
   left = std::max(left, 0LL);
   top = std::max(top, 0LL);
@@ -516,6 +525,13 @@ void TPicture::Rectangle(int x1, int y1, int x2, int y2) {
   const int w = Scaled(std::max(1, pen_.Width));
   const int cx1 = std::max(x1, 0), cy1 = std::max(y1, 0);
   const int cx2 = std::min(x2, image_.width()), cy2 = std::min(y2, image_.height());
+  // White over a picture known to be all white (the erase of a picture just resized) leaves
+  // every pixel as it is: a large picture's fill costs more than all its drawing.
+  if (whiteOnly_ && pen_.Mode == TPenMode::Copy && pen_.Color == clWhite &&
+      (brush_.Style == TBrushStyle::Clear || brush_.Color == clWhite)) {
+    Changed();
+    return;
+  }
   Touch(cx1, cy1, cx2 - 1LL, cy2 - 1LL);
   const TRaster r = Raster();
   const QRgb pen = ToQRgb(pen_.Color), brush = ToQRgb(brush_.Color);
@@ -575,6 +591,10 @@ void TPicture::FillRect(const TRect& r) {
   if (image_.isNull() || brush_.Style == TBrushStyle::Clear) return;
   const QRect q = QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)).intersected(image_.rect());
   if (q.isEmpty()) return;
+  if (whiteOnly_ && brush_.Color == clWhite) {
+    Changed();
+    return;
+  }
   Touch(q.left(), q.top(), q.right(), q.bottom());
   const TRaster raster = Raster();
   FillArea(raster.bits, raster.stride, raster.width, q.left(), q.right() + 1, q.top(), q.bottom() + 1,

@@ -188,10 +188,12 @@ class TPicture {
   // taking that picture's pixels again copies only those (the kept diagram at each press).
   void Touch(long long left, long long top, long long right, long long bottom);  // inclusive
   void TouchAll() {
+    whiteOnly_ = false;
     touchedAll_ = true;
     touched_.clear();
   }
   void TookPixelsOf(const QImage& source) {
+    whiteOnly_ = false;
     sourceKey_ = source.cacheKey();
     touchedAll_ = source.isNull();
     touched_.clear();
@@ -231,6 +233,9 @@ class TPicture {
   qint64 sourceKey_ = 0;
   bool touchedAll_ = true;
   std::vector<QRect> touched_;
+  // Every pixel is white for certain (made or resized blank, cleared white, nothing drawn
+  // since): painting white on it can be left out. Every drawing clears it through Touch.
+  bool whiteOnly_ = false;
 };
 
 // Rounding of a double to the nearest integer with halves to even; false when the value is
