@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <functional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "canvas/Picture.h"
@@ -193,6 +194,52 @@ TEST(PictureFastPath, AreaFillsMatchPixelByPixel) {
           ASSERT_EQ(f.Image(), expected) << "fill " << a.l << "," << a.t << "," << a.r << "," << a.b;
         }
       }
+}
+
+}  // namespace
+}  // namespace eg
+
+namespace eg {
+namespace {
+
+// A picture believed all white skips white fills: every way of putting other pixels into it
+// must end that belief, or the erase that follows would leave them.
+TEST(PictureWhiteFill, AnEraseAfterEveryKindOfChangeLeavesOnlyWhite) {
+  const std::pair<const char*, std::function<void(TPicture&)>> changes[] = {
+      {"line", [](TPicture& p) { p.MoveTo(1, 1), p.LineTo(30, 20); }},
+      {"pixel", [](TPicture& p) { p.SetPixel(5, 5, clRed); }},
+      {"text", [](TPicture& p) { p.TextOut(2, 2, QStringLiteral("A+B")); }},
+      {"cleared black", [](TPicture& p) { p.Clear(clBlack); }},
+      {"image set", [](TPicture& p) { p.SetImage(QImage(40, 30, QImage::Format_RGB32)); }},
+      {"copied from a drawn one",
+       [](TPicture& p) {
+         TPicture other(40, 30);
+         other.SetPixel(3, 3, clBlue);
+         p = other;
+       }},
+      {"kept through a resize",
+       [](TPicture& p) {
+         p.SetPixel(3, 3, clBlue);
+         p.SetSize(50, 40);
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    for (const bool rectangle : {false, true}) {
+      TPicture p(40, 30);
+      p.SetBlankSize(45, 35);
+      change(p);
+      p.Pen() = TPen{clWhite, 1, TPenStyle::Solid, TPenMode::Copy};
+      p.Brush() = TBrush{clWhite, TBrushStyle::Solid};
+      if (rectangle)
+        p.Rectangle(0, 0, p.Width(), p.Height());
+      else
+        p.FillRect({0, 0, p.Width(), p.Height()});
+      QImage white(p.Image().size(), QImage::Format_RGB32);
+      white.fill(Qt::white);
+      EXPECT_TRUE(p.Image() == white) << (rectangle ? "rectangle" : "fill");
+    }
+  }
 }
 
 }  // namespace
