@@ -8,6 +8,7 @@
 #include "model/DiagrmsCodec.h"
 #include "model/stacks.h"
 #include "settings/IniEx.h"
+#include "text/Win1251.h"
 
 namespace eg {
 
@@ -17,14 +18,35 @@ testing_only::THandlerReportCounts gCounts;
 
 const char* const kGenericText = "Внутренняя ошибка программы. Работа продолжается.";
 
+// Names the line and, where the diagram told it, the concentration.
+QString InterpolationText(const EInterpolationError& e) {
+  if (!e.HasElement()) return QStringLiteral("Линию диаграммы невозможно рассчитать в этой точке.");
+  const AnsiString name = TrimBlanks(e.ElementName());
+  QString text =
+      name.empty() ? QStringLiteral("Линия без имени") : QStringLiteral("Линия «%1»").arg(FromWin1251(e.ElementName()));
+  text += QStringLiteral(" не может быть вычислена");
+  text += e.Concentration().isEmpty() ? QStringLiteral(" в этой точке")
+                                      : QStringLiteral(" при концентрации %1").arg(e.Concentration());
+  switch (e.Fault()) {
+    case EInterpolationError::ifSharedAbscissa:
+      text += QStringLiteral(": у двух её вершин одна абсцисса.");
+      break;
+    case EInterpolationError::ifOutOfRange:
+      text += QStringLiteral(": её вершины лежат слишком далеко за пределами диаграммы.");
+      break;
+    default:
+      text += QLatin1Char('.');
+  }
+  return text + QStringLiteral(" Найти её поможет «Сервис» — «Проверить диаграмму» в конструкторе.");
+}
+
 }  // namespace
 
 QString UserTextOf(const std::exception& e) {
   // The exceptions the program raises itself carry fixed English texts for the log.
   if (dynamic_cast<const EStackError*>(&e))
     return QStringLiteral("Отменять нечего: у элемента нет сохранённых изменений.");
-  if (dynamic_cast<const EInterpolationError*>(&e))
-    return QStringLiteral("Линию диаграммы невозможно рассчитать в этой точке.");
+  if (const auto* level = dynamic_cast<const EInterpolationError*>(&e)) return InterpolationText(*level);
   if (dynamic_cast<const EConvertError*>(&e)) {
     // The conversion error names the text it refused: "'abc' is not a valid integer value".
     const QString what = QString::fromUtf8(e.what());

@@ -2,6 +2,7 @@
 // The abstract base of everything drawn on a diagram (marking lines, lines, points and the
 // diagram itself), the change protocol they share, and the pixel <-> diagram-unit conversions.
 
+#include <QString>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "canvas/Picture.h"
 #include "model/DiagrmsCodec.h"
@@ -29,7 +31,30 @@ using TQueryChangeEvent = std::function<void(TDiagrElem* sender, bool& allow)>;
 // themselves; the analysis lets it reach its caller.
 class EInterpolationError : public std::runtime_error {
  public:
+  // Why the curve failed: two vertices of one abscissa, or a value beyond the arithmetic.
+  enum TFault { ifUnknown, ifSharedAbscissa, ifOutOfRange };
+
   using std::runtime_error::runtime_error;
+  // The element's name and the abscissa (diagram units) it was asked at, so that the report
+  // can name them; the English text stays for the log.
+  EInterpolationError(const char* what, AnsiString elementName, int x, TFault fault)
+      : std::runtime_error(what), elementName_(std::move(elementName)), x_(x), fault_(fault), hasElement_(true) {}
+
+  bool HasElement() const { return hasElement_; }
+  const AnsiString& ElementName() const { return elementName_; }
+  int X() const { return x_; }
+  TFault Fault() const { return fault_; }
+  // The concentration of X as the user reads it, filled in by whoever knows the diagram's
+  // limits; empty until then.
+  const QString& Concentration() const { return concentration_; }
+  void SetConcentration(QString text) { concentration_ = std::move(text); }
+
+ private:
+  AnsiString elementName_;
+  int x_ = 0;
+  TFault fault_ = ifUnknown;
+  bool hasElement_ = false;
+  QString concentration_;
 };
 
 // EInternalDataFailed (a file record that cannot be an element of the class reading it) is

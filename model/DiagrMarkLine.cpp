@@ -147,8 +147,13 @@ TPoint TDiagrMarkLine::GetLastVertex() const { return LastVertexOf(Data); }
 
 int TDiagrMarkLine::YAtX(int x) const {
   int y;
-  if (!TryYAtX(x, y)) throw EInterpolationError("TDiagrMarkLine.YAtX: the curve cannot be evaluated");
-  return y;
+  if (TryYAtX(x, y)) return y;
+  bool shared = false;
+  const int n = UsableCount(Data);
+  for (int i = 0; i < n && !shared; ++i)
+    for (int k = i + 1; k < n && !shared; ++k) shared = Data.Vertices[i].X == Data.Vertices[k].X;
+  throw EInterpolationError("TDiagrMarkLine.YAtX: the curve cannot be evaluated", Name, x,
+                            shared ? EInterpolationError::ifSharedAbscissa : EInterpolationError::ifOutOfRange);
 }
 
 void TDiagrMarkLine::Undo() { UndoBlock(&Data, sizeof Data); }

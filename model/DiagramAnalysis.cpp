@@ -39,6 +39,7 @@
 #include "model/DiagrMarkLine.h"
 #include "model/DiagrPoint.h"
 #include "model/Diagram.h"
+#include "model/DiagramCheck.h"
 
 namespace eg {
 
@@ -635,7 +636,14 @@ TColumn ColumnAt(const TDiagram& d, int x) {
   column.reserve(static_cast<std::size_t>(d.GetElementCount()));
   for (int i = 0; i < d.GetElementCount(); ++i) {
     TDiagrElem* e = d.GetElement(i);
-    if (!e->IsMarkLine()) column.push_back({e, e->YAtX(x)});
+    if (e->IsMarkLine()) continue;
+    try {
+      column.push_back({e, e->YAtX(x)});
+    } catch (EInterpolationError& error) {
+      // The report names the concentration as the user reads it.
+      if (error.HasElement() && error.Concentration().isEmpty()) error.SetConcentration(ConcentrationText(d, x));
+      throw;
+    }
   }
   return column;
 }

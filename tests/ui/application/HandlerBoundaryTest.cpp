@@ -17,6 +17,7 @@
 #include "dialogs/NewDiagr.h"
 #include "model/DiagrElem.h"
 #include "model/DiagrLine.h"
+#include "model/DiagramCheck.h"
 #include "model/DiagrmsCodec.h"
 #include "model/stacks.h"
 #include "settings/IniEx.h"
@@ -62,7 +63,11 @@ TEST_F(HandlerBoundaryTest, APressOnAPictureWhoseAnalysisFailsIsReportedAtTheHan
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(at.X, at.Y), teach->mapToGlobal(QPointF(at.X, at.Y)),
                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(teach, &press);
-  ExpectOneReport(boxes, QStringLiteral("Линию диаграммы невозможно рассчитать в этой точке."));
+  // The report names the line and the concentration pressed, never the English text.
+  ExpectOneReport(boxes, QStringLiteral("Линия «bad» не может быть вычислена при концентрации %1: у двух её вершин "
+                                        "одна абсцисса. Найти её поможет «Сервис» — «Проверить диаграмму» в "
+                                        "конструкторе.")
+                             .arg(ConcentrationText(form->Diagram(), PixelToDiagram(teach->Picture(), at).X)));
   // The drag ended before the report: the mouse is free again.
   EXPECT_FALSE(teach->Confined());
 }
@@ -133,6 +138,22 @@ TEST(GeneralErrorReport, ShowsARussianTextForEveryKindOfException) {
        "Отменять нечего: у элемента нет сохранённых изменений."},
       {"level", [] { throw EInterpolationError("TDiagrMarkLine.YAtX: the curve cannot be evaluated"); },
        "Линию диаграммы невозможно рассчитать в этой точке."},
+      {"level of a named line",
+       [] {
+         EInterpolationError e("TDiagrMarkLine.YAtX: the curve cannot be evaluated",
+                               ToWin1251(QStringLiteral("Ликвидус")), 30000, EInterpolationError::ifSharedAbscissa);
+         e.SetConcentration(QStringLiteral("30 % Sn"));
+         throw e;
+       },
+       "Линия «Ликвидус» не может быть вычислена при концентрации 30 % Sn: у двух её вершин одна абсцисса. Найти её "
+       "поможет «Сервис» — «Проверить диаграмму» в конструкторе."},
+      {"level of a line far off",
+       [] {
+         throw EInterpolationError("TDiagrMarkLine.YAtX: the curve cannot be evaluated", "", 10,
+                                   EInterpolationError::ifOutOfRange);
+       },
+       "Линия без имени не может быть вычислена в этой точке: её вершины лежат слишком далеко за пределами диаграммы. "
+       "Найти её поможет «Сервис» — «Проверить диаграмму» в конструкторе."},
       {"conversion", [] { throw EConvertError("'abc' is not a valid integer value"); },
        "Значение «abc» не является целым числом."},
       {"conversion of another text", [] { throw EConvertError("no number"); }, "Значение не является целым числом."},

@@ -489,7 +489,11 @@ class SoakTest : public WindowTest {
   }
 
   // A line through two vertices of one abscissa cannot be evaluated.
-  static bool IsLevelError(const QString& text) { return text == UserTextOf(EInterpolationError("")); }
+  // The report names the line and the concentration.
+  static bool IsLevelError(const QString& text) {
+    return text == UserTextOf(EInterpolationError("")) ||
+           (text.startsWith(QStringLiteral("Линия ")) && text.contains(QStringLiteral(" не может быть вычислена")));
+  }
   // An undo command left enabled by a state whose table keeps it, after the active element
   // changed: the element's empty history refuses. Reported, not a model fault.
   static bool IsUndoError(const QString& text) { return text == UserTextOf(EStackError("")); }
