@@ -23,6 +23,7 @@
 #include "model/DiagrPoint.h"
 #include "model/Diagram.h"
 #include "model/DiagramAnalysis.h"
+#include "model/DiagramCheck.h"
 #include "records/ResultsList.h"
 #include "settings/IniEx.h"
 #include "settings/IniKeys.h"
@@ -34,12 +35,15 @@ constexpr int kOk = 0;
 constexpr int kUsage = 1;
 constexpr int kFileError = 2;
 constexpr int kAnalysisError = 3;
+// check: the diagram has findings.
+constexpr int kFindings = 4;
 // Memory ran out: not a diagram that cannot be evaluated (3).
 constexpr int kOutOfMemory = 5;
 
 const char kUsageText[] =
     "Usage:\n"
     "  egtool info FILE.kri\n"
+    "  egtool check FILE.kri\n"
     "  egtool probe FILE.kri X Y [--diagram WxH]\n"
     "  egtool curve FILE.kri QX QY [--diagram WxH] [--curve WxH]\n"
     "  egtool render FILE.kri OUT.png [--size WxH]\n"
@@ -53,7 +57,7 @@ const char kUsageText[] =
     "Picture sizes default to 377x417 (diagram) and 201x417 (curve).\n"
     "Exit status: 0 done, 1 wrong usage, 2 a file (the diagram, a picture, the settings) could not be\n"
     "read or written, 3 the diagram could not be evaluated there (a line the program cannot\n"
-    "interpolate), 5 memory ran out.\n";
+    "interpolate), 4 check found problems in the diagram, 5 memory ran out.\n";
 
 void PrintErr(const QString& text) {
   const QByteArray bytes = text.toUtf8();
@@ -132,9 +136,10 @@ TArgs ParseArgs(const QStringList& args) {
     int count;
     bool size, diagram, curve, csv = false;
   };
-  static const TShape shapes[] = {{"info", 1, false, false, false},       {"probe", 3, false, true, false},
-                                  {"curve", 3, false, true, true},        {"render", 2, true, false, false},
-                                  {"render-curve", 4, false, true, true}, {"results", 1, false, false, false, true}};
+  static const TShape shapes[] = {{"info", 1, false, false, false},         {"check", 1, false, false, false},
+                                  {"probe", 3, false, true, false},         {"curve", 3, false, true, true},
+                                  {"render", 2, true, false, false},        {"render-curve", 4, false, true, true},
+                                  {"results", 1, false, false, false, true}};
   for (const TShape& sh : shapes) {
     if (a.command != QLatin1String(sh.name)) continue;
     if (a.positional.size() != sh.count) throw TUsageError{"wrong number of arguments for " + a.command};
@@ -193,6 +198,24 @@ int Info(const TDiagram& d) {
   o["elements"] = elements;
   PrintJson(o);
   return kOk;
+}
+
+// The checker's findings as a list; status 4 when there are any.
+int Check(const TDiagram& d) {
+  QJsonArray list;
+  for (const TDiagramFinding& f : CheckDiagram(d)) {
+    QJsonObject o;
+    o["kind"] = QString::fromStdString(f.Kind);
+    o["index"] = f.ElementIndex;
+    o["element"] = Text(f.ElementName);
+    o["text"] = f.Text;
+    if (f.Range) o["range"] = QJsonArray{f.Range->first, f.Range->second};
+    list.append(o);
+  }
+  const QByteArray bytes = QJsonDocument(list).toJson(QJsonDocument::Compact);
+  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+  std::fputc('\n', stdout);
+  return list.isEmpty() ? kOk : kFindings;
 }
 
 int Probe(const TDiagram& d, TPoint p) {
@@ -305,6 +328,7 @@ int Run(const TArgs& a) {
   // The analysis reads positions against the picture the diagram was drawn on.
   TPicture picture(diagramSize.W, diagramSize.H);
   d.Draw(&picture);
+  if (a.command == QLatin1String("check")) return Check(d);
   if (a.command == QLatin1String("probe")) return Probe(d, *point);
   if (a.command == QLatin1String("curve")) return Curve(d, picture, *point, curveSize);
   if (a.command == QLatin1String("render")) return Save(picture, a.positional[1]);

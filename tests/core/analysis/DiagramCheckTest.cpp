@@ -76,6 +76,14 @@ const TCheckCase kCases[] = {
        d.AddLine("wrongL", {20000, 80000}, {80000, 80000}, cckConcave, "L", false, false, "");
      },
      {{"liquid-below-solid", "wrongL"}}},
+    // A line that fails in every column does not hide the other faults.
+    {"liquid_named_under_the_eutectic_beside_a_broken_line",
+     [](TDiagram& d) {
+       d.AddLine("wrongL", {20000, 80000}, {80000, 80000}, cckConcave, "L", false, false, "");
+       samples::AddPolyLine(d, {{0, 90000}, {100000, 92000}, {100000, 95000}}, cckStraight, "A+B", true, false)
+           ->SetName("bent");
+     },
+     {{"liquid-below-solid", "wrongL"}, {"vertical-segment", "bent"}}},
     {"lines_leaving_a_gap_at_the_pure_metal",
      [](TDiagram& d) {
        Line(d, "liquidusA")->SetFirstVertex({2000, 21600});

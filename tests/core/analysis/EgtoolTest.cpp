@@ -23,6 +23,7 @@
 #include "model/DiagrLine.h"
 #include "model/Diagram.h"
 #include "model/DiagramAnalysis.h"
+#include "model/DiagramCheck.h"
 #include "model/DiagrmsCodec.h"
 #include "records/ExamRecord.h"
 
@@ -413,6 +414,48 @@ TEST_F(Egtool, ALineThatCannotBeEvaluatedIsReported) {
   EXPECT_TRUE(r.out.isEmpty());
 }
 
+// The checker's findings as a list of objects, as the model finds them on the picture egtool
+// draws; status 4 with findings, 0 and an empty list without.
+TEST_F(Egtool, CheckListsTheFindingsOfTheModel) {
+  TDiagram sound("Sound");
+  BuildStraightEutectic(sound);
+  const QString soundPath = dir_.file(QStringLiteral("sound.kri"));
+  ASSERT_TRUE(sound.SaveToFile(soundPath));
+  const TRun clean = Run({"check", soundPath});
+  EXPECT_EQ(clean.status, 0) << clean.err.constData();
+  EXPECT_EQ(QJsonDocument::fromJson(clean.out).array(), QJsonArray());
+
+  TDiagram faulty("Faulty");
+  BuildStraightEutectic(faulty);
+  faulty.AddLine(ToWin1251(QStringLiteral("Ошибка")), {20000, 80000}, {80000, 80000}, cckConcave, "L", false, false,
+                 "");
+  TDiagrLine* bent = faulty.AddLine("bent", {0, 90000}, {100000, 95000}, cckConcave, "A+B", true, false, "");
+  bent->AddBend({100000, 92000});
+  const QString path = dir_.file(QStringLiteral("faulty.kri"));
+  ASSERT_TRUE(faulty.SaveToFile(path));
+  const TRun r = Run({"check", path});
+  EXPECT_EQ(r.status, 4) << r.err.constData();
+  TDiagram loaded("");
+  ASSERT_TRUE(loaded.LoadFromFile(path));
+  loaded.Draw(&picture_);
+  const std::vector<TDiagramFinding> expected = CheckDiagram(loaded);
+  const QJsonArray list = QJsonDocument::fromJson(r.out).array();
+  ASSERT_EQ(list.size(), static_cast<int>(expected.size())) << r.out.constData();
+  QStringList kinds;
+  for (int i = 0; i < list.size(); ++i) {
+    const QJsonObject o = list[i].toObject();
+    kinds << o["kind"].toString();
+    EXPECT_EQ(o["kind"].toString(), QString::fromStdString(expected[i].Kind));
+    EXPECT_EQ(o["element"].toString(), FromWin1251(expected[i].ElementName));
+    EXPECT_EQ(o["index"].toInt(), expected[i].ElementIndex);
+    EXPECT_EQ(o["text"].toString(), expected[i].Text);
+    EXPECT_EQ(o.contains("range"), expected[i].Range.has_value());
+  }
+  EXPECT_TRUE(kinds.contains("liquid-below-solid")) << r.out.constData();
+  EXPECT_TRUE(kinds.contains("vertical-segment")) << r.out.constData();
+  EXPECT_TRUE(r.out.contains(QStringLiteral("«Ошибка»").toUtf8())) << r.out.constData();
+}
+
 TEST_F(Egtool, WrongUsage) {
   const QStringList cases[] = {
       {},
@@ -424,6 +467,8 @@ TEST_F(Egtool, WrongUsage) {
       {"curve", file_, "1", "2", "--curve", "0x10"},
       {"render", file_, "out.png", "--diagram", "10x10"},
       {"info", file_, "--bogus"},
+      {"check"},
+      {"check", file_, "--size", "10x10"},
       {"info", file_, "--settings", dir_.file("missing.INI")},
   };
   for (const QStringList& args : cases) {

@@ -15,10 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "canvas/Picture.h"
 #include "model/DiagrMarkLine.h"
 #include "model/DiagrPoint.h"
 #include "model/Diagram.h"
 #include "model/DiagramAnalysis.h"
+#include "model/DiagramCheck.h"
 #include "session/Axes.h"
 #include "settings/IniEx.h"
 #include "settings/IniKeys.h"
@@ -506,6 +508,19 @@ TEST_F(ExamplesTest, NoStrayColumnsWhereLinesMeet) {
           }
         }
       }
+    }
+  }
+}
+
+// The checker finds nothing to mend in a sample, on the picture sizes the program shows it.
+TEST_F(ExamplesTest, TheCheckerFindsNothingInASample) {
+  for (const char* file : kSamples) {
+    for (const TPoint size : {TPoint{377, 417}, TPoint{350, 280}, TPoint{1131, 1251}}) {
+      SCOPED_TRACE(std::string(file) + " at " + std::to_string(size.X) + "x" + std::to_string(size.Y));
+      auto d = Load(file);
+      TPicture picture(size.X, size.Y);
+      d->Draw(&picture);
+      for (const TDiagramFinding& f : CheckDiagram(*d)) ADD_FAILURE() << f.Kind << ": " << f.Text.toStdString();
     }
   }
 }
