@@ -139,11 +139,11 @@ void TMainForm::SaveBtn2Click() {
   if (name.isEmpty()) {
     mmSaveAsClick();
   } else if (!IsPartialSource(Diagram(), name)) {
-    Diagram().SaveToFile(name);
+    FSaveDone = Diagram().SaveToFile(name);
   } else {
     switch (YesNoCancelBox(PartialSaveQuestion(Diagram(), true), hc::SaveQuestion)) {
       case mrYes:
-        Diagram().SaveToFile(name);
+        FSaveDone = Diagram().SaveToFile(name);
         break;
       case mrNo:
         mmSaveAsClick();
@@ -161,8 +161,10 @@ void TMainForm::mmSaveAsClick() {
     // The extension may stand anywhere in the name; the test is case-sensitive.
     if (!name.contains(QLatin1String(".kri"))) name += QLatin1String(".kri");
     // Another name needs no question; the partly read file itself does.
-    if (!IsPartialSource(Diagram(), name) || YesNoHelpBox(PartialSaveQuestion(Diagram(), false), hc::SaveQuestion))
-      if (Diagram().SaveToFile(name)) AddRecentFile(Diagram().GetFileName());
+    if (!IsPartialSource(Diagram(), name) || YesNoHelpBox(PartialSaveQuestion(Diagram(), false), hc::SaveQuestion)) {
+      FSaveDone = Diagram().SaveToFile(name);
+      if (FSaveDone) AddRecentFile(Diagram().GetFileName());
+    }
     RememberDiagramFile(name);
   }
   RefreshAppState();

@@ -162,6 +162,7 @@ TMainForm::TMainForm(const QString& startDiagramFile, QWidget* parent)
   AddExamRecordsCommands();
   AddMicrostructureCommand();
   AddDesktopHabits();
+  AddDiagramCheckCommand();
   try {
     FormCreate();
   } catch (...) {
@@ -278,8 +279,8 @@ struct TCommandRow {
 constexpr TCommandRow ActionCommands[] = {
     {"mmNew", &TMainForm::NewBtnClick},
     {"mmOpen", &TMainForm::OpenBtnClick},
-    {"mmSave", &TMainForm::SaveBtn2Click},
-    {"mmSaveAs", &TMainForm::mmSaveAsClick},
+    {"mmSave", &TMainForm::SaveCommandClick},
+    {"mmSaveAs", &TMainForm::SaveAsCommandClick},
     {"mmExit", &TMainForm::CloseBtnClick},
     {"mmProperties", &TMainForm::mmPropertiesClick},
     {"mmUndo", &TMainForm::UndoBtnClick},
@@ -313,7 +314,7 @@ constexpr TCommandRow ActionCommands[] = {
 // Buttons of the right-hand column, of the pages and of the settings page: clicked.
 constexpr TCommandRow ButtonCommands[] = {
     {"HelpBtn", &TMainForm::HelpBtnClick},
-    {"SaveBtn", &TMainForm::SaveBtn2Click},
+    {"SaveBtn", &TMainForm::SaveCommandClick},
     {"CloseBtn", &TMainForm::CloseBtnClick},
     {"NewBtn", &TMainForm::NewBtnClick},
     {"NewLineBtn", &TMainForm::NewLineBtnClick},
@@ -325,7 +326,7 @@ constexpr TCommandRow ButtonCommands[] = {
     {"UndoAllBtn", &TMainForm::UndoAllBtnClick},
     {"DeleteBtn", &TMainForm::DeleteBtnClick},
     {"OpenBtn", &TMainForm::OpenBtnClick},
-    {"SaveBtn2", &TMainForm::SaveBtn2Click},
+    {"SaveBtn2", &TMainForm::SaveCommandClick},
     {"ConstructorCopyBtn", &TMainForm::ConstructorCopyBtnClick},
     {"TeachRepaintBtn", &TMainForm::TeachRepaintBtnClick},
     {"TeachOpenBtn", &TMainForm::OpenBtnClick},

@@ -20,6 +20,7 @@
 //   MainTeacherLock.cpp        the teacher's lock: the password before the teacher's pages
 //   MainExamRecords.cpp        who takes the exam, its kept record, the class summary
 //   MainDesktop.cpp            recent files, opening a dropped file, the plain Delete key
+//   MainDiagramCheck.cpp       the diagram checker and its offer after a save
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -67,6 +68,7 @@ class TCanvasHint;
 class TDesignedLayout;
 class TDiagram;
 class TDiagrElem;
+class TDiagramCheckForm;
 class THintSight;
 class TImageView;
 class TSight;
@@ -89,6 +91,8 @@ struct TNewDiagramFields {
 // What an element dialog hands back: texts as the diagram keeps them, coordinates in diagram
 // units (the dialog rounds the typed user values, decimals included). A point's position is
 // First.
+struct TDiagramFinding;
+
 struct TElementFields {
   AnsiString Name;
   TPoint First{0, 0};
@@ -541,6 +545,26 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   TRecentFiles FRecentFiles;
   QAction* FRecentSeparator = nullptr;
   std::vector<QAction*> FRecentActions;
+  // --- the diagram checker (MainDiagramCheck.cpp)
+ public:
+  // "Сервис" - "Проверить диаграмму": the list of the findings, beside the window.
+  void mmCheckDiagramClick();
+  // The save commands of the menu and the buttons: the save, then, when the diagram was saved
+  // with findings, the offer to show them (the save itself is never refused).
+  void SaveCommandClick();
+  void SaveAsCommandClick();
+  // Selects the element of a finding on the constructor page, switching to it.
+  void ChooseFindingElement(const TDiagramFinding& finding);
+  TDiagramCheckForm* DiagramCheckForm() const { return FDiagramCheckForm; }
+
+ private:
+  void AddDiagramCheckCommand();
+  void ShowDiagramCheck(std::vector<TDiagramFinding> findings);
+  void SaveAndOfferCheck(void (TMainForm::*save)());
+  // Set by the saves of MainFileCommands.cpp: the last one wrote the file.
+  bool FSaveDone = false;
+  // Made at the first check, a child of the window: hidden when closed, never deleted before it.
+  TDiagramCheckForm* FDiagramCheckForm = nullptr;
 };
 
 }  // namespace eg

@@ -1,0 +1,75 @@
+// The diagram checker: "Сервис" - "Проверить диаграмму", the list window, and the offer to
+// show the findings after a save.
+
+#include <QAction>
+#include <QMenu>
+
+#include "boxes/BoxesEx.h"
+#include "dialogs/DiagramCheckForm.h"
+#include "dialogs/HandlerGuard.h"
+#include "model/Diagram.h"
+#include "model/DiagramCheck.h"
+#include "shell/MainForm.h"
+#include "ui_MainForm.h"
+
+namespace eg {
+
+void TMainForm::AddDiagramCheckCommand() {
+  auto* item = new QAction(QStringLiteral("&Проверить диаграмму"), this);
+  item->setObjectName(QStringLiteral("mmCheckDiagram"));
+  item->setStatusTip(QStringLiteral("ищет в диаграмме ошибки, которые увидят ученики"));
+  // After the existing item, which keeps its place and its shortcut.
+  ui->mService->addAction(item);
+  connect(item, &QAction::triggered, this, Guarded([this] { mmCheckDiagramClick(); }));
+}
+
+void TMainForm::mmCheckDiagramClick() { ShowDiagramCheck(CheckDiagram(Diagram())); }
+
+void TMainForm::ShowDiagramCheck(std::vector<TDiagramFinding> findings) {
+  if (!FDiagramCheckForm) {
+    FDiagramCheckForm = new TDiagramCheckForm(this);
+    FDiagramCheckForm->OnChooseElement = [this](const TDiagramFinding& f) { ChooseFindingElement(f); };
+    FDiagramCheckForm->OnRecheck = [this] { FDiagramCheckForm->SetFindings(CheckDiagram(Diagram())); };
+  }
+  FDiagramCheckForm->SetFindings(std::move(findings));
+  FDiagramCheckForm->show();
+  FDiagramCheckForm->raise();
+}
+
+void TMainForm::SaveCommandClick() { SaveAndOfferCheck(&TMainForm::SaveBtn2Click); }
+
+void TMainForm::SaveAsCommandClick() { SaveAndOfferCheck(&TMainForm::mmSaveAsClick); }
+
+void TMainForm::SaveAndOfferCheck(void (TMainForm::*save)()) {
+  FSaveDone = false;
+  (this->*save)();
+  if (!FSaveDone) return;  // cancelled or failed: the save said so itself
+  FSaveDone = false;
+  std::vector<TDiagramFinding> findings = CheckDiagram(Diagram());
+  if (findings.empty()) return;
+  if (YesNoBox(QStringLiteral("В диаграмме найдены ошибки (%1). Показать их?").arg(findings.size())))
+    ShowDiagramCheck(std::move(findings));
+}
+
+void TMainForm::ChooseFindingElement(const TDiagramFinding& finding) {
+  const TAppState state = GetAppState();
+  if (state == asExamRunning || state == asLoading) {
+    WarningBox(QStringLiteral("Элемент можно выбрать в конструкторе, когда экзамен закончен."));
+    return;
+  }
+  // The diagram may have changed since the check: the index, or else the name.
+  TDiagrElem* e = Diagram().GetElement(finding.ElementIndex);
+  if (!e || e->GetName() != finding.ElementName) e = Diagram().FindElement(finding.ElementName);
+  if (!e) {
+    WarningBox(QStringLiteral("Этого элемента в диаграмме уже нет. Проверьте диаграмму снова."));
+    return;
+  }
+  if (state == asTest)
+    TestModeBtnClick();  // leaves the test mode as its button does
+  else if (state != asConstructor)
+    SetAppState(asConstructor);
+  Diagram().SelectElement(e);
+  UpdateDiagramInfo();
+}
+
+}  // namespace eg
