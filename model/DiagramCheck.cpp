@@ -280,33 +280,17 @@ class TChecker {
         const std::int64_t x = static_cast<std::int64_t>(ends[k].X) + (left ? -1 : 1);
         const std::int64_t y = static_cast<std::int64_t>(ends[k].Y) + kBelowEnd;
         if (x < 0 || x > DiagramUnits || y < 0 || y > DiagramUnits) continue;
-        const AnsiString text = RegionOrNearest(static_cast<int>(x), static_cast<int>(y));
-        if (!IsLiquidName(text)) continue;
+        // Where the query fails the students see the error report instead: told above.
+        const std::optional<AnsiString> text = RegionText(d_, {static_cast<int>(x), static_cast<int>(y)});
+        if (!text || !IsLiquidName(*text)) continue;
         Add("liquid-below-solid", i,
             U("За ") + U(left ? "левым" : "правым") + U(" концом линии ") + Quoted(l->GetName()) + U(" (") +
                 PlaceText(d_, ends[k]) + U(") область ") + Matter(l->GetMatterUnder()) +
-                U(" ничем не закрыта: ученики увидят там жидкость ") + Matter(text) +
+                U(" ничем не закрыта: ученики увидят там жидкость ") + Matter(*text) +
                 U(". Доведите линию до соседней или поставьте точку."),
             std::make_pair(static_cast<int>(x), static_cast<int>(x)));
       }
     }
-  }
-
-  // The region at p as the teaching page names it; where a line cannot be evaluated there,
-  // the region of the nearest element above among those that can.
-  AnsiString RegionOrNearest(int x, int y) const {
-    if (std::optional<AnsiString> text = RegionText(d_, {x, y})) return *text;
-    int best = -1, bestLevel = -1;
-    for (int i = 0; i < d_.GetElementCount(); ++i) {
-      const TDiagrElem* e = d_.GetElement(i);
-      if (!IsPhaseElement(e)) continue;
-      const int level = LevelAt(e, x);
-      if (level != kAbsent && level > bestLevel && level <= y) {
-        best = i;
-        bestLevel = level;
-      }
-    }
-    return best < 0 ? AnsiString("L") : MatterOf(d_.GetElement(best));
   }
 
   // Phase lines that pass from one side of another to its other side away from a vertex they
