@@ -28,6 +28,7 @@ TDiagramCheckForm::TDiagramCheckForm(QWidget* parent) : QDialog(parent) {
   FList->setObjectName(QStringLiteral("DiagramCheckList"));
   FList->setWordWrap(true);
   FList->setAlternatingRowColors(true);
+  FList->setSpacing(2);
   FList->setSelectionMode(QAbstractItemView::SingleSelection);
   layout->addWidget(FList, 1);
   auto* buttons = new QDialogButtonBox(this);

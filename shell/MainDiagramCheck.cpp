@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
+#include <algorithm>
 
 #include "boxes/BoxesEx.h"
 #include "dialogs/DiagramCheckForm.h"
@@ -30,6 +32,15 @@ void TMainForm::ShowDiagramCheck(std::vector<TDiagramFinding> findings) {
     FDiagramCheckForm = new TDiagramCheckForm(this);
     FDiagramCheckForm->OnChooseElement = [this](const TDiagramFinding& f) { ChooseFindingElement(f); };
     FDiagramCheckForm->OnRecheck = [this] { FDiagramCheckForm->SetFindings(CheckDiagram(Diagram())); };
+    // Beside the window where the screen has room, so that the diagram stays in view.
+    if (const QScreen* screen = this->screen()) {
+      const QRect room = screen->availableGeometry();
+      const QSize size = FDiagramCheckForm->size();
+      QPoint at = frameGeometry().topRight() + QPoint(8, 0);
+      at.setX(std::max(room.left(), std::min(at.x(), room.right() - size.width())));
+      at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - size.height())));
+      FDiagramCheckForm->move(at);
+    }
   }
   FDiagramCheckForm->SetFindings(std::move(findings));
   FDiagramCheckForm->show();
