@@ -62,7 +62,7 @@ void BM_CheckDiagram(benchmark::State& state) {
   state.counters["elements"] = d->GetElementCount();
   state.counters["findings"] = static_cast<double>(findings);
 }
-BENCHMARK(BM_CheckDiagram)->Arg(0)->Arg(1)->Arg(2)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckDiagram)->Arg(0)->Arg(1)->Arg(2)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace eg

@@ -22,6 +22,8 @@ constexpr int kAbsent = std::numeric_limits<int>::min();
 constexpr int kTouch = 50;
 // Columns of the crossing and evaluation scans.
 constexpr int kScanStep = 100;
+// How far a line's levels may stray above its sampled ones between two scan columns.
+constexpr std::int64_t kTopMargin = 2000;
 // How far below a line's end the region beside it is asked.
 constexpr int kBelowEnd = 100;
 
@@ -127,9 +129,88 @@ std::optional<AnsiString> RegionText(const TDiagram& d, TPoint p) {
   }
 }
 
+// A phase line's levels on the scan columns of its span within the diagram.
+struct TSampled {
+  int index;
+  const TDiagrLine* line;
+  int lo, hi;          // span within the diagram
+  int minY, maxY;      // of the sampled values
+  std::vector<int> y;  // at Grid(lo), Grid(lo) + step, ..., hi
+};
+
+// The abscissas where a phase element may have a level, with a margin: outside them it
+// answers -1 (absent) and takes no part in the region query.
+struct TSpan {
+  std::int64_t lo, hi;
+  int index;
+  const TDiagrLine* line = nullptr;  // or a point
+  const TDiagrPoint* point = nullptr;
+  // About the smallest level it takes (a point's level, a line's sampled one less a margin):
+  // a query below it need not evaluate the element.
+  std::int64_t top = std::numeric_limits<std::int64_t>::min();
+};
+
+std::optional<TSpan> SpanOf(const TDiagrElem* e, int index) {
+  if (const TDiagrPoint* p = AsPoint(e)) {
+    const std::int64_t px = p->GetPosition().X, w = p->WidthInUnits();
+    return TSpan{px - w - 1, px + w + 1, index, nullptr, p};
+  }
+  if (const TDiagrLine* l = AsLine(e)) {
+    // A vertical segment answers within the marker's tolerance of its abscissa.
+    const float scale = l->GetScaleX();
+    const std::int64_t tol = scale > 0 ? static_cast<std::int64_t>(l->GetMarkerSize() / scale) + 2 : 0;
+    return TSpan{static_cast<std::int64_t>(MinVertexX(*l)) - tol - 1,
+                 static_cast<std::int64_t>(MaxVertexX(*l)) + tol + 1, index, l, nullptr};
+  }
+  return std::nullopt;
+}
+
 class TChecker {
  public:
-  TChecker(const TDiagram& d, const TDiagramCheckOptions& o) : d_(d), grid_(std::max(1, o.GridStep)) {}
+  TChecker(const TDiagram& d, const TDiagramCheckOptions& o) : d_(d), grid_(std::max(1, o.GridStep)) {
+    SampleLines();
+    std::size_t next = 0;
+    for (int i = 0; i < d_.GetElementCount(); ++i) {
+      std::optional<TSpan> s = SpanOf(d_.GetElement(i), i);
+      if (!s) continue;
+      if (const TDiagrPoint* p = AsPoint(d_.GetElement(i))) s->top = LevelAt(p, p->GetPosition().X);
+      while (next < sampled_.size() && sampled_[next].index < i) ++next;
+      if (next < sampled_.size() && sampled_[next].index == i) {
+        const TSampled& t = sampled_[next];
+        std::int64_t top = t.minY;
+        for (int k = 1; k <= t.line->GetVertexCount(); ++k) top = std::min<std::int64_t>(top, t.line->GetVertex(k).Y);
+        s->top = top - kTopMargin;
+      }
+      spans_.push_back(*s);
+    }
+  }
+
+  void SampleLines() {
+    for (int i = 0; i < d_.GetElementCount(); ++i) {
+      const TDiagrLine* l = AsLine(d_.GetElement(i));
+      if (!l) continue;
+      TSampled s{i,
+                 l,
+                 std::max(MinVertexX(*l), 0),
+                 std::min(MaxVertexX(*l), DiagramUnits),
+                 std::numeric_limits<int>::max(),
+                 std::numeric_limits<int>::min(),
+                 {}};
+      if (s.lo >= s.hi) continue;
+      bool fails = false;
+      for (std::int64_t x = Grid(s.lo); x <= s.hi; x += kScanStep) {
+        int y;
+        if (!l->TryYAtX(static_cast<int>(x), y)) {
+          fails = true;  // told by the evaluation rule
+          break;
+        }
+        s.y.push_back(y);
+        s.minY = std::min(s.minY, y);
+        s.maxY = std::max(s.maxY, y);
+      }
+      if (!fails && !s.y.empty()) sampled_.push_back(std::move(s));
+    }
+  }
 
   std::vector<TDiagramFinding> Run() {
     Evaluation();
@@ -224,11 +305,13 @@ class TChecker {
     std::vector<TLevel> column;
     for (std::int64_t x = 0; x <= DiagramUnits; x += grid_) {
       column.clear();
-      for (int i = 0; i < d_.GetElementCount(); ++i) {
-        const TDiagrElem* e = d_.GetElement(i);
-        if (!IsPhaseElement(e)) continue;
-        const int y = LevelAt(e, static_cast<int>(x));
-        if (y != kAbsent) column.push_back({y, i});
+      for (const TSpan& sp : spans_) {
+        if (x < sp.lo || x > sp.hi) continue;
+        int y = -1;
+        if (sp.line ? !sp.line->TryYAtX(static_cast<int>(x), y) : (y = sp.point->YAtX(static_cast<int>(x)), false))
+          continue;
+        if (y < 0) continue;
+        column.push_back({y, sp.index});
       }
       std::sort(column.begin(), column.end(),
                 [](const TLevel& a, const TLevel& b) { return a.y != b.y ? a.y < b.y : a.index < b.index; });
@@ -280,7 +363,9 @@ class TChecker {
         const std::int64_t x = static_cast<std::int64_t>(ends[k].X) + (left ? -1 : 1);
         const std::int64_t y = static_cast<std::int64_t>(ends[k].Y) + kBelowEnd;
         if (x < 0 || x > DiagramUnits || y < 0 || y > DiagramUnits) continue;
-        // Where the query fails the students see the error report instead: told above.
+        // Only the model's "L" counts; the quick answer spares asking it elsewhere. Where the
+        // query fails the students see the error report instead: told above.
+        if (!QuickAnswerIsLiquid(x, y)) continue;
         const std::optional<AnsiString> text = RegionText(d_, {static_cast<int>(x), static_cast<int>(y)});
         if (!text || !IsLiquidName(*text)) continue;
         Add("liquid-below-solid", i,
@@ -293,43 +378,45 @@ class TChecker {
     }
   }
 
+  // The region of the nearest element at or above (x, y) is liquid, or there is none; an
+  // element that cannot be evaluated there leaves the answer to the model.
+  bool QuickAnswerIsLiquid(std::int64_t x, std::int64_t y) const {
+    int best = -1, bestLevel = -1;
+    for (const TSpan& sp : spans_) {
+      if (x < sp.lo || x > sp.hi || y < sp.top) continue;
+      int level = -1;
+      if (sp.line) {
+        if (!sp.line->TryYAtX(static_cast<int>(x), level)) return true;
+        if (level < 0) level = kAbsent;
+      } else {
+        level = sp.point->YAtX(static_cast<int>(x));
+        if (level < 0) level = kAbsent;
+      }
+      if (level != kAbsent && level > bestLevel && level <= y) {
+        best = sp.index;
+        bestLevel = level;
+      }
+    }
+    return best < 0 || IsLiquidName(MatterOf(d_.GetElement(best)));
+  }
+
   // Phase lines that pass from one side of another to its other side away from a vertex they
   // share.
   void Crossings() {
-    struct TSampled {
-      int index;
-      const TDiagrLine* line;
-      int lo, hi;          // span within the diagram
-      int minY, maxY;      // of the sampled values
-      std::vector<int> y;  // at lo, lo + step, ..., hi; kAbsent where it fails
+    // By the start of their spans, so that each line meets only those its span overlaps; each
+    // pair is told on the later element of the two.
+    const std::vector<TSampled>& lines = sampled_;
+    std::vector<std::size_t> order(lines.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return lines[a].lo < lines[b].lo; });
+    struct TCrossing {
+      std::size_t later, earlier;
+      TDiagramFinding finding;
     };
-    std::vector<TSampled> lines;
-    for (int i = 0; i < d_.GetElementCount(); ++i) {
-      const TDiagrLine* l = AsLine(d_.GetElement(i));
-      if (!l) continue;
-      TSampled s{i,
-                 l,
-                 std::max(MinVertexX(*l), 0),
-                 std::min(MaxVertexX(*l), DiagramUnits),
-                 std::numeric_limits<int>::max(),
-                 std::numeric_limits<int>::min(),
-                 {}};
-      if (s.lo >= s.hi) continue;
-      bool fails = false;
-      for (std::int64_t x = Grid(s.lo); x <= s.hi; x += kScanStep) {
-        int y;
-        if (!l->TryYAtX(static_cast<int>(x), y)) {
-          fails = true;  // told by the evaluation rule
-          break;
-        }
-        s.y.push_back(y);
-        s.minY = std::min(s.minY, y);
-        s.maxY = std::max(s.maxY, y);
-      }
-      if (!fails && !s.y.empty()) lines.push_back(std::move(s));
-    }
-    for (std::size_t a = 0; a < lines.size(); ++a) {
-      for (std::size_t b = a + 1; b < lines.size(); ++b) {
+    std::vector<TCrossing> crossings;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      for (std::size_t j = i + 1; j < order.size() && lines[order[j]].lo < lines[order[i]].hi; ++j) {
+        const std::size_t a = std::min(order[i], order[j]), b = std::max(order[i], order[j]);
         const TSampled& p = lines[a];
         const TSampled& q = lines[b];
         const int lo = std::max(p.lo, q.lo), hi = std::min(p.hi, q.hi);
@@ -343,11 +430,15 @@ class TChecker {
           if (sign == 0) continue;
           if (lastSign != 0 && sign != lastSign && !SharesVertexIn(*p.line, *q.line, lastX, static_cast<int>(x))) {
             const int mid = static_cast<int>((lastX + x) / 2);
-            Add("crossing", q.index,
-                U("Линии ") + Quoted(q.line->GetName()) + U(" и ") + Quoted(p.line->GetName()) +
-                    U(" пересекаются при концентрации около ") + ConcentrationText(d_, mid) +
-                    U(" не в общей вершине: за точкой пересечения области под ними меняются местами."),
-                std::make_pair(lastX, static_cast<int>(x)));
+            TDiagramFinding f;
+            f.Kind = "crossing";
+            f.ElementIndex = q.index;
+            f.ElementName = q.line->GetName();
+            f.Text = U("Линии ") + Quoted(q.line->GetName()) + U(" и ") + Quoted(p.line->GetName()) +
+                     U(" пересекаются при концентрации около ") + ConcentrationText(d_, mid) +
+                     U(" не в общей вершине: за точкой пересечения области под ними меняются местами.");
+            f.Range = std::make_pair(lastX, static_cast<int>(x));
+            crossings.push_back({b, a, std::move(f)});
             break;
           }
           lastSign = sign;
@@ -355,6 +446,11 @@ class TChecker {
         }
       }
     }
+    // In the order of the elements, as the other rules.
+    std::sort(crossings.begin(), crossings.end(), [](const TCrossing& x, const TCrossing& y) {
+      return x.later != y.later ? x.later < y.later : x.earlier < y.earlier;
+    });
+    for (TCrossing& c : crossings) findings_.push_back(std::move(c.finding));
   }
 
   // The first scan column at or right of x.
@@ -479,6 +575,8 @@ class TChecker {
 
   const TDiagram& d_;
   const int grid_;
+  std::vector<TSampled> sampled_;  // the phase lines that can be evaluated on their span
+  std::vector<TSpan> spans_;       // of the phase elements, in list order
   std::vector<TDiagramFinding> findings_;
 };
 
