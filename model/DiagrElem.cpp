@@ -1,6 +1,7 @@
 #include "model/DiagrElem.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <typeinfo>
 
@@ -140,23 +141,102 @@ void TDiagrElem::DoDeactivate() {
   if (OnDeactivate) OnDeactivate(this);
 }
 
-bool TDiagrElem::QueryAndPush(const void* block, std::uint16_t size) {
-  if (!DoQueryChange()) return false;
+void TDiagrElem::PushUndo(const void* block, std::uint16_t size, TChangeKind kind) {
+  if (UndoStack->Clean()) {
+    UndoKinds.clear();
+    Forgot = false;
+  }
+  const bool full = UndoStack->Count() >= UndoStack->Capacity();
+  UndoKinds.reserve(UndoKinds.size() + 1);
   UndoStack->Push(block, size);
+  if (full && !UndoKinds.empty()) {
+    ForgottenKind = UndoKinds.front();
+    UndoKinds.erase(UndoKinds.begin());
+    Forgot = true;
+  }
+  UndoKinds.push_back(kind);
+}
+
+bool TDiagrElem::QueryAndPush(const void* block, std::uint16_t size, TChangeKind kind) {
+  if (!DoQueryChange()) return false;
+  PushUndo(block, size, kind);
+  RedoEntries.clear();
+  if (OnNewChange) OnNewChange();
   return true;
 }
 
 void TDiagrElem::UndoBlock(void* block, std::uint16_t size) {
   if (!DoQueryChange()) return;
+  // Everything is allocated before the pop, which raises on an empty history.
+  const auto* bytes = static_cast<const unsigned char*>(block);
+  TRedoEntry entry{std::vector<unsigned char>(bytes, bytes + size),
+                   UndoKinds.empty() ? TChangeKind::Properties : UndoKinds.back()};
+  RedoEntries.reserve(RedoEntries.size() + 1);
   UndoStack->Pop(block, size);
+  if (!UndoKinds.empty()) UndoKinds.pop_back();
+  RedoEntries.push_back(std::move(entry));
   DoChange();
 }
 
 void TDiagrElem::UndoAllBlock(void* block, std::uint16_t size) {
   if (!DoQueryChange()) return;
+  if (UndoStack->Clean()) UndoStack->PopPrime(block, size);  // raises: nothing to return to
+  // The states to redo, oldest first: the kept entries, then the current state. Without a
+  // forgotten entry the oldest kept one is the first state itself, which needs no step.
+  const auto* bytes = static_cast<const unsigned char*>(block);
+  std::vector<std::vector<unsigned char>> states;
+  states.reserve(UndoStack->Count() + 1u);
+  states.emplace_back(bytes, bytes + size);
+  std::vector<unsigned char> entry(size);
+  while (!UndoStack->IsEmpty()) {
+    UndoStack->Pop(entry.data(), size);
+    states.push_back(entry);
+  }
+  std::reverse(states.begin() + 1, states.end());
+  std::rotate(states.begin(), states.begin() + 1, states.end());  // current last
+  // Step i leads to states[i]: the change of UndoKinds[i - 1], the first one (only after a
+  // forgotten entry) the forgotten change.
+  auto kindOf = [this](std::size_t i) {
+    if (i == 0) return ForgottenKind;
+    return i - 1 < UndoKinds.size() ? UndoKinds[i - 1] : TChangeKind::Properties;
+  };
+  const std::size_t first = Forgot ? 0 : 1;
+  RedoEntries.reserve(RedoEntries.size() + states.size());
+  for (std::size_t i = states.size(); i-- > first;) RedoEntries.push_back({std::move(states[i]), kindOf(i)});
   UndoStack->PopPrime(block, size);
   UndoStack->Clear();
+  UndoKinds.clear();
+  Forgot = false;
   DoChange();
+}
+
+void* TDiagrElem::StateBlock(std::uint16_t& size) {
+  size = 0;
+  return nullptr;
+}
+
+void TDiagrElem::Redo() {
+  if (RedoEntries.empty()) return;
+  std::uint16_t size = 0;
+  void* block = StateBlock(size);
+  if (!block || !DoQueryChange()) return;
+  TRedoEntry& entry = RedoEntries.back();
+  PushUndo(block, size, entry.Kind);
+  std::memcpy(block, entry.Block.data(), std::min<std::size_t>(size, entry.Block.size()));
+  RedoEntries.pop_back();
+  DoChange();
+}
+
+bool TDiagrElem::NextUndoKind(TChangeKind& kind) const {
+  if (!CanUndo()) return false;
+  kind = UndoKinds.empty() ? TChangeKind::Properties : UndoKinds.back();
+  return true;
+}
+
+bool TDiagrElem::NextRedoKind(TChangeKind& kind) const {
+  if (RedoEntries.empty()) return false;
+  kind = RedoEntries.back().Kind;
+  return true;
 }
 
 void TDiagrElem::ReadElemSettings() {

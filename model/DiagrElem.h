@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "canvas/Picture.h"
 #include "model/DiagrmsCodec.h"
@@ -21,6 +22,16 @@
 namespace eg {
 
 class TDiagrElem;
+
+// What one recorded change was, so that the undo and redo commands can name it.
+enum class TChangeKind : std::uint8_t {
+  Properties,  // a setter of the property dialog
+  MoveVertex,  // a vertex of a line dragged
+  AddBend,
+  DeleteBend,
+  MovePoint,      // a point dragged
+  DeleteElement,  // the diagram's own record
+};
 
 // Hooks: a callable bound to a receiver; an empty one is skipped.
 using TNotifyEvent = std::function<void(TDiagrElem* sender)>;
@@ -146,6 +157,17 @@ class TDiagrElem {
   bool CanUndoAll() const;
   void SetActive(bool value);
 
+  // Redo: makes again, bit for bit, what Undo or UndoAll took back, one change at a time;
+  // any new change forgets it. Like Undo it does not look at Active; with nothing to redo it
+  // does nothing. After UndoAll the steps lead from the first state back through the kept
+  // history (a history that forgot its oldest entries joins them in its first step).
+  void Redo();
+  bool CanRedo() const { return !RedoEntries.empty(); }
+  void ClearRedo() { RedoEntries.clear(); }
+  // What the next Undo takes back / the next Redo makes again; false when there is none.
+  bool NextUndoKind(TChangeKind& kind) const;
+  bool NextRedoKind(TChangeKind& kind) const;
+
   const AnsiString& GetName() const { return Name; }
   bool GetActive() const { return Active; }
   bool GetModified() const { return Modified; }
@@ -165,6 +187,8 @@ class TDiagrElem {
   TNotifyEvent OnDestroy;
   TNotifyEvent OnActivate;
   TNotifyEvent OnDeactivate;
+  // Every new recorded change (not an undo or redo); the diagram forgets its own redo there.
+  std::function<void()> OnNewChange;
 
  protected:
   // True while DrawOnBlank runs.
@@ -181,14 +205,15 @@ class TDiagrElem {
   static void AppendBytes(std::string& key, const T& v) {
     key.append(reinterpret_cast<const char*>(&v), sizeof v);
   }
-  // Steps 3 and 4 of a change: ask, and when allowed push the whole state block.
-  bool QueryAndPush(const void* block, std::uint16_t size);
+  // Steps 3 and 4 of a change: ask, and when allowed push the whole state block (named kind)
+  // and forget the redo.
+  bool QueryAndPush(const void* block, std::uint16_t size, TChangeKind kind = TChangeKind::Properties);
   // One change of the state block: nothing when inactive or unchanged; otherwise ask, push
   // the whole block, apply, DoChange.
   template <class TBlock, class TApply>
-  void ChangeBlock(TBlock& block, bool unchanged, TApply&& apply) {
+  void ChangeBlock(TBlock& block, bool unchanged, TApply&& apply, TChangeKind kind = TChangeKind::Properties) {
     if (!Active || unchanged) return;
-    if (!QueryAndPush(&block, sizeof block)) return;
+    if (!QueryAndPush(&block, sizeof block, kind)) return;
     apply();
     DoChange();
   }
@@ -219,6 +244,8 @@ class TDiagrElem {
   // Undo / UndoAll of a concrete element on its state block.
   void UndoBlock(void* block, std::uint16_t size);
   void UndoAllBlock(void* block, std::uint16_t size);
+  // The state block Redo writes; null for an element without one (the diagram).
+  virtual void* StateBlock(std::uint16_t& size);
   // Colors (ActiveColor, InactiveColor, MarkerColor) and MarkerSize from "Picture_parameters".
   // The caller holds a TIniSectionGuard; the section is left at "Picture_parameters".
   void ReadElemSettings();
@@ -251,7 +278,21 @@ class TDiagrElem {
   bool Modified = false;
 
  private:
+  // Pushes onto UndoStack with its kind, keeping UndoKinds beside the ring.
+  void PushUndo(const void* block, std::uint16_t size, TChangeKind kind);
+  struct TRedoEntry {
+    std::vector<unsigned char> Block;
+    TChangeKind Kind;
+  };
+
   bool onBlank_ = false;
+  // The kinds of the entries of UndoStack, oldest first; the kind of the newest entry the
+  // ring forgot, and whether it forgot any since it was last Clean.
+  std::vector<TChangeKind> UndoKinds;
+  TChangeKind ForgottenKind = TChangeKind::Properties;
+  bool Forgot = false;
+  // Newest last.
+  std::vector<TRedoEntry> RedoEntries;
 };
 
 }  // namespace eg

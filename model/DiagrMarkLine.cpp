@@ -160,6 +160,11 @@ void TDiagrMarkLine::Undo() { UndoBlock(&Data, sizeof Data); }
 
 void TDiagrMarkLine::UndoAll() { UndoAllBlock(&Data, sizeof Data); }
 
+void* TDiagrMarkLine::StateBlock(std::uint16_t& size) {
+  size = sizeof Data;
+  return &Data;
+}
+
 void TDiagrMarkLine::ReadSettings() {
   TIniSectionGuard guard;
   ReadElemSettings();
@@ -274,20 +279,26 @@ void TDiagrMarkLine::VertexMarkerRect(int index, int& left, int& top, int& right
 
 void TDiagrMarkLine::AddBend(TPoint p) {
   const int n = Data.VertexCount;
-  ChangeBlock(Data, n >= MaxVertexCount, [&] {
-    Data.Vertices[n] = Data.Vertices[n - 1];
-    Data.Vertices[n - 1] = p;
-    Data.VertexCount = static_cast<std::uint8_t>(n + 1);
-  });
+  ChangeBlock(
+      Data, n >= MaxVertexCount,
+      [&] {
+        Data.Vertices[n] = Data.Vertices[n - 1];
+        Data.Vertices[n - 1] = p;
+        Data.VertexCount = static_cast<std::uint8_t>(n + 1);
+      },
+      TChangeKind::AddBend);
 }
 
 void TDiagrMarkLine::DeleteBend(int index) {
   const int n = UsableCount(Data);
   if (index < 1 || index > n || n <= 2) return;
-  ChangeBlock(Data, false, [&] {
-    for (int j = index; j < MaxVertexCount; ++j) Data.Vertices[j - 1] = Data.Vertices[j];
-    Data.VertexCount = static_cast<std::uint8_t>(n - 1);
-  });
+  ChangeBlock(
+      Data, false,
+      [&] {
+        for (int j = index; j < MaxVertexCount; ++j) Data.Vertices[j - 1] = Data.Vertices[j];
+        Data.VertexCount = static_cast<std::uint8_t>(n - 1);
+      },
+      TChangeKind::DeleteBend);
 }
 
 void TDiagrMarkLine::SetFirstVertex(TPoint p) { SetVertex(1, p, p == Data.Vertices[0]); }
@@ -296,14 +307,17 @@ void TDiagrMarkLine::SetLastVertex(TPoint p) { SetVertex(UsableCount(Data), p, p
 
 void TDiagrMarkLine::MoveVertex(int index, TPoint p) {
   if (index < 1 || index > UsableCount(Data)) return;
-  SetVertex(index, p, false);
+  SetVertex(index, p, false, TChangeKind::MoveVertex);
 }
 
-void TDiagrMarkLine::SetVertex(int index, TPoint p, bool unchanged) {
-  ChangeBlock(Data, unchanged, [&] {
-    Data.Vertices[index - 1] = p;
-    SortVertices();
-  });
+void TDiagrMarkLine::SetVertex(int index, TPoint p, bool unchanged, TChangeKind kind) {
+  ChangeBlock(
+      Data, unchanged,
+      [&] {
+        Data.Vertices[index - 1] = p;
+        SortVertices();
+      },
+      kind);
 }
 
 // ---- drawing ----

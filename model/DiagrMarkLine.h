@@ -119,10 +119,11 @@ class TDiagrMarkLine : public TDiagrElem {
   AnsiString GetAlloyFile() const { return Data.AlloyFile.Str(); }
 
  protected:
+  void* StateBlock(std::uint16_t& size) override;
   // Stable sort of vertices 1..VertexCount by ascending X.
   void SortVertices();
   // Vertex index (1-based, in use) := p, then sorted; one change unless unchanged.
-  void SetVertex(int index, TPoint p, bool unchanged);
+  void SetVertex(int index, TPoint p, bool unchanged, TChangeKind kind = TChangeKind::Properties);
   // Draw with the given pen style: dashed for a marking line, solid for a line.
   void DrawWithPen(TPicture* image, TPenStyle style);
   // Checks a record for the given kind; message names the reading class.

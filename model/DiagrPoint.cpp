@@ -59,6 +59,11 @@ void TDiagrPoint::Undo() { UndoBlock(&Data, sizeof Data); }
 
 void TDiagrPoint::UndoAll() { UndoAllBlock(&Data, sizeof Data); }
 
+void* TDiagrPoint::StateBlock(std::uint16_t& size) {
+  size = sizeof Data;
+  return &Data;
+}
+
 void TDiagrPoint::ReadSettings() {
   TIniSectionGuard guard;
   ReadElemSettings();
@@ -124,7 +129,8 @@ void TDiagrPoint::MarkerRect(int& left, int& top, int& right, int& bottom) const
 // ---- changes ----
 
 void TDiagrPoint::MoveTo(TPoint p) {
-  ChangeBlock(Data, false, [&] { Data.Position = p; });
+  ChangeBlock(
+      Data, false, [&] { Data.Position = p; }, TChangeKind::MovePoint);
 }
 
 void TDiagrPoint::SetPosition(TPoint p) {

@@ -64,6 +64,8 @@ class TDiagrPoint : public TDiagrElem {
   int GetPointSizeInPercents() const { return PointSizeInPercents; }
 
  protected:
+  void* StateBlock(std::uint16_t& size) override;
+
   alignas(4) TPointData Data{};  // the block is packed; its position is read as TPoint
   std::uint16_t PointVisibleSize = 3;
   int PointSizeInPercents = 5;

@@ -51,6 +51,7 @@ TDiagram::~TDiagram() {
 }
 
 void TDiagram::DestroyElements() {
+  ForgetHistory();
   // Out of the list first: a destroy hook that looks at the diagram sees no dead slots.
   std::vector<std::unique_ptr<TDiagrElem>> doomed;
   doomed.swap(Elements);
@@ -61,7 +62,13 @@ void TDiagram::DestroyElements() {
 
 int TDiagram::YAtX(int) const { return -1; }
 
-void TDiagram::Undo() { PassToActive(&TDiagrElem::Undo); }
+void TDiagram::Undo() {
+  if (!GetActiveElement() && !Removed.empty()) {
+    UndoRemoval();
+    return;
+  }
+  PassToActive(&TDiagrElem::Undo);
+}
 
 void TDiagram::UndoAll() { PassToActive(&TDiagrElem::UndoAll); }
 
@@ -223,17 +230,19 @@ int TDiagram::IndexOf(const TDiagrElem* e) const {
   return -1;
 }
 
-void TDiagram::CopyHooksTo(TDiagrElem* e) const {
+void TDiagram::CopyHooksTo(TDiagrElem* e) {
   e->OnQueryChange = OnQueryChange;
   e->OnChange = OnChange;
   e->OnActivate = OnActivate;
   e->OnDeactivate = OnDeactivate;
+  e->OnNewChange = [this] { ForgetRedoRemovals(); };
 }
 
 template <class T>
 T* TDiagram::Append(std::unique_ptr<T> e, bool fromDialog) {
   T* raw = e.get();
   Elements.push_back(std::move(e));
+  ForgetRedoRemovals();
   if (fromDialog) {
     // The element's own activation fires before it has hooks; the diagram's do fire.
     try {
@@ -325,6 +334,7 @@ void TDiagram::DeleteElement(TDiagrElem* e) {
   const int i = IndexOf(e);
   if (i < 0) return;
   if (!DoQueryChange()) return;
+  ForgetRedoRemovals();
   // Out of the list before it goes, so that its destroy hook sees no dead slot.
   std::unique_ptr<TDiagrElem> doomed = std::move(Elements[static_cast<std::size_t>(i)]);
   Elements.erase(Elements.begin() + i);

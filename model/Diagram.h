@@ -49,6 +49,12 @@ struct TPhaseComposition {
   std::optional<TTieLine> TieLine;
 };
 
+// One step of the constructor's history: what the next undo or redo does, to which element.
+struct THistoryStep {
+  TChangeKind Kind = TChangeKind::Properties;
+  const TDiagrElem* Element = nullptr;
+};
+
 class TDiagram : public TDiagrElem {
  public:
   // Name: trimmed, at most 64 characters. Reads the settings (elements' undo depth, the
@@ -57,7 +63,7 @@ class TDiagram : public TDiagrElem {
   ~TDiagram() override;
 
   // Slots: the diagram has no level, hits everywhere and passes undo and bend queries to
-  // its active element.
+  // its active element. With no element active, Undo takes back the last RemoveElement.
   int YAtX(int x) const override;
   void Undo() override;
   void UndoAll() override;
@@ -158,6 +164,27 @@ class TDiagram : public TDiagrElem {
   bool ActiveCanUndo() const;
   bool ActiveCanUndoAll() const;
 
+  // The history of the constructor (DiagramHistory.cpp). Undo and redo act on the active
+  // element's own history. Removals are the diagram's: with no element active, Undo puts the
+  // last removed element back at its place, active, with its data and its own history; Redo
+  // removes it again while it is the active element (or none is) and has nothing of its own
+  // to redo. A new change of any element, an added or deleted element forgets the removals'
+  // redo; the elements' own redo is forgotten by their own new changes.
+  void Redo();
+  // The undo and redo commands are usable.
+  bool CanUndoStep() const;
+  bool CanRedoStep() const;
+  // What they would do; false when nothing.
+  bool NextUndoStep(THistoryStep& step) const;
+  bool NextRedoStep(THistoryStep& step) const;
+  // The delete command: e leaves the list (a member only) and waits in the history, which
+  // keeps as many removals as an element keeps changes; the oldest is then destroyed, and all
+  // are when the elements are replaced (loading) or the diagram goes. Asks OnQueryChange,
+  // then OnChange.
+  void RemoveElement(TDiagrElem* e);
+  // Removed elements the history holds (oldest first), for tests.
+  int GetRemovedCount() const { return static_cast<int>(Removed.size()); }
+
   // Pixel of the diagram's picture: the active element when it is hit, else the last one hit.
   TDiagrElem* ElementAtPixel(TPoint p) const;
 
@@ -221,9 +248,25 @@ class TDiagram : public TDiagrElem {
   std::int64_t GetUnreadRecordCount() const { return UnreadRecords; }
 
  private:
+  // The history's side of the element list (DiagramHistory.cpp).
+  struct TRemoved {
+    std::unique_ptr<TDiagrElem> Element;
+    int Index = 0;
+  };
+  void UndoRemoval();
+  void RedoRemoval();
+  // Element index into the removals' history.
+  void TakeOut(int index);
+  void ForgetRedoRemovals() { Reremovable.clear(); }
+  void ForgetHistory();
+  // Newest last.
+  std::vector<TRemoved> Removed;
+  // Removals undone, their elements back in the list; newest last.
+  std::vector<TDiagrElem*> Reremovable;
+
   template <class T>
   T* Append(std::unique_ptr<T> e, bool fromDialog);
-  void CopyHooksTo(TDiagrElem* e) const;
+  void CopyHooksTo(TDiagrElem* e);
   // Undo and UndoAll: op on the active element, then the diagram's own change.
   void PassToActive(void (TDiagrElem::*op)());
   void SetLimit(std::int32_t& limit, std::int32_t v, std::int32_t lo, std::int32_t hi);
