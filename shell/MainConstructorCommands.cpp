@@ -122,12 +122,14 @@ void TMainForm::UndoBtnClick() { Diagram().Undo(); }
 void TMainForm::UndoAllBtnClick() { Diagram().UndoAll(); }
 
 void TMainForm::DeleteBtnClick() {
-  if (!YesNoHelpBox(QStringLiteral("Удаление элемента отменить нельзя. Действительно удалить?"), hc::DeleteCannotUndo))
+  if (!YesNoHelpBox(QStringLiteral("Удалить активный элемент? Удаление можно отменить командой «Отменить» (Ctrl+Z)."),
+                    hc::DeleteCannotUndo))
     return;
   TDiagrElem* e = Diagram().GetActiveElement();
   if (!e) return;
   if (FConstructorDrag.Element() == e) FConstructorDrag.Cancel();
-  Diagram().DeleteElement(e);
+  // Undoably: the element waits in the diagram's history.
+  Diagram().RemoveElement(e);
 }
 
 void TMainForm::TestModeBtnClick() {

@@ -163,6 +163,7 @@ TMainForm::TMainForm(const QString& startDiagramFile, QWidget* parent)
   AddMicrostructureCommand();
   AddDesktopHabits();
   AddDiagramCheckCommand();
+  AddRedoCommands();
   try {
     FormCreate();
   } catch (...) {
@@ -468,7 +469,7 @@ void TMainForm::ConnectHandlers() {
 bool TMainForm::IsCommandKey(const QKeyEvent* key) const {
   const QKeySequence sequence(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
   for (const QAction* a : findChildren<QAction*>())
-    if (a->shortcutContext() != Qt::WidgetShortcut && a->isEnabled() && a->shortcut() == sequence) return true;
+    if (a->shortcutContext() != Qt::WidgetShortcut && a->isEnabled() && a->shortcuts().contains(sequence)) return true;
   return false;
 }
 

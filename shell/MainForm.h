@@ -21,6 +21,7 @@
 //   MainExamRecords.cpp        who takes the exam, its kept record, the class summary
 //   MainDesktop.cpp            recent files, opening a dropped file, the plain Delete key
 //   MainDiagramCheck.cpp       the diagram checker and its offer after a save
+//   MainHistory.cpp            redo, and the names of the undo and redo items
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -565,6 +566,18 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   bool FSaveDone = false;
   // Made at the first check, a child of the window: hidden when closed, never deleted before it.
   TDiagramCheckForm* FDiagramCheckForm = nullptr;
+  // --- redo and the named history (MainHistory.cpp)
+ public:
+  // "Повторить" (Правка, the element's popup menu; Ctrl+Shift+Z, Ctrl+Y): the diagram's redo.
+  void RedoBtnClick();
+
+ private:
+  void AddRedoCommands();
+  // The redo items' enabled flags (the undo item's cell of the state table, with the redo in
+  // place of the undo) and the texts of the undo and redo items, after every refresh.
+  void RefreshHistoryItems();
+  QAction* FRedoItem = nullptr;       // mmRedo
+  QAction* FPopupRedoItem = nullptr;  // pmRedo
 };
 
 }  // namespace eg

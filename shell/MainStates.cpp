@@ -38,7 +38,8 @@ namespace eg {
 // The state host
 
 bool TMainForm::DiagramIsModified() { return FDiagram && FDiagram->IsModified(); }
-bool TMainForm::DiagramActiveCanUndo() { return FDiagram && FDiagram->ActiveCanUndo(); }
+// The active element's undo, or with none active the last removal's (Diagram::Undo).
+bool TMainForm::DiagramActiveCanUndo() { return FDiagram && FDiagram->CanUndoStep(); }
 bool TMainForm::DiagramActiveCanUndoAll() { return FDiagram && FDiagram->ActiveCanUndoAll(); }
 bool TMainForm::DiagramHasActiveElement() { return FDiagram && FDiagram->GetActiveElement() != nullptr; }
 
@@ -47,6 +48,8 @@ bool TMainForm::ItemEnabled(TAppItem item) const { return FItemFlags[static_cast
 void TMainForm::SetItemEnabled(TAppItem item, bool enabled) {
   FItemFlags[static_cast<int>(item)] = enabled;
   ApplyCommandEnabled(item);
+  // The last undo item of every refresh (a follow-up rule).
+  if (item == TAppItem::pmUndo) RefreshHistoryItems();
 }
 
 // A menu's command is usable (from the menu, a shortcut) only while both the item and the

@@ -103,7 +103,7 @@ TEST_F(HelpTest, MessageTopicsQuoteTheirMessages) {
       {hc::NotReadyForExam, "Извините. Диаграмма не готова. Для проверки своих знаний откройте правильную диаграмму."},
       {hc::ExamRunningNoClose, "Идёт экзамен. До окончания экзамена выход из приложения закрыт."},
       {hc::CannotSaveRecord, "Не удаётся сохранить результат экзамена"},
-      {hc::DeleteCannotUndo, "Удаление элемента отменить нельзя. Действительно удалить?"},
+      {hc::DeleteCannotUndo, "Удалить активный элемент? Удаление можно отменить командой «Отменить» (Ctrl+Z)."},
       {hc::MatterUnderMissing, "Вещество под элементом не определено"},
       {hc::InternalError, "INTERNAL ERROR: image not defined."},
   };

@@ -16,7 +16,8 @@
 namespace eg::test {
 namespace {
 
-const QString DeleteQuestion = QStringLiteral("Удаление элемента отменить нельзя. Действительно удалить?");
+const QString DeleteQuestion =
+    QStringLiteral("Удалить активный элемент? Удаление можно отменить командой «Отменить» (Ctrl+Z).");
 
 class CommandsTest : public ConstructorTest {
  protected:
