@@ -44,6 +44,8 @@ void TDiagram::UndoRemoval() {
   const int index = std::clamp(r.Index, 0, GetElementCount());
   Elements.insert(Elements.begin() + index, std::move(r.Element));
   Reremovable.push_back(e);
+  // The settings may have changed while it was away (ReadSettings reaches the list only).
+  e->ReadSettings();
   CopyHooksTo(e);
   SetElementActivation(e, true);
   DoChange();

@@ -211,6 +211,21 @@ TEST_F(DiagramHistoryTest, TheHistoryKeepsAsManyRemovalsAsTheUndoDepth) {
   EXPECT_EQ(d.FindElement("a"), nullptr);
 }
 
+TEST_F(DiagramHistoryTest, ARemovedElementComesBackWithTheCurrentSettings) {
+  TDiagram d("");
+  TDiagrLine* a = AddNamedLine(d, "a", 10000);
+  d.RemoveElement(a);
+  {
+    TIniSectionGuard guard;
+    SetIniSection("Picture_parameters");
+    ASSERT_TRUE(WriteIniInteger("LineThick", 7));
+  }
+  d.ReadSettings();
+  d.Undo();
+  ASSERT_EQ(d.IndexOf(a), 0);
+  EXPECT_EQ(a->GetLineThick(), 7);
+}
+
 TEST_F(DiagramHistoryTest, LoadingForgetsTheRemovals) {
   TDiagram d("");
   AddNamedLine(d, "a", 10000);

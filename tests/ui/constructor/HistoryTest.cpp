@@ -80,6 +80,22 @@ TEST_F(HistoryTest, TheShortcutsAreCtrlZForUndoAndCtrlShiftZOrCtrlYForRedo) {
   EXPECT_TRUE(boxes.boxes.empty());
 }
 
+// With a read-only field focused (the property fields) the keys still run the commands.
+TEST_F(HistoryTest, TheRedoKeysInAReadOnlyFieldRunTheCommand) {
+  TDiagrLine* alpha = Liquidus();
+  alpha->MoveVertex(1, TPoint{5000, 25000});
+  Action("mmUndo")->trigger();
+  Activate();
+  QLineEdit* name = Edit("ElementNameEdit");
+  name->setFocus();
+  QTest::keyClick(name, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(alpha->GetFirstVertex(), (TPoint{5000, 25000}));
+  QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(alpha->GetFirstVertex(), (TPoint{10000, 30000}));
+  QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(alpha->GetFirstVertex(), (TPoint{5000, 25000}));
+}
+
 TEST_F(HistoryTest, TheItemsNameWhatTheyActOn) {
   TDiagrLine* alpha = Liquidus();
   ExpectItems({}, {});
