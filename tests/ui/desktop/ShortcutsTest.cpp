@@ -10,7 +10,8 @@ namespace eg::test {
 namespace {
 
 const QString ExitQuestion = QStringLiteral("Eutectographics: подтвердите выход из приложения.");
-const QString DeleteQuestion = QStringLiteral("Удаление элемента отменить нельзя. Действительно удалить?");
+const QString DeleteQuestion =
+    QStringLiteral("Удалить активный элемент? Удаление можно отменить командой «Отменить» (Ctrl+Z).");
 
 class ShortcutsTest : public DesktopTest {
  protected:
