@@ -63,6 +63,7 @@ void TMainForm::PopupAtPress(QMenu* menu, int x, int y) {
 void TMainForm::DiagramConstructorImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers /*shift*/, int x,
                                                  int y) {
   const TAppState state = GetAppState();
+  if (UnderlayMouseDown(button, x, y)) return;
   const bool right = button == Qt::RightButton;
   // A second button pressed during a drag neither nests the confinement nor opens a menu
   // that would take the release away from the picture.

@@ -129,6 +129,7 @@ void TMainForm::OpenDiagramFile(const QString& name) {
     throw;
   }
   ClearMicrostructure();
+  RestoreUnderlay();
   RememberDiagramFile(name);
   if (loaded) AddRecentFile(Diagram().GetFileName());
   SetAppState(calledIn);
@@ -152,6 +153,7 @@ void TMainForm::SaveBtn2Click() {
         break;  // still modified: the callers' guards see the save did not happen
     }
   }
+  SaveUnderlayBeside();
   RefreshAppState();
 }
 
@@ -166,6 +168,7 @@ void TMainForm::mmSaveAsClick() {
       if (FSaveDone) AddRecentFile(Diagram().GetFileName());
     }
     RememberDiagramFile(name);
+    SaveUnderlayBeside();
   }
   RefreshAppState();
 }

@@ -164,6 +164,7 @@ TMainForm::TMainForm(const QString& startDiagramFile, QWidget* parent)
   AddDesktopHabits();
   AddDiagramCheckCommand();
   AddRedoCommands();
+  AddUnderlayCommands();
   try {
     FormCreate();
   } catch (...) {
@@ -190,6 +191,7 @@ TMainForm::~TMainForm() {
 void TMainForm::SetDiagram(std::unique_ptr<TDiagram> diagram) {
   FDiagram = std::move(diagram);
   ClearMicrostructure();
+  DropUnderlay();
   if (!FDiagram) return;
   FDiagram->OnChange = [this](TDiagrElem* sender) { DiagramChanged(sender); };
   FDiagram->OnDeactivate = [this](TDiagrElem* sender) { DiagramChanged(sender); };

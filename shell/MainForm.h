@@ -39,6 +39,7 @@
 
 #include "canvas/Picture.h"
 #include "model/DiagrmsFormat.h"
+#include "model/Underlay.h"
 #include "records/ExamRecord.h"
 #include "records/ResultsSettings.h"
 #include "session/ConstructorDrag.h"
@@ -578,6 +579,45 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   void RefreshHistoryItems();
   QAction* FRedoItem = nullptr;       // mmRedo
   QAction* FPopupRedoItem = nullptr;  // pmRedo
+
+  // The underlay: a scanned diagram shown faded under the constructor's picture to trace it,
+  // calibrated by two reference points and kept in a file beside the diagram.
+ public:
+  void mmUnderlayClick();
+  void mmRemoveUnderlayClick();
+  QAction* UnderlayItem() const { return FUnderlayItem; }
+  QAction* RemoveUnderlayItem() const { return FRemoveUnderlayItem; }
+  bool HasUnderlay() const { return !FUnderlayImage.isNull(); }
+  // 1 or 2 while the reference point of that number is awaited, else 0.
+  int UnderlayCalibrationStep() const { return FUnderlayStep; }
+  const std::optional<TUnderlayCalibration>& UnderlayCalibration() const { return FUnderlayCalibration; }
+  // Asks the diagram units of a reference point (the program's dialog; tests replace it).
+  std::function<bool(QWidget* parent, const TDiagram& diagram, TPoint& units)>& AskUnderlayPoint() {
+    return FAskUnderlayPoint;
+  }
+
+ private:
+  void AddUnderlayCommands();
+  void UnderlayStateChanged(TAppState state);
+  // True when the press was taken as a reference point.
+  bool UnderlayMouseDown(Qt::MouseButton button, int x, int y);
+  void ShowUnderlay(const QTransform& imageToFraction);
+  // Forgets the underlay; its file stays.
+  void DropUnderlay();
+  // The underlay of the diagram's file, if its file and image are there.
+  void RestoreUnderlay();
+  void SaveUnderlayBeside();
+  void UnderlayNote(const QString& text);
+
+  QAction* FUnderlayItem = nullptr;
+  QAction* FRemoveUnderlayItem = nullptr;
+  QImage FUnderlayImage;
+  // As the file dialog gave it, or as resolved from the file beside the diagram.
+  QString FUnderlayImageFile;
+  std::optional<TUnderlayCalibration> FUnderlayCalibration;
+  int FUnderlayStep = 0;
+  TUnderlayRef FUnderlayFirst;
+  std::function<bool(QWidget* parent, const TDiagram& diagram, TPoint& units)> FAskUnderlayPoint;
 };
 
 }  // namespace eg

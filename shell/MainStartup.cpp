@@ -89,6 +89,7 @@ void TMainForm::FormCreate() {
     ErrorBox(QStringLiteral("Не удалось открыть файл диаграммы %1").arg(QDir::toNativeSeparators(opening)),
              hc::DamagedFile);
   }
+  RestoreUnderlay();
   if (loaded) {
     // The field names the default diagram, also when another file was opened at start.
     ShowFieldText(ui->DefaultFileEdit, openedStartFile ? ReadIniString(QStringLiteral("DefaultDiagramFile"), QString())

@@ -110,6 +110,7 @@ void TMainForm::SelectTab(int index) {
 
 void TMainForm::ApplyStateActions(TAppState state) {
   ExamInputStateChanged(state);
+  UnderlayStateChanged(state);
   if (FExamResultsAction) FExamResultsAction->setEnabled(state != asExamRunning && state != asLoading);
   switch (state) {
     case asTest:

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/UnderlayPainting.h"
+
 namespace eg {
 
 TImageView::TImageView(QWidget* parent) : TImageView(0, 0, parent) {}
@@ -110,7 +112,19 @@ QPoint TImageView::PicturePos(const QPointF& widgetPos) const {
 void TImageView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QRect r = event->rect();
-  if (FPixelRatio == 1.0) {
+  if (!FUnderlay.isNull() && !FPicture.IsEmpty()) {
+    const double k = FPixelRatio;
+    p.fillRect(r, Qt::white);
+    p.save();
+    p.setClipRect(r);
+    p.scale(1.0 / k, 1.0 / k);
+    const QSize size(FPicture.Width(), FPicture.Height());
+    PaintUnderlay(p, FUnderlay, FUnderlayToFraction, size);
+    const QRect source =
+        QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k).toAlignedRect() & QRect(QPoint(0, 0), size);
+    PaintOverUnderlay(p, source, FPicture.Image());
+    p.restore();
+  } else if (FPixelRatio == 1.0) {
     if (!FPicture.IsEmpty()) p.drawImage(r.topLeft(), FPicture.Image(), r);
     // A picture smaller than the widget (only while a layout has not yet applied the size).
     const QRegion rest = QRegion(r) - QRegion(0, 0, FPicture.Width(), FPicture.Height());
@@ -139,6 +153,19 @@ void TImageView::paintEvent(QPaintEvent* event) {
     p.setPen(QPen(Qt::black, 1, Qt::DashLine));
     p.drawRect(frame);
   }
+}
+
+void TImageView::SetUnderlay(const QImage& image, const QTransform& imageToFraction) {
+  FUnderlay = image;
+  FUnderlayToFraction = imageToFraction;
+  update();
+}
+
+void TImageView::ClearUnderlay() {
+  if (FUnderlay.isNull()) return;
+  FUnderlay = QImage();
+  FUnderlayToFraction = QTransform();
+  update();
 }
 
 void TImageView::SetHighlighted(bool highlighted) {

@@ -5,7 +5,9 @@
 // drawn at the screen's resolution and shown 1:1 on its pixels. The view paints only the image
 // (no erased background), so redrawing never flickers.
 
+#include <QImage>
 #include <QPoint>
+#include <QTransform>
 #include <QWidget>
 
 #include "canvas/Picture.h"
@@ -55,6 +57,14 @@ class TImageView : public QWidget {
   bool FocusFrameShown() const { return FFocusFrame; }
   void ShowFocusFrame();
 
+  // An image shown faded under the picture (never in it: the picture keeps its white for the
+  // elements' erasing and the markers' XOR). imageToFraction maps the image's pixel indices to
+  // fractions of the picture's width and height, so it follows the picture at any size.
+  void SetUnderlay(const QImage& image, const QTransform& imageToFraction);
+  void ClearUnderlay();
+  bool HasUnderlay() const { return !FUnderlay.isNull(); }
+  const QTransform& UnderlayToFraction() const { return FUnderlayToFraction; }
+
  signals:
   // Mouse tracking is on: MouseMove also arrives without a button.
   void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
@@ -97,6 +107,8 @@ class TImageView : public QWidget {
   bool FConfined = false;
   bool FHighlighted = false;
   bool FFocusFrame = false;
+  QImage FUnderlay;
+  QTransform FUnderlayToFraction;
 };
 
 }  // namespace eg
