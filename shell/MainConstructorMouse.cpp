@@ -136,6 +136,9 @@ void TMainForm::DiagramConstructorImageMouseMove(Qt::KeyboardModifiers /*shift*/
   } else if (state == asConstructor && FDragging) {
     SetConstructorCursor(Qt::CrossCursor);
     FConstructorDrag.Move(TPoint{x, y}, [&] { FCanvasHint->Move(x, y, text); });
+  } else if (state == asConstructor && UnderlayCalibrationStep() != 0) {
+    // A reference point of the underlay is awaited: its hint stays, the cursor aims.
+    SetConstructorCursor(Qt::CrossCursor);
   } else if (state == asConstructor) {
     if (TDiagrElem* e = Diagram().ElementAtPixel(FMousePoint)) {
       SetConstructorCursor(Qt::PointingHandCursor);

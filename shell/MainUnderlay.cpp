@@ -105,8 +105,12 @@ void TMainForm::UnderlayStateChanged(TAppState state) {
   const bool constructor = state == asConstructor;
   FUnderlayItem->setEnabled(constructor);
   FRemoveUnderlayItem->setEnabled(constructor && HasUnderlay());
-  // A calibration waits for clicks on the constructor only.
-  if (!constructor) FUnderlayStep = 0;
+  // A calibration waits for clicks on the constructor only; back there, an underlay not yet
+  // calibrated asks for its points again.
+  if (!constructor)
+    FUnderlayStep = 0;
+  else if (HasUnderlay() && !FUnderlayCalibration && FUnderlayStep == 0)
+    FUnderlayStep = 1;
 }
 
 void TMainForm::UnderlayNote(const QString& text) {

@@ -140,6 +140,16 @@ TEST_F(UnderlayTest, NeverOnTheTeachingOrExamPictures) {
   EXPECT_EQ(form->UnderlayCalibrationStep(), 0);
 }
 
+TEST_F(UnderlayTest, UncalibratedUnderlayAsksAgainBackOnTheConstructor) {
+  openAnswers.push_back(scan);
+  form->mmUnderlayClick();
+  form->mmTeachingClick();
+  EXPECT_EQ(form->UnderlayCalibrationStep(), 0);
+  form->mmConstructorClick();
+  EXPECT_EQ(form->UnderlayCalibrationStep(), 1);
+  EXPECT_FALSE(QFile::exists(file + QStringLiteral(".underlay")));
+}
+
 TEST_F(UnderlayTest, SecondPointOnTheSameTemperatureIsRefused) {
   openAnswers.push_back(scan);
   form->mmUnderlayClick();
@@ -148,6 +158,9 @@ TEST_F(UnderlayTest, SecondPointOnTheSameTemperatureIsRefused) {
   Click({GridColumn(4), GridRow(0)});
   EXPECT_EQ(form->UnderlayCalibrationStep(), 2);
   EXPECT_FALSE(form->UnderlayCalibration());
+  EXPECT_NE(MemoText().indexOf(QStringLiteral("различаться")), -1);
+  // Hovering over an element keeps the underlay's hint.
+  MoveFree(AlphaMiddle);
   EXPECT_NE(MemoText().indexOf(QStringLiteral("различаться")), -1);
   // A cancelled dialog asks for the point again; nothing else happens.
   pointAnswers = {std::nullopt};
