@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -192,6 +193,20 @@ TEST_F(UnderlayTest, KeptBesideTheDiagramRestoredOnOpenAndRemoved) {
   EXPECT_FALSE(image->HasUnderlay());
   EXPECT_FALSE(QFile::exists(beside));
   EXPECT_EQ(Grab(image).pixel(EmptyPixel.X, EmptyPixel.Y), qRgb(255, 255, 255));
+}
+
+TEST_F(UnderlayTest, SavedAsElsewhereTheScanIsNamedByItsFullPath) {
+  LoadAndCalibrate();
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("other")));
+  const QString copy = dir.file(QStringLiteral("other/copy.kri"));
+  saveAnswers.push_back(copy);
+  form->mmSaveAsClick();
+  ASSERT_EQ(diagram().GetFileName(), copy);
+  const auto kept = ReadUnderlayFile(copy + QStringLiteral(".underlay"));
+  ASSERT_TRUE(kept);
+  // Outside the new folder: the path the file dialog gave.
+  EXPECT_EQ(kept->Image, scan);
+  EXPECT_EQ(kept->Calibration.First().Units, GridUnits(0, 0));
 }
 
 TEST_F(UnderlayTest, MissingImageOrOutsidePathIsAQuietNoUnderlay) {
