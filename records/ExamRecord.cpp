@@ -39,6 +39,93 @@ QString TimeText(const QDateTime& t) { return t.toOffsetFromUtc(t.offsetFromUtc(
 
 }  // namespace
 
+namespace {
+
+void TakeDiagram(TExamRecord& r, const TDiagram& diagram, const QString& student, const QString& group,
+                 const QDateTime& started, const QDateTime& finished) {
+  r.Student = student;
+  r.Group = group;
+  r.Started = started;
+  r.Finished = finished;
+  r.DurationSeconds = std::max<qint64>(0, started.secsTo(finished));
+  r.DiagramFile = diagram.GetFileName();
+  r.DiagramName = FromWin1251(diagram.GetName());
+  r.DiagramSha256 = FileSha256(r.DiagramFile);
+  r.DiagramModified = diagram.IsModified();
+}
+
+const QString kQuiz = QStringLiteral("quiz");
+
+QJsonValue OptionalInt(const std::optional<int>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
+
+std::optional<int> ReadOptionalInt(const QJsonValue& v) {
+  return v.isDouble() ? std::optional<int>(v.toInt()) : std::nullopt;
+}
+
+QJsonObject QuestionToJson(const TQuizQuestion& q) {
+  QJsonObject j;
+  j[QStringLiteral("x")] = q.At.X;
+  j[QStringLiteral("y")] = q.At.Y;
+  j[QStringLiteral("region")] = q.Region;
+  j[QStringLiteral("regionName")] = q.RegionName;
+  j[QStringLiteral("curve")] = CurveKindName(q.CurveKind);
+  if (q.SharesAsked) {
+    j[QStringLiteral("phase1")] = q.Phase1;
+    j[QStringLiteral("phase2")] = q.Phase2;
+    j[QStringLiteral("share1")] = q.Share1;
+    j[QStringLiteral("share2")] = q.Share2;
+  }
+  j[QStringLiteral("answered")] = q.Answered;
+  if (q.Answered) {
+    QJsonObject a;
+    a[QStringLiteral("curve")] = q.Answer.CurveKind < 0 ? QJsonValue() : QJsonValue(CurveKindName(q.Answer.CurveKind));
+    a[QStringLiteral("phase")] = q.Answer.PhaseName;
+    if (q.SharesAsked) {
+      a[QStringLiteral("share1")] = OptionalInt(q.Answer.Share1);
+      a[QStringLiteral("share2")] = OptionalInt(q.Answer.Share2);
+    }
+    a[QStringLiteral("curveRight")] = q.CurveRight;
+    a[QStringLiteral("phaseRight")] = q.PhaseRight;
+    if (q.SharesAsked) {
+      a[QStringLiteral("share1Right")] = q.Share1Right;
+      a[QStringLiteral("share2Right")] = q.Share2Right;
+    }
+    j[QStringLiteral("answer")] = a;
+  }
+  return j;
+}
+
+TQuizQuestion QuestionFromJson(const QJsonObject& j) {
+  TQuizQuestion q;
+  q.At = TPoint{j.value(QStringLiteral("x")).toInt(), j.value(QStringLiteral("y")).toInt()};
+  q.Region = j.value(QStringLiteral("region")).toInt();
+  q.RegionName = j.value(QStringLiteral("regionName")).toString();
+  q.CurveKind = CurveKindFromName(j.value(QStringLiteral("curve")).toString());
+  q.SharesAsked = j.contains(QStringLiteral("share1"));
+  if (q.SharesAsked) {
+    q.Phase1 = j.value(QStringLiteral("phase1")).toString();
+    q.Phase2 = j.value(QStringLiteral("phase2")).toString();
+    q.Share1 = j.value(QStringLiteral("share1")).toInt();
+    q.Share2 = j.value(QStringLiteral("share2")).toInt();
+  }
+  q.Answered = j.value(QStringLiteral("answered")).toBool();
+  const QJsonObject a = j.value(QStringLiteral("answer")).toObject();
+  if (q.Answered) {
+    const QJsonValue curve = a.value(QStringLiteral("curve"));
+    q.Answer.CurveKind = curve.isString() ? CurveKindFromName(curve.toString()) : -1;
+    q.Answer.PhaseName = a.value(QStringLiteral("phase")).toString();
+    q.Answer.Share1 = ReadOptionalInt(a.value(QStringLiteral("share1")));
+    q.Answer.Share2 = ReadOptionalInt(a.value(QStringLiteral("share2")));
+    q.CurveRight = a.value(QStringLiteral("curveRight")).toBool();
+    q.PhaseRight = a.value(QStringLiteral("phaseRight")).toBool();
+    q.Share1Right = a.value(QStringLiteral("share1Right")).toBool();
+    q.Share2Right = a.value(QStringLiteral("share2Right")).toBool();
+  }
+  return q;
+}
+
+}  // namespace
+
 QString FileSha256(const QString& path) {
   QFile f(path);
   if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) return QString();
@@ -50,15 +137,7 @@ QString FileSha256(const QString& path) {
 TExamRecord BuildExamRecord(const TExamSession& exam, const TDiagram& diagram, const QString& student,
                             const QString& group, const QDateTime& started, const QDateTime& finished) {
   TExamRecord r;
-  r.Student = student;
-  r.Group = group;
-  r.Started = started;
-  r.Finished = finished;
-  r.DurationSeconds = std::max<qint64>(0, started.secsTo(finished));
-  r.DiagramFile = diagram.GetFileName();
-  r.DiagramName = FromWin1251(diagram.GetName());
-  r.DiagramSha256 = FileSha256(r.DiagramFile);
-  r.DiagramModified = diagram.IsModified();
+  TakeDiagram(r, diagram, student, group, started, finished);
   for (int i = 1; i <= exam.RegionCount(); ++i) r.Regions.push_back(exam.Region(i).PhaseName);
   for (const TExamDropEntry& d : exam.Drops()) {
     TExamRecordDrop drop;
@@ -79,6 +158,26 @@ TExamRecord BuildExamRecord(const TExamSession& exam, const TDiagram& diagram, c
     r.Mark = exam.Mark();
     r.Verdict = TExamSession::Verdict(*r.Mark).Text;
   }
+  return r;
+}
+
+TExamRecord BuildExamRecord(const TExamQuiz& quiz, std::uint32_t seed, const TDiagram& diagram, const QString& student,
+                            const QString& group, const QDateTime& started, const QDateTime& finished) {
+  TExamRecord r;
+  TakeDiagram(r, diagram, student, group, started, finished);
+  for (int i = 1; i <= quiz.Exam().RegionCount(); ++i) r.Regions.push_back(quiz.Exam().Region(i).PhaseName);
+  r.Counts = quiz.Counts();
+  r.GivenUp = quiz.GivenUp();
+  if (r.GivenUp) {
+    r.Verdict = TExamSession::GiveUpText();
+  } else {
+    r.Mark = quiz.Mark();
+    r.Verdict = TExamSession::Verdict(*r.Mark).Text;
+  }
+  r.Variant = kQuiz;
+  r.QuizSeed = seed;
+  r.ShareTolerance = quiz.Tolerance();
+  r.Questions = quiz.Questions();
   return r;
 }
 
@@ -129,6 +228,14 @@ QByteArray ExamRecordToJson(const TExamRecord& r) {
   o[QStringLiteral("mark")] = r.Mark ? QJsonValue(static_cast<double>(*r.Mark)) : QJsonValue();
   o[QStringLiteral("markText")] = r.Mark ? QString::number(static_cast<double>(*r.Mark), 'f', 2) : QString();
   o[QStringLiteral("verdict")] = r.Verdict;
+  if (!r.Variant.isEmpty()) {
+    o[QStringLiteral("variant")] = r.Variant;
+    o[QStringLiteral("quizSeed")] = static_cast<double>(r.QuizSeed);
+    o[QStringLiteral("shareTolerance")] = r.ShareTolerance;
+    QJsonArray questions;
+    for (const TQuizQuestion& q : r.Questions) questions.append(QuestionToJson(q));
+    o[QStringLiteral("questions")] = questions;
+  }
   return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
@@ -188,6 +295,11 @@ std::optional<TExamRecord> ExamRecordFromJson(const QByteArray& bytes, TRecordRe
   if (mark.isDouble()) r.Mark = static_cast<float>(mark.toDouble());
   if (!r.GivenUp && !r.Mark) return fail(TRecordReadError::MissingField);
   r.Verdict = o.value(QStringLiteral("verdict")).toString();
+  r.Variant = o.value(QStringLiteral("variant")).toString();
+  r.QuizSeed = static_cast<std::uint32_t>(o.value(QStringLiteral("quizSeed")).toDouble());
+  r.ShareTolerance = o.value(QStringLiteral("shareTolerance")).toInt();
+  for (const QJsonValue v : o.value(QStringLiteral("questions")).toArray())
+    r.Questions.push_back(QuestionFromJson(v.toObject()));
   if (error) *error = TRecordReadError::None;
   return r;
 }

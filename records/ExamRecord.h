@@ -7,10 +7,12 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "base/Point.h"
+#include "session/ExamQuiz.h"
 #include "session/ExamSession.h"
 
 namespace eg {
@@ -51,10 +53,20 @@ struct TExamRecord {
   // No mark for an exam that was given up.
   std::optional<float> Mark;
   QString Verdict;
+  // The questions about alloys ("quiz": the exam's second variant; empty: the dragging). Its
+  // counts hold the curve answers as curves, the phase names and shares as phases. Optional
+  // in the file, so that a record of the dragging reads as before.
+  QString Variant;
+  std::uint32_t QuizSeed = 0;
+  int ShareTolerance = 0;
+  std::vector<TQuizQuestion> Questions;
 };
 
 // The record of the session as it ended at finished.
 TExamRecord BuildExamRecord(const TExamSession& exam, const TDiagram& diagram, const QString& student,
+                            const QString& group, const QDateTime& started, const QDateTime& finished);
+// The same for the questions about alloys.
+TExamRecord BuildExamRecord(const TExamQuiz& quiz, std::uint32_t seed, const TDiagram& diagram, const QString& student,
                             const QString& group, const QDateTime& started, const QDateTime& finished);
 // The SHA-256 of the file's bytes in lower-case hex; empty when it cannot be read.
 QString FileSha256(const QString& path);

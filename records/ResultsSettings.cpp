@@ -1,5 +1,7 @@
 #include "records/ResultsSettings.h"
 
+#include <algorithm>
+
 #include "records/ExamRecord.h"
 #include "settings/IniEx.h"
 #include "settings/IniKeys.h"
@@ -30,6 +32,23 @@ bool WriteAskStudentNameSetting(bool ask) {
   TIniSectionGuard guard;
   SetIniSection(Section);
   return WriteIniInteger(QLatin1String(ini::AskStudentName.Key), ask ? 1 : 0);
+}
+
+bool QuizVariantSetting() { return ReadIniSetting(ini::ExamVariant) != 0; }
+
+bool WriteQuizVariantSetting(bool quiz) {
+  TIniSectionGuard guard;
+  SetIniSection(Section);
+  return WriteIniInteger(QLatin1String(ini::ExamVariant.Key), quiz ? 1 : 0);
+}
+
+int ShareToleranceSetting() { return ReadIniSetting(ini::ShareTolerance); }
+
+bool WriteShareToleranceSetting(int percent) {
+  TIniSectionGuard guard;
+  SetIniSection(Section);
+  return WriteIniInteger(QLatin1String(ini::ShareTolerance.Key),
+                         std::clamp(percent, ini::ShareTolerance.Min, ini::ShareTolerance.Max));
 }
 
 QString ResultsFolderSetting() {

@@ -10,6 +10,13 @@ namespace eg {
 bool AskStudentNameSetting();
 bool WriteAskStudentNameSetting(bool ask);
 
+// The exam variant: false the dragging onto the regions, true the questions about alloys.
+bool QuizVariantSetting();
+bool WriteQuizVariantSetting(bool quiz);
+// The tolerance of an answered share, percent.
+int ShareToleranceSetting();
+bool WriteShareToleranceSetting(int percent);
+
 // The stored folder, or DefaultResultsFolder() when none is stored.
 QString ResultsFolderSetting();
 bool WriteResultsFolderSetting(const QString& folder);

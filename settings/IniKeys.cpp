@@ -10,7 +10,7 @@ namespace eg {
 
 namespace {
 
-const std::array<const TIniIntKey*, 20> gKeys = {
+const std::array<const TIniIntKey*, 23> gKeys = {
     &ini::ElementsUndoMaxCount,
     &ini::ActiveColor,
     &ini::InactiveColor,
@@ -31,6 +31,9 @@ const std::array<const TIniIntKey*, 20> gKeys = {
     &ini::QuantityOfCCSegments,
     &ini::CCPlateausByLeverRule,
     &ini::AskStudentName,
+    &ini::ExamVariant,
+    &ini::ShareTolerance,
+    &ini::QuizAlloysPerRegion,
 };
 
 // The stored integer, or nothing (with the stored text) when it is none.

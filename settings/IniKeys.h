@@ -44,6 +44,12 @@ inline constexpr TIniIntKey QuantityOfCCSegments{"Elements_and_Cooling_Curves", 
 inline constexpr TIniIntKey CCPlateausByLeverRule{"Elements_and_Cooling_Curves", "CCPlateausByLeverRule", 0, 0, 1};
 // 1: the exam's start button asks for the student's name and group first.
 inline constexpr TIniIntKey AskStudentName{"Exam_Records", "AskStudentName", 1, 0, 1};
+// 1: the exam's start button runs the questions about alloys instead of the dragging.
+inline constexpr TIniIntKey ExamVariant{"Exam_Records", "ExamVariant", 0, 0, 1};
+// How far (percent) an answered share of a phase may lie from the program's and be right.
+inline constexpr TIniIntKey ShareTolerance{"Exam_Records", "ShareTolerance", 3, 0, 50};
+// The alloys the questions ask about in each region.
+inline constexpr TIniIntKey QuizAlloysPerRegion{"Exam_Records", "QuizAlloysPerRegion", 2, 1, 5};
 }  // namespace ini
 
 // The whole table, in the order of the settings file's sections.

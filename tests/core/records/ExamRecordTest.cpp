@@ -130,6 +130,57 @@ TEST_F(ExamRecordTest, AGivenUpExamIsKeptWithoutAMark) {
   EXPECT_EQ(o[QStringLiteral("diagram")].toObject()[QStringLiteral("sha256")].toString(), DiagramHash());
 }
 
+TEST_F(ExamRecordTest, TheQuestionsAboutAlloysAreKeptWithEveryAnswer) {
+  TExamQuiz quiz;
+  const std::uint32_t seed = TExamQuiz::Seed(QStringLiteral("Орлов"), QDate(2026, 12, 24));
+  std::vector<AnsiString> names;
+  diagram->GetPhaseNames(names);
+  ASSERT_TRUE(quiz.Start(*diagram, picture, names, seed, 1, 3));
+  ASSERT_EQ(quiz.QuestionCount(), 5);
+  while (!quiz.Finished()) {
+    const TQuizQuestion q = quiz.Question(quiz.Current());
+    // Every curve right, every phase name wrong, every share off by 3 (right) and -4 (wrong).
+    quiz.Answer(TQuizAnswer{q.CurveKind, QStringLiteral("L"), q.Share1 + 3, q.Share2 - 4});
+  }
+  const TExamRecord r = BuildExamRecord(quiz, seed, *diagram, QStringLiteral("Орлов"), QString(), Started, Finished);
+  const QJsonObject o = WriteAndRead(r);
+  EXPECT_EQ(o[QStringLiteral("version")].toInt(), 1);
+  EXPECT_EQ(o[QStringLiteral("variant")].toString(), QStringLiteral("quiz"));
+  EXPECT_EQ(o[QStringLiteral("shareTolerance")].toInt(), 3);
+  EXPECT_EQ(static_cast<std::uint32_t>(o[QStringLiteral("quizSeed")].toDouble()), seed);
+  EXPECT_EQ(o[QStringLiteral("drops")].toArray().size(), 0);
+  // 5 curves right, 5 names wrong, 3 of 6 shares right: 8 of 16.
+  EXPECT_EQ(static_cast<float>(o[QStringLiteral("mark")].toDouble()), 2.5f);
+  EXPECT_EQ(o[QStringLiteral("verdict")].toString(), QStringLiteral("Вам нужна дополнительная подготовка."));
+  ASSERT_EQ(o[QStringLiteral("questions")].toArray().size(), 5);
+
+  const std::optional<TExamRecord> back = ExamRecordFromJson(ExamRecordToJson(r));
+  ASSERT_TRUE(back);
+  ASSERT_EQ(back->Questions.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    const TQuizQuestion& a = r.Questions[i];
+    const TQuizQuestion& b = back->Questions[i];
+    EXPECT_EQ(b.At, a.At);
+    EXPECT_EQ(b.RegionName, a.RegionName);
+    EXPECT_EQ(b.CurveKind, a.CurveKind);
+    EXPECT_EQ(b.SharesAsked, a.SharesAsked);
+    EXPECT_EQ(b.Share1, a.Share1);
+    EXPECT_EQ(b.Phase2, a.Phase2);
+    EXPECT_EQ(b.Answer.CurveKind, a.Answer.CurveKind);
+    EXPECT_EQ(b.Answer.PhaseName, a.Answer.PhaseName);
+    EXPECT_EQ(b.Answer.Share1, a.SharesAsked ? a.Answer.Share1 : std::nullopt);
+    EXPECT_EQ(b.Share1Right, a.Share1Right);
+    EXPECT_EQ(b.Share2Right, a.Share2Right);
+    EXPECT_EQ(b.PhaseRight, a.PhaseRight);
+  }
+  // A record of the dragging has none of it and reads without it.
+  const TExamRecord dragging = BuildExamRecord(exam, *diagram, QStringLiteral("X"), QString(), Started, Finished);
+  const QJsonObject d = QJsonDocument::fromJson(ExamRecordToJson(dragging)).object();
+  EXPECT_FALSE(d.contains(QStringLiteral("variant")));
+  EXPECT_FALSE(d.contains(QStringLiteral("questions")));
+  EXPECT_TRUE(ExamRecordFromJson(ExamRecordToJson(dragging))->Variant.isEmpty());
+}
+
 TEST_F(ExamRecordTest, AnEditedDiagramIsMarkedAsDifferingFromItsFile) {
   diagram->SetMinT(-10);
   const TExamRecord r = BuildExamRecord(exam, *diagram, QStringLiteral("X"), QString(), Started, Finished);
