@@ -47,6 +47,11 @@ void TMainForm::ExamStartBtnClick() {
   }
 
   if (!AskExamStudent()) return;
+  // The questions about alloys need no instructions for dragging.
+  if (QuizVariantSetting()) {
+    ExamQuizStart(names);
+    return;
+  }
 
   {
     TExamHelpForm instructions(this);
@@ -71,7 +76,12 @@ void TMainForm::ExamStartBtnClick() {
   UpdateExamResult(false);
 }
 
-void TMainForm::ExamStopBtnClick() { UpdateExamResult(true); }
+void TMainForm::ExamStopBtnClick() {
+  if (FQuizRunning)
+    ExamQuizFinish();
+  else
+    UpdateExamResult(true);
+}
 
 void TMainForm::ExamImageDragOver(QWidget* source, int x, int y, bool& accept) {
   QToolTip::hideText();
@@ -80,7 +90,7 @@ void TMainForm::ExamImageDragOver(QWidget* source, int x, int y, bool& accept) {
 }
 
 void TMainForm::ExamImageDragDrop(QWidget* source, int x, int y) {
-  if (GetAppState() != asExamRunning) return;
+  if (GetAppState() != asExamRunning || FQuizRunning) return;
   QToolTip::hideText();
 
   // The drop is judged in diagram units of the picture as shown: its size enters here.
@@ -137,7 +147,7 @@ void TMainForm::PaintExamMark(const TImageView* mark, int x, int y) {
 // The drag is made ready at the press and runs once the mouse moves (ExamInputEvent), so that
 // a press and release in place is a click that chooses the source instead.
 void TMainForm::ExamSourceMouseDown(QWidget* source) {
-  if (!source || !source->isVisible()) return;
+  if (!source || !source->isVisible() || FQuizRunning) return;
   delete FExamPendingDrag.data();
   auto* drag = new QDrag(source);
   drag->setMimeData(MakeExamDragData(source));

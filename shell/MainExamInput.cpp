@@ -186,6 +186,7 @@ bool TMainForm::ExamInputWindowKey(const QKeyEvent* key) {
 void TMainForm::ExamInputStateChanged(TAppState state) {
   // Leaving the running exam: the picture is drawn anew or left, with no cross in it.
   if (state == asExamRunning) return;
+  ExamQuizEnd();
   ExamHideTarget();
   ExamDeselect();
   FExamTarget = QPoint(-1, -1);
@@ -224,6 +225,8 @@ QString ChosenText(QWidget* source) {
 
 void TMainForm::ExamSelect(QWidget* source) {
   ExamDeselect();
+  // The questions about alloys take nothing to place.
+  if (FQuizRunning) return;
   FExamSelected = source;
   if (auto* view = qobject_cast<TImageView*>(source)) {
     view->SetHighlighted(true);

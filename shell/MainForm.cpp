@@ -160,6 +160,7 @@ TMainForm::TMainForm(const QString& startDiagramFile, QWidget* parent)
   AddFullScreenCommand();
   AddTeacherLockControls();
   AddExamRecordsCommands();
+  AddExamQuizControls();
   AddMicrostructureCommand();
   AddDesktopHabits();
   AddDiagramCheckCommand();

@@ -43,6 +43,7 @@
 #include "records/ExamRecord.h"
 #include "records/ResultsSettings.h"
 #include "session/ConstructorDrag.h"
+#include "session/ExamQuiz.h"
 #include "session/ExamSession.h"
 #include "session/TeacherLock.h"
 #include "settings/RecentFiles.h"
@@ -50,6 +51,11 @@
 #include "text/Win1251.h"
 
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QPushButton;
+class QSpinBox;
 class QDrag;
 class QLabel;
 class QDragEnterEvent;
@@ -618,6 +624,48 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   int FUnderlayStep = 0;
   TUnderlayRef FUnderlayFirst;
   std::function<bool(QWidget* parent, const TDiagram& diagram, TPoint& units)> FAskUnderlayPoint;
+
+  // --- the exam's questions about alloys (MainExamQuiz.cpp)
+ public:
+  bool QuizRunning() const { return FQuizRunning; }
+  const TExamQuiz& Quiz() const { return FQuiz; }
+
+ private:
+  // The settings page's variant and tolerance, the exam page's panel of questions.
+  void AddExamQuizControls();
+  void FillExamQuizSettings();
+  // The start button's work with the variant chosen, once the student is known.
+  void ExamQuizStart(const std::vector<AnsiString>& names);
+  // The panel's button: the next step of the question, or the next question.
+  void ExamQuizNextClick();
+  void ExamQuizShowQuestion();
+  // Over the legend and the hint, whatever size the page has.
+  void PlaceExamQuizPanel();
+  void PaintExamQuizCross();
+  // The result box and the record; finishing before the last answer is giving up.
+  void ExamQuizFinish();
+  void ExamQuizEnd();
+  void SaveExamQuizRecord();
+
+  TExamQuiz FQuiz;
+  std::uint32_t FQuizSeed = 0;
+  bool FQuizRunning = false;
+  // 0: the curve and the phases are asked, 1: the shares.
+  int FQuizStep = 0;
+  TQuizAnswer FQuizAnswer;
+  QCheckBox* FQuizVariantCheck = nullptr;
+  QSpinBox* FShareToleranceEdit = nullptr;
+  QFrame* FQuizPanel = nullptr;
+  QLabel* FQuizTitle = nullptr;
+  QComboBox* FQuizCurve = nullptr;
+  QComboBox* FQuizPhase = nullptr;
+  QLabel* FQuizShare1Label = nullptr;
+  QLabel* FQuizShare2Label = nullptr;
+  QSpinBox* FQuizShare1 = nullptr;
+  QSpinBox* FQuizShare2 = nullptr;
+  QPushButton* FQuizNextBtn = nullptr;
+  QWidget* FQuizAskPage = nullptr;
+  QWidget* FQuizSharePage = nullptr;
 };
 
 }  // namespace eg

@@ -194,7 +194,9 @@ void TMainForm::PagePicturesResized(int page) {
           const TPoint q = DiagramToPixel(ui->ExamImage->Picture(), m.Point);
           PaintExamMark(m.Mark, q.X, q.Y);
         }
+        PaintExamQuizCross();
       });
+      if (FQuizRunning) PlaceExamQuizPanel();
       break;
     case pgConstructor:
       // The markers of a drag were painted at the old size: the redraw takes them away.
