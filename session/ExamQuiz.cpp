@@ -11,8 +11,13 @@ namespace eg {
 
 namespace {
 
-// Samples tried for each point wanted, before the search gives a region up.
-constexpr int AttemptsPerPoint = 4000;
+// Samples tried for each point wanted, before the search gives it up: a region of a 5000th of
+// the picture is still found nearly always.
+constexpr int AttemptsPerPoint = 20000;
+// How far around a point (pixels) the region stays the same and no element is hit: a point a
+// pixel beside a line would lie under its drawing, and one more keeps the student's cross from
+// standing on the line.
+constexpr int ClearPixels = 2;
 
 // rng's next value in 0..n-1: mt19937's output is the same everywhere, the standard's
 // distributions are not.
@@ -45,6 +50,28 @@ std::optional<int> LeadingPercent(const AnsiString& text) {
   return ok ? std::optional<int>(n) : std::nullopt;
 }
 
+TQuizQuestion MakeQuestion(const TDiagram& diagram, TPoint p, int region, const QString& regionName,
+                           const TRegionAt& at) {
+  TQuizQuestion question;
+  question.At = p;
+  question.Region = region;
+  question.RegionName = regionName;
+  question.CurveKind = static_cast<int>(at.Kind);
+  if (at.TwoPhase) {
+    TPhaseComposition composition;
+    diagram.GetPhaseComposition(p, composition);
+    const std::optional<int> share = LeadingPercent(composition.Text);
+    if (composition.TieLine && share) {
+      question.SharesAsked = true;
+      question.Phase1 = FromWin1251(TrimBlanks(composition.TieLine->LeftPhase));
+      question.Phase2 = FromWin1251(TrimBlanks(composition.TieLine->RightPhase));
+      question.Share1 = *share;
+      question.Share2 = 100 - *share;
+    }
+  }
+  return question;
+}
+
 }  // namespace
 
 std::uint32_t TExamQuiz::Seed(const QString& student, const QDate& date) {
@@ -65,47 +92,32 @@ bool TExamQuiz::Start(const TDiagram& diagram, const TPicture& image, const std:
   FTolerance = std::max(0, tolerance);
   perRegion = std::max(1, perRegion);
   const int w = image.Width(), h = image.Height();
-  if (w < 3 || h < 3) return true;
+  if (w <= 2 * ClearPixels || h <= 2 * ClearPixels) return true;
 
-  std::mt19937 rng(seed);
-  std::vector<int> found(static_cast<std::size_t>(FExam.RegionCount()) + 1, 0);
-  int wanted = FExam.RegionCount() * perRegion;
-  for (int attempt = 0; wanted > 0 && attempt < AttemptsPerPoint * FExam.RegionCount() * perRegion; ++attempt) {
-    const TPoint p{Below(rng, DiagramUnits + 1), Below(rng, DiagramUnits + 1)};
-    const TPoint q = DiagramToPixel(image, p);
-    if (q.X < 1 || q.Y < 1 || q.X > w - 2 || q.Y > h - 2) continue;
-    const TRegionAt at = RegionAt(diagram, p);
-    const int region = FExam.FindRegion(at.Text);
-    if (region == 0 || found[static_cast<std::size_t>(region)] >= perRegion || at.Kind >= cckNone) continue;
-    bool clear = true;
-    for (int dy = -1; dy <= 1 && clear; ++dy)
-      for (int dx = -1; dx <= 1 && clear; ++dx) {
-        const TPoint n{q.X + dx, q.Y + dy};
-        clear = !diagram.ElementAtPixel(n) && RegionAt(diagram, PixelToDiagram(image, n)) == at;
-      }
-    if (!clear) continue;
-
-    TQuizQuestion question;
-    question.At = p;
-    question.Region = region;
-    question.RegionName = FExam.Region(region).PhaseName;
-    question.CurveKind = static_cast<int>(at.Kind);
-    if (at.TwoPhase) {
-      TPhaseComposition composition;
-      diagram.GetPhaseComposition(p, composition);
-      const std::optional<int> share = LeadingPercent(composition.Text);
-      if (composition.TieLine && share) {
-        question.SharesAsked = true;
-        question.Phase1 = FromWin1251(TrimBlanks(composition.TieLine->LeftPhase));
-        question.Phase2 = FromWin1251(TrimBlanks(composition.TieLine->RightPhase));
-        question.Share1 = *share;
-        question.Share2 = 100 - *share;
+  // Each point of each region has a stream of its own, so that the picture's size, which
+  // decides only about candidates next to a line, seldom changes the other points.
+  for (int region = 1; region <= FExam.RegionCount(); ++region)
+    for (int slot = 0; slot < perRegion; ++slot) {
+      std::seed_seq streamSeed{seed, static_cast<std::uint32_t>(region), static_cast<std::uint32_t>(slot)};
+      std::mt19937 stream(streamSeed);
+      for (int attempt = 0; attempt < AttemptsPerPoint; ++attempt) {
+        const TPoint p{Below(stream, DiagramUnits + 1), Below(stream, DiagramUnits + 1)};
+        const TPoint q = DiagramToPixel(image, p);
+        if (q.X < ClearPixels || q.Y < ClearPixels || q.X >= w - ClearPixels || q.Y >= h - ClearPixels) continue;
+        const TRegionAt at = RegionAt(diagram, p);
+        if (FExam.FindRegion(at.Text) != region || at.Kind >= cckNone) continue;
+        bool clear = true;
+        for (int dy = -ClearPixels; dy <= ClearPixels && clear; ++dy)
+          for (int dx = -ClearPixels; dx <= ClearPixels && clear; ++dx) {
+            const TPoint n{q.X + dx, q.Y + dy};
+            clear = !diagram.ElementAtPixel(n) && RegionAt(diagram, PixelToDiagram(image, n)) == at;
+          }
+        if (!clear) continue;
+        FQuestions.push_back(MakeQuestion(diagram, p, region, FExam.Region(region).PhaseName, at));
+        break;
       }
     }
-    FQuestions.push_back(question);
-    ++found[static_cast<std::size_t>(region)];
-    --wanted;
-  }
+  std::mt19937 rng(seed);
   // Fisher-Yates by hand: std::shuffle's order differs between standard libraries.
   for (int i = QuestionCount() - 1; i > 0; --i)
     std::swap(FQuestions[static_cast<std::size_t>(i)], FQuestions[static_cast<std::size_t>(Below(rng, i + 1))]);

@@ -60,8 +60,10 @@ class TExamQuiz {
   // A fresh quiz over the exam's regions (TExamSession::Start's names): perRegion points in
   // each region, drawn from seed, in an order drawn from it too. The diagram must have been
   // drawn on image last (its hit tests are that picture's): a point is taken only when the
-  // pixels around it (±1) lie in the same region and no element is hit there. A region the
-  // search does not find a point in has no question. False when the exam cannot start.
+  // pixels around it (±2) lie in the same region and no element is hit there. A region the
+  // search does not find a point in has no question. The same seed, diagram and picture size
+  // give the same questions; another size may change a point that lies near a line. False
+  // when the exam cannot start.
   bool Start(const TDiagram& diagram, const TPicture& image, const std::vector<AnsiString>& phaseNames,
              std::uint32_t seed, int perRegion, int tolerance);
 

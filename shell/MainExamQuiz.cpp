@@ -186,12 +186,13 @@ void TMainForm::ExamQuizShowQuestion() {
   PaintExamQuizCross();
 }
 
-// A red cross of the marks' size, figure only, as the exam paints its marks.
+// A small red cross, figure only, as the exam paints its marks: small enough that a narrow
+// region keeps its lines in sight.
 void TMainForm::PaintExamQuizCross() {
   if (!FQuizRunning || FQuiz.Finished()) return;
   TPicture& image = ui->ExamImage->Picture();
   const TPoint p = DiagramToPixel(image, FQuiz.Question(FQuiz.Current()).At);
-  const int r = image.Scaled(6);
+  const int r = image.Scaled(4);
   const int thick = std::max(1, image.Scaled(1));
   for (int d = -r; d <= r; ++d)
     for (int t = 0; t <= thick; ++t) {

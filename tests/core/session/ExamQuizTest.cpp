@@ -72,8 +72,8 @@ TEST_F(ExamQuizTest, EveryRegionIsAskedAtPointsAwayFromTheLines) {
       EXPECT_EQ(quiz.Exam().FindRegion(text), q.Region);
       EXPECT_EQ(kind, q.CurveKind);
       const TPoint p = Pixel(q.At);
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
           const TPoint n{p.X + dx, p.Y + dy};
           EXPECT_EQ(diagram->ElementAtPixel(n), nullptr) << n.X << "," << n.Y;
           AnsiString around;
