@@ -99,12 +99,13 @@ TEST_P(UnderlayPictureSizes, ThirdGridPointWithinAPixel) {
   EXPECT_NEAR(qGray(picture.pixel(expected.X, midRow)), std::lround(255 * (1 - UnderlayOpacity)), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Underlay, UnderlayPictureSizes,
-                         testing::Values(QSize(350, 280), QSize(700, 560), QSize(523, 411), QSize(1234, 777),
-                                         QSize(260, 500)),
-                         [](const testing::TestParamInfo<QSize>& info) {
-                           return "W" + std::to_string(info.param.width()) + "H" + std::to_string(info.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Underlay, UnderlayPictureSizes,
+    testing::Values(QSize(350, 280), QSize(700, 560), QSize(523, 411), QSize(1234, 777), QSize(260, 500)),
+    [](const testing::TestParamInfo<QSize>& info) {
+      // Through QString: GCC 12's -O3 warns falsely (-Wrestrict) on "W" + std::string.
+      return QStringLiteral("W%1H%2").arg(info.param.width()).arg(info.param.height()).toStdString();
+    });
 
 TEST(UnderlayPainting, PictureWhiteShowsTheUnderlayColoursStayExactly) {
   QImage under(4, 1, QImage::Format_RGB32);
