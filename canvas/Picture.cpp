@@ -288,6 +288,7 @@ void TPicture::SetImage(const QImage& image) {
 
 void TPicture::Clear(TColor c) {
   if (image_.isNull()) return;
+  if (recorder_) recorder_->Fill(c, image_.rect());
   image_.fill(ToQRgb(c));
   TouchAll();
   whiteOnly_ = c == clWhite;
@@ -505,6 +506,7 @@ void TPicture::LineTo(int x, int y) {
   if (!penMoved_) penReadFirst_ = true;
   if (!image_.isNull()) {
     const int width = Scaled(pen_.Width);
+    if (recorder_) recorder_->Line(pen_, width, penPos_, QPoint(x, y));
     // The stroke stays within its ends' box grown by the pen (round ends, wide dots).
     const long long pad = std::max(1, width) + 2LL;
     Touch(std::min(penPos_.x(), x) - pad, std::min(penPos_.y(), y) - pad, std::max(penPos_.x(), x) + pad,
@@ -523,6 +525,7 @@ void TPicture::Rectangle(int x1, int y1, int x2, int y2) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
   const int w = Scaled(std::max(1, pen_.Width));
+  if (recorder_) recorder_->Rectangle(pen_, w, brush_, QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
   const int cx1 = std::max(x1, 0), cy1 = std::max(y1, 0);
   const int cx2 = std::min(x2, image_.width()), cy2 = std::min(y2, image_.height());
   // White over a picture known to be all white (the erase of a picture just resized) leaves
@@ -583,7 +586,9 @@ void TPicture::Ellipse(int x1, int y1, int x2, int y2) {
     p.setBrush(ToQColor(brush_.Color));
   else
     p.setBrush(Qt::NoBrush);
-  p.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 2, y2 - 2)));
+  const QRect box(QPoint(x1, y1), QPoint(x2 - 2, y2 - 2));
+  p.drawEllipse(box);
+  if (recorder_) recorder_->Ellipse(pen_, Scaled(std::max(1, pen_.Width)), brush_, box);
   Changed();
 }
 
@@ -591,6 +596,7 @@ void TPicture::FillRect(const TRect& r) {
   if (image_.isNull() || brush_.Style == TBrushStyle::Clear) return;
   const QRect q = QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)).intersected(image_.rect());
   if (q.isEmpty()) return;
+  if (recorder_) recorder_->Fill(brush_.Color, q);
   if (whiteOnly_ && brush_.Color == clWhite) {
     Changed();
     return;
@@ -615,6 +621,7 @@ void TPicture::DrawText(int x, int y, const QString& text, const QRect& clip) {
   Touch(area.left(), area.top(), area.right(), area.bottom());
   const QFont qf = ScaledFont();
   const QFontMetrics fm(qf);
+  if (recorder_) recorder_->Text(qf, font_.Color, brush_, QPoint(x, y), text, area);
   QPainter p(&image_);
   p.setClipRect(area);
   if (brush_.Style == TBrushStyle::Solid) {

@@ -91,6 +91,23 @@ struct TCanvasState {
   }
 };
 
+// Told of each drawing call with what it draws, so that the same drawing can be repeated on a
+// vector device (an SVG or PDF file, a printer); the pixels are drawn as always. Widths and
+// coordinates are this picture's pixels, the drawing scale already applied.
+class TPictureRecorder {
+ public:
+  virtual ~TPictureRecorder() = default;
+  virtual void Line(const TPen& pen, int width, QPoint from, QPoint to) = 0;
+  // Rectangle: the outline (width pixels inside r) with the pen, the interior with the brush.
+  virtual void Rectangle(const TPen& pen, int width, const TBrush& brush, const QRect& r) = 0;
+  // Ellipse: r is the box Qt draws it in.
+  virtual void Ellipse(const TPen& pen, int width, const TBrush& brush, const QRect& r) = 0;
+  virtual void Fill(TColor color, const QRect& r) = 0;
+  // Text with its upper-left corner at topLeft, on the brush unless it is clear.
+  virtual void Text(const QFont& font, TColor color, const TBrush& brush, QPoint topLeft, const QString& text,
+                    const QRect& clip) = 0;
+};
+
 class TPicture {
  public:
   TPicture() = default;
@@ -179,6 +196,9 @@ class TPicture {
   void SetOnChanged(std::function<void()> f) { onChanged_ = std::move(f); }
   // Plain colour fill of the whole picture (white by default); pen and brush stay.
   void Clear(TColor c = clWhite);
+  // Not owned; null for none. Like the change hook it stays with this picture: copies and
+  // assignments neither take nor replace it.
+  void SetRecorder(TPictureRecorder* recorder) { recorder_ = recorder; }
 
  private:
   void Changed() {
@@ -228,6 +248,7 @@ class TPicture {
   double wideDashLength_ = 0;
   double scale_ = 1.0;
   std::function<void()> onChanged_;
+  TPictureRecorder* recorder_ = nullptr;
   bool penMoved_ = false;
   bool penReadFirst_ = false;
   qint64 sourceKey_ = 0;

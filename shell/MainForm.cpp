@@ -166,6 +166,7 @@ TMainForm::TMainForm(const QString& startDiagramFile, QWidget* parent)
   AddDiagramCheckCommand();
   AddRedoCommands();
   AddUnderlayCommands();
+  AddPictureCommands();
   try {
     FormCreate();
   } catch (...) {

@@ -24,6 +24,9 @@
 //   MainHistory.cpp            redo, and the names of the undo and redo items
 
 #include <QDateTime>
+//   MainExport.cpp             picture export, printing, the worksheet
+
+#include <QImage>
 #include <QMainWindow>
 #include <QPalette>
 #include <QPoint>
@@ -32,6 +35,7 @@
 #include <QSize>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,6 +49,7 @@
 #include "session/ConstructorDrag.h"
 #include "session/ExamQuiz.h"
 #include "session/ExamSession.h"
+#include "session/Render.h"
 #include "session/TeacherLock.h"
 #include "settings/RecentFiles.h"
 #include "shell/AppStat.h"
@@ -64,6 +69,7 @@ class QDropEvent;
 class QKeyEvent;
 class QMenu;
 class QMimeData;
+class QPrinter;
 
 namespace Ui {
 class TMainForm;
@@ -666,6 +672,53 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   QPushButton* FQuizNextBtn = nullptr;
   QWidget* FQuizAskPage = nullptr;
   QWidget* FQuizSharePage = nullptr;
+  // --- picture export, printing and the worksheet (MainExport.cpp)
+ public:
+  // The questions the commands ask, replaceable by tests. Each answers false when cancelled.
+  struct TPictureDialogs {
+    // content (0 diagram, 1 curve, 2 both), file and dpi, filled with the last answers.
+    std::function<bool(QWidget*, int& content, QString& fileName, int& dpi)> AskExport;
+    std::function<bool(QWidget*, int& alloys, std::optional<std::uint32_t>& seed, QString& fileName)> AskWorksheet;
+    std::function<bool(QWidget*, QPrinter&)> AskPrinter;
+    // Shows the preview of pages painted by paint.
+    std::function<void(QWidget*, QPrinter&, const std::function<void(QPrinter&)>& paint)> ShowPreview;
+  };
+  TPictureDialogs& PictureDialogs() { return FPictureDialogs; }
+  // "Экспорт рисунка…" (Ctrl+E), "Печать…" (Ctrl+P), "Предварительный просмотр", "Рабочий лист…".
+  void mmExportPictureClick();
+  void mmPrintClick();
+  void mmPrintPreviewClick();
+  void mmWorksheetClick();
+  // The picture of the current page as it shows now: the diagram at its picture's size, on the
+  // teaching page with the labels written on it and the last probe's cross, tie line and curve.
+  TFigure CurrentFigure(TFigureContent content) const;
+  // Writes the figure; on failure the cannot-save message, and false.
+  bool ExportPicture(const QString& fileName, TFigureContent content, int dpi);
+  bool SaveWorksheet(const QString& fileName, int alloys, std::optional<std::uint32_t> seed);
+  // The pages printed: the diagram (and the last probe's curve beside it) under a header.
+  void PrintPictures(QPrinter& printer);
+
+ private:
+  void AddPictureCommands();
+  // Forgets what was remembered of the teaching picture once it no longer shows it (drawn anew).
+  void KeepTeachOverlayCurrent();
+  // Called once the teaching page has written a label, or drawn a probe's cross.
+  void RememberTeachLabel(TPoint at, const QString& text);
+  void RememberTeachProbe(TPoint pixel, std::optional<TPoint> tieLeft, std::optional<TPoint> tieRight);
+  // What the teaching page drew over the diagram, valid while its picture is still Snapshot.
+  struct TTeachOverlay {
+    QImage Snapshot;
+    std::vector<TRegionLabel> Labels;
+    std::optional<TProbeMark> Probe;
+  };
+  TTeachOverlay FTeachOverlay;
+  TPictureDialogs FPictureDialogs;
+  int FExportContent = 0;
+  QString FExportFileName;
+  int FExportDpi = 300;
+  int FWorksheetAlloys = 0;
+  std::optional<std::uint32_t> FWorksheetSeed;
+  QString FWorksheetFileName;
 };
 
 }  // namespace eg

@@ -70,9 +70,11 @@ void TMainForm::TeachImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifier
       int top = y;
       if (left + image.TextWidth(text) > image.Width()) left = std::max(0, image.Width() - image.TextWidth(text));
       if (top + image.TextHeight(text) > image.Height()) top = std::max(0, image.Height() - image.TextHeight(text));
+      KeepTeachOverlayCurrent();
       image.TextOut(left, top, text);
       image.Font() = savedFont;
       image.Brush() = savedBrush;
+      RememberTeachLabel(TPoint{left, top}, text);
       return;
     }
 
@@ -143,6 +145,9 @@ void TMainForm::TeachImageMouseUp(Qt::MouseButton /*button*/, Qt::KeyboardModifi
     const int h = strip.Height();
     DrawCross(strip, h, clBlack, x, h / 2);
     FDiagramSight->Hint().Repaint();
+    // For the export: what this picture now shows over the diagram.
+    RememberTeachProbe(TPoint{x, y}, composition ? composition->TieLineLeft : std::nullopt,
+                       composition ? composition->TieLineRight : std::nullopt);
     if (failure) {
       ClearMicrostructure();
       std::rethrow_exception(failure);

@@ -1,7 +1,8 @@
 // egtool: the diagram model on the command line. Reads a diagram file and prints what the
 // program would show (its contents, the region and composition at a point, the cooling curve
-// of an alloy) as JSON, or writes the pictures the program draws as PNG files. Runs without a
-// display and, unless told otherwise, with the default settings and no settings file.
+// of an alloy) as JSON, writes the pictures the program draws as PNG, SVG or PDF files, or a
+// worksheet with its answer key. Runs without a display and, unless told otherwise, with the
+// default settings and no settings file.
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -25,6 +26,8 @@
 #include "model/DiagramAnalysis.h"
 #include "model/DiagramCheck.h"
 #include "records/ResultsList.h"
+#include "session/Render.h"
+#include "session/Worksheet.h"
 #include "settings/IniEx.h"
 #include "settings/IniKeys.h"
 
@@ -46,12 +49,16 @@ const char kUsageText[] =
     "  egtool check FILE.kri\n"
     "  egtool probe FILE.kri X Y [--diagram WxH]\n"
     "  egtool curve FILE.kri QX QY [--diagram WxH] [--curve WxH]\n"
-    "  egtool render FILE.kri OUT.png [--size WxH]\n"
-    "  egtool render-curve FILE.kri QX QY OUT.png [--diagram WxH] [--curve WxH]\n"
+    "  egtool render FILE.kri OUT.png|OUT.svg|OUT.pdf [--size WxH]\n"
+    "  egtool render-curve FILE.kri QX QY OUT.png|OUT.svg|OUT.pdf [--diagram WxH] [--curve WxH]\n"
+    "  egtool worksheet FILE.kri OUT.pdf [--alloys N] [--seed S] [--size WxH]\n"
     "  egtool results FOLDER [--csv OUT.csv]\n"
     "Options (every command):\n"
     "  --settings FILE  draw with the settings of FILE (default: built-in defaults)\n"
     "X and Y are diagram units (0..100000); QX and QY are pixels of the diagram picture.\n"
+    "A .svg or .pdf is drawn as vectors with the axes; any other name is written as the PNG picture.\n"
+    "worksheet: N alloys (1..20, default one in each region); the same seed S (0..4294967295) gives\n"
+    "the same sheet; it prints the seed and the alloys with their answers as JSON.\n"
     "results lists the exam records of FOLDER (unreadable files included) one a line, tab-separated;\n"
     "--csv also writes them as CSV for a spreadsheet (UTF-8 with BOM, \";\" between fields).\n"
     "Picture sizes default to 377x417 (diagram) and 201x417 (curve).\n"
@@ -88,6 +95,8 @@ struct TArgs {
   std::optional<QString> settings;
   std::optional<TSize> size, diagram, curve;
   std::optional<QString> csv;
+  std::optional<int> alloys;
+  std::optional<std::uint32_t> seed;
 };
 
 TSize ParseSize(const QString& option, const QString& text) {
@@ -126,7 +135,17 @@ TArgs ParseArgs(const QStringList& args) {
       a.curve = ParseSize(s, value());
     else if (s == QLatin1String("--csv"))
       a.csv = value();
-    else if (s.startsWith(QLatin1String("--")))
+    else if (s == QLatin1String("--alloys")) {
+      const int n = ParseInt(s, value());
+      if (n < 1 || n > MaxWorksheetAlloys) throw TUsageError{"--alloys expects 1..20"};
+      a.alloys = n;
+    } else if (s == QLatin1String("--seed")) {
+      bool ok = false;
+      const QString v = value();
+      const qulonglong n = v.toULongLong(&ok);
+      if (!ok || n > 0xFFFFFFFFull) throw TUsageError{"--seed expects 0..4294967295, not \"" + v + "\""};
+      a.seed = static_cast<std::uint32_t>(n);
+    } else if (s.startsWith(QLatin1String("--")))
       throw TUsageError{"unknown option " + s};
     else
       a.positional << s;
@@ -134,16 +153,18 @@ TArgs ParseArgs(const QStringList& args) {
   struct TShape {
     const char* name;
     int count;
-    bool size, diagram, curve, csv = false;
+    bool size, diagram, curve, csv = false, sheet = false;
   };
-  static const TShape shapes[] = {{"info", 1, false, false, false},         {"check", 1, false, false, false},
-                                  {"probe", 3, false, true, false},         {"curve", 3, false, true, true},
-                                  {"render", 2, true, false, false},        {"render-curve", 4, false, true, true},
-                                  {"results", 1, false, false, false, true}};
+  static const TShape shapes[] = {
+      {"info", 1, false, false, false},          {"check", 1, false, false, false},
+      {"probe", 3, false, true, false},          {"curve", 3, false, true, true},
+      {"render", 2, true, false, false},         {"render-curve", 4, false, true, true},
+      {"results", 1, false, false, false, true}, {"worksheet", 2, true, false, false, false, true}};
   for (const TShape& sh : shapes) {
     if (a.command != QLatin1String(sh.name)) continue;
     if (a.positional.size() != sh.count) throw TUsageError{"wrong number of arguments for " + a.command};
-    if ((a.size && !sh.size) || (a.diagram && !sh.diagram) || (a.curve && !sh.curve) || (a.csv && !sh.csv))
+    if ((a.size && !sh.size) || (a.diagram && !sh.diagram) || (a.curve && !sh.curve) || (a.csv && !sh.csv) ||
+        ((a.alloys || a.seed) && !sh.sheet))
       throw TUsageError{"an option that " + a.command + " does not take"};
     return a;
   }
@@ -295,6 +316,39 @@ int Results(const TArgs& a) {
   return kOk;
 }
 
+// A .svg or .pdf as vectors with the axes; anything else as the PNG of the picture, as always.
+int SaveFigure(const TPicture& picture, const QString& path, TDiagram& d, const TFigure& figure) {
+  const TPictureFormat format = PictureFormatOf(path);
+  if (format != pfSvg && format != pfPdf) return Save(picture, path);
+  if (!WriteFigure(path, d, figure)) {
+    PrintErr("egtool: cannot write " + path);
+    return kFileError;
+  }
+  return kOk;
+}
+
+int Worksheet(TDiagram& d, const TArgs& a) {
+  // The blank diagram: no element's vertex marks.
+  d.DeselectElement(d.GetActiveElement());
+  const TSize size = a.size ? *a.size : TSize{377, 417};
+  const TWorksheet sheet = MakeWorksheet(d, a.alloys ? *a.alloys : OneAlloyPerRegion, a.seed, QSize(size.W, size.H));
+  if (!WriteWorksheet(a.positional[1], d, sheet)) {
+    PrintErr("egtool: cannot write " + a.positional[1]);
+    return kFileError;
+  }
+  QJsonArray alloys;
+  for (const TWorksheetAlloy& x : sheet.Alloys)
+    alloys.append(QJsonObject{{"number", x.Number},
+                              {"pixel", PointJson(x.Pixel)},
+                              {"point", PointJson(x.Point)},
+                              {"region", x.Region},
+                              {"kind", static_cast<int>(x.Kind)},
+                              {"fractions", x.Fractions},
+                              {"phases", x.Phases}});
+  PrintJson(QJsonObject{{"seed", static_cast<qint64>(sheet.Seed)}, {"alloys", alloys}});
+  return kOk;
+}
+
 int Run(const TArgs& a) {
   if (a.command == QLatin1String("results")) return Results(a);
   if (a.settings) {
@@ -315,6 +369,9 @@ int Run(const TArgs& a) {
   if (a.command == QLatin1String("probe") && (point->X < 0 || point->X > 100000 || point->Y < 0 || point->Y > 100000))
     throw TUsageError{QStringLiteral("X and Y of a probe are diagram units, 0..100000")};
 
+  if (a.command == QLatin1String("worksheet") && PictureFormatOf(a.positional[1]) != pfPdf)
+    throw TUsageError{QStringLiteral("a worksheet is written as a .pdf")};
+
   TDiagram d("");
   if (a.positional[0].isEmpty() || !d.LoadFromFile(a.positional[0])) {
     if (a.positional[0].isEmpty()) PrintErr(QStringLiteral("egtool: no file name"));
@@ -322,6 +379,7 @@ int Run(const TArgs& a) {
     return d.GetLoadError() == TDiagram::TLoadError::OutOfMemory ? kOutOfMemory : kFileError;
   }
   if (a.command == QLatin1String("info")) return Info(d);
+  if (a.command == QLatin1String("worksheet")) return Worksheet(d, a);
 
   const TSize diagramSize = a.size ? *a.size : a.diagram ? *a.diagram : TSize{377, 417};
   const TSize curveSize = a.curve ? *a.curve : TSize{201, 417};
@@ -331,10 +389,15 @@ int Run(const TArgs& a) {
   if (a.command == QLatin1String("check")) return Check(d);
   if (a.command == QLatin1String("probe")) return Probe(d, *point);
   if (a.command == QLatin1String("curve")) return Curve(d, picture, *point, curveSize);
-  if (a.command == QLatin1String("render")) return Save(picture, a.positional[1]);
+  TFigure figure;
+  figure.Scene.Size = QSize(diagramSize.W, diagramSize.H);
+  if (a.command == QLatin1String("render")) return SaveFigure(picture, a.positional[1], d, figure);
   TPicture curve(curveSize.W, curveSize.H);
   d.DrawCoolingCurve(&curve, *point);
-  return Save(curve, a.positional[3]);
+  figure.Content = fcCurve;
+  figure.CurveSize = QSize(curveSize.W, curveSize.H);
+  figure.CurveX = PixelToDiagram(picture, *point).X;
+  return SaveFigure(curve, a.positional[3], d, figure);
 }
 
 }  // namespace
