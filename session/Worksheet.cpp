@@ -23,12 +23,14 @@ namespace eg {
 
 namespace {
 
-// Candidates drawn for the choice, and the rings (pixels) around one that must lie in its region.
+// Candidates drawn for the choice, and the rings (pixels) around one that must lie in its region:
+// the clearest candidates are taken first, and a narrow region (a solid solution at an edge)
+// still gets one a couple of pixels from its lines.
 constexpr int kCandidates = 2500;
-constexpr int kRings[] = {5, 9, 14, 20, 28};
+constexpr int kRings[] = {2, 4, 7, 11, 16, 22, 28};
 // No candidate nearer the picture's edge than this, nor nearer another chosen alloy.
-constexpr int kEdgeMargin = 8;
-constexpr int kAlloySpacing = 28;
+constexpr int kEdgeMargin = 2;
+constexpr int kAlloySpacing = 24;
 
 struct TCandidate {
   TPoint Pixel;

@@ -16,6 +16,8 @@
 #include "ScratchMount.h"
 #include "boxes/BoxesEx.h"
 #include "model/Diagram.h"
+#include "session/Render.h"
+#include "session/Worksheet.h"
 #include "settings/IniEx.h"
 #include "support/RecordingPresenter.h"
 #include "support/TempDir.h"
@@ -60,30 +62,32 @@ QStringList Leftovers(const QString& folder, const QStringList& expected) {
 class FaultPlace {
  public:
   // Prepare writes the file that is there before the fault arises.
-  std::string Arrange(TFault fault, const std::function<bool(const QString&)>& prepare) {
+  // name: the file's name in the folder; kilobytes: the size of the file system mounted there.
+  std::string Arrange(TFault fault, const std::function<bool(const QString&)>& prepare,
+                      const QString& name = QStringLiteral("diagram.kri"), int kilobytes = 32) {
     const QString root = dir_.file(QStringLiteral("place"));
     if (!QDir().mkpath(root)) return "cannot make a folder";
     folder_ = root;
     switch (fault) {
       case TFault::FullDisk:
       case TFault::ReadOnlyFolder: {
-        mount_ = std::make_unique<ScratchMount>(root, 32);
+        mount_ = std::make_unique<ScratchMount>(root, kilobytes);
         if (!mount_->Mounted()) return mount_->Why();
-        Target = Kept = root + QStringLiteral("/diagram.kri");
+        Target = Kept = root + QLatin1Char('/') + name;
         if (!prepare(Kept)) return "cannot write the first file";
         if (fault == TFault::FullDisk && !mount_->Fill()) return "cannot fill the file system";
         if (fault == TFault::ReadOnlyFolder && !mount_->SetReadOnly(true)) return "cannot remount read-only";
         break;
       }
       case TFault::TargetIsFolder:
-        Kept = root + QStringLiteral("/diagram.kri");
-        Target = root + QStringLiteral("/folder.kri");
+        Kept = root + QLatin1Char('/') + name;
+        Target = root + QStringLiteral("/folder.") + QFileInfo(name).suffix();
         if (!prepare(Kept) || !QDir().mkdir(Target) || !WriteAll(Target + QStringLiteral("/inside"), "kept"))
           return "cannot prepare the folder";
         break;
       case TFault::MissingFolder:
-        Kept = root + QStringLiteral("/diagram.kri");
-        Target = root + QStringLiteral("/missing/diagram.kri");
+        Kept = root + QLatin1Char('/') + name;
+        Target = root + QStringLiteral("/missing/") + name;
         if (!prepare(Kept)) return "cannot write the first file";
         break;
     }
@@ -213,6 +217,41 @@ TEST_P(SaveFaultsTest, SettingsWriteFailsAndKeepsTheFile) {
     SetIniSection(QStringLiteral("Settings"));
     EXPECT_EQ(ReadIniInteger(QStringLiteral("ElementsUndoMaxCount"), 1), 64);
     EXPECT_TRUE(ReadAll(place_.Target).startsWith(before.left(before.indexOf("ActiveColor"))));
+  }
+}
+
+TEST_P(SaveFaultsTest, ExportedPictureKeepsTheOldFile) {
+  // Each format, and the worksheet: an older file of the name stays byte for byte, no
+  // temporary file is left, and without the fault the same export works.
+  TDiagram d("export");
+  Fill(d, GetParam().Elements);
+  TFigure figure;
+  figure.Content = fcBoth;
+  figure.CurveX = 20000;
+  const QByteArray before(5000, 'o');
+  struct TWrite {
+    const char* Name;
+    std::function<bool(const QString&)> Write;
+  };
+  const TWrite writes[] = {
+      {"picture.png", [&](const QString& f) { return WriteFigure(f, d, figure, 300); }},
+      {"picture.svg", [&](const QString& f) { return WriteFigure(f, d, figure); }},
+      {"picture.pdf", [&](const QString& f) { return WriteFigure(f, d, figure); }},
+      {"sheet.pdf", [&](const QString& f) { return WriteWorksheet(f, d, MakeWorksheet(d, 2, 1u)); }},
+  };
+  for (const TWrite& w : writes) {
+    SCOPED_TRACE(w.Name);
+    FaultPlace place;
+    const std::string why = place.Arrange(
+        GetParam().Fault, [&](const QString& kept) { return WriteAll(kept, before); }, QString::fromLatin1(w.Name),
+        512);
+    if (!why.empty()) GTEST_SKIP() << why;
+    EXPECT_FALSE(w.Write(place.Target));
+    EXPECT_EQ(ReadAll(place.Kept), before);
+    EXPECT_EQ(Leftovers(place.Folder(), {QString::fromLatin1(w.Name)}), QStringList());
+    ASSERT_TRUE(place.Clear());
+    EXPECT_TRUE(w.Write(place.Target));
+    EXPECT_NE(ReadAll(place.Target), before);
   }
 }
 
