@@ -185,6 +185,32 @@ class TAttachedImagesRestore {
   std::vector<TPicture*> elements_;
 };
 
+// Draws the active element as an inactive one while it lives, without telling anybody: the
+// window would draw its pages anew at each change of the active element.
+class TQuietDeactivation {
+ public:
+  explicit TQuietDeactivation(TDiagrElem* e) : e_(e) {
+    if (!e_) return;
+    activate_ = std::move(e_->OnActivate);
+    deactivate_ = std::move(e_->OnDeactivate);
+    e_->OnActivate = nullptr;
+    e_->OnDeactivate = nullptr;
+    e_->SetActive(false);
+  }
+  ~TQuietDeactivation() {
+    if (!e_) return;
+    e_->SetActive(true);
+    e_->OnActivate = std::move(activate_);
+    e_->OnDeactivate = std::move(deactivate_);
+  }
+  TQuietDeactivation(const TQuietDeactivation&) = delete;
+  TQuietDeactivation& operator=(const TQuietDeactivation&) = delete;
+
+ private:
+  TDiagrElem* e_;
+  TNotifyEvent activate_, deactivate_;
+};
+
 // The tie line and its end marks as the teaching page draws them.
 void DrawTieLine(TPicture& image, TPoint left, TPoint right) {
   image.Pen() = TPen{clBlack, 1, TPenStyle::Solid, TPenMode::Copy};
@@ -300,6 +326,7 @@ void PaintDiagramScene(QPainter& painter, TDiagram& diagram, const TDiagramScene
   picture.SetRecorder(&recorder);
   {
     const TAttachedImagesRestore restore(diagram);
+    const TQuietDeactivation quiet(scene.Blank ? diagram.GetActiveElement() : nullptr);
     // A kept drawing would be copied, not drawn: nothing would be recorded.
     diagram.DropKeptDrawing();
     diagram.Draw(&picture);

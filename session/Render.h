@@ -48,6 +48,8 @@ struct TDiagramScene {
   std::vector<TRegionLabel> Labels;
   std::optional<TProbeMark> Probe;
   std::vector<TAlloyMark> Alloys;
+  // Every element drawn inactive, without the active one's vertex marks (a worksheet).
+  bool Blank = false;
 };
 
 enum TFigureContent { fcDiagram, fcCurve, fcBoth };

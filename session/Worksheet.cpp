@@ -265,6 +265,7 @@ class TSheetPainter {
     TFigure figure;
     figure.Content = fcDiagram;
     figure.Scene.Size = sheet_.PictureSize;
+    figure.Scene.Blank = true;
     for (const TWorksheetAlloy& a : sheet_.Alloys) figure.Scene.Alloys.push_back({a.Number, a.Pixel});
     const QSizeF size = FigureSize(diagram_, figure);
     const double k = std::min({1.0, (kPageWidth - 2 * kMargin) / size.width(), 520.0 / size.height()});
