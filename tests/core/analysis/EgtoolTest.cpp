@@ -26,6 +26,7 @@
 #include "model/DiagramCheck.h"
 #include "model/DiagrmsCodec.h"
 #include "records/ExamRecord.h"
+#include "support/PdfTools.h"
 
 #ifndef EG_TOOL_PATH
 #error "EG_TOOL_PATH names the egtool binary"
@@ -218,6 +219,63 @@ TEST_F(Egtool, PicturesAreThoseOfTheModel) {
   r = Run({"render", file_, diagramPng, "--size", "120x90"});
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(QImage(diagramPng).size(), QSize(120, 90));
+}
+
+TEST_F(Egtool, VectorPicturesByTheExtension) {
+  const QString svg = dir_.file("d.svg"), pdf = dir_.file("c.PDF");
+  TRun r = Run({"render", file_, svg, "--size", "300x200"});
+  ASSERT_EQ(r.status, 0) << r.err.constData();
+  QFile f(svg);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  EXPECT_TRUE(bytes.startsWith("<?xml")) << bytes.left(40).constData();
+  EXPECT_TRUE(bytes.contains("<path") || bytes.contains("<polyline"));
+  // The axes come with the vector picture.
+  EXPECT_TRUE(QString::fromUtf8(bytes).contains(QStringLiteral("T, °C")));
+
+  r = Run({"render-curve", file_, "94", "200", pdf});
+  ASSERT_EQ(r.status, 0) << r.err.constData();
+  const std::optional<TPdfInfo> info = PdfInfo(pdf);
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->Pages, 1);
+  EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("время")));
+
+  r = Run({"render", file_, dir_.file("missing/d.svg")});
+  EXPECT_EQ(r.status, 2);
+}
+
+TEST_F(Egtool, WorksheetFromASeedAgain) {
+  auto d = Loaded();
+  const QString first = dir_.file("w1.pdf"), second = dir_.file("w2.pdf");
+  const TRun a = Run({"worksheet", file_, first, "--alloys", "4", "--seed", "31337"});
+  ASSERT_EQ(a.status, 0) << a.err.constData();
+  const TRun b = Run({"worksheet", file_, second, "--seed", "31337", "--alloys", "4"});
+  ASSERT_EQ(b.status, 0) << b.err.constData();
+  EXPECT_EQ(a.out, b.out);
+  EXPECT_EQ(a.Json()["seed"].toInteger(), 31337);
+  const QJsonArray alloys = a.Json()["alloys"].toArray();
+  ASSERT_EQ(alloys.size(), 4);
+  for (const QJsonValue& v : alloys) {
+    const QJsonObject o = v.toObject();
+    const TPoint p{o["point"].toArray()[0].toInt(), o["point"].toArray()[1].toInt()};
+    AnsiString text;
+    int level = -1;
+    bool two = false;
+    d->GetRegionInfo(p, text, level, two);
+    EXPECT_EQ(o["region"].toString(), FromWin1251(text));
+    AnsiString fractions;
+    d->GetPhaseComposition(p, fractions);
+    EXPECT_EQ(o["fractions"].toString(), FromWin1251(fractions));
+  }
+  EXPECT_EQ(PdfText(first), PdfText(second));
+  // Without a seed one is drawn and told.
+  const TRun c = Run({"worksheet", file_, dir_.file("w3.pdf")});
+  ASSERT_EQ(c.status, 0) << c.err.constData();
+  EXPECT_TRUE(c.Json().contains("seed"));
+  EXPECT_EQ(Run({"worksheet", file_, dir_.file("w.png")}).status, 1);
+  EXPECT_EQ(Run({"worksheet", file_, first, "--alloys", "0"}).status, 1);
+  EXPECT_EQ(Run({"worksheet", file_, first, "--seed", "-1"}).status, 1);
+  EXPECT_EQ(Run({"render", file_, first, "--seed", "1"}).status, 1);
 }
 
 TEST_F(Egtool, SettingsComeFromTheNamedFileOnly) {
