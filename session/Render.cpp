@@ -434,10 +434,26 @@ void PaintCoolingCurve(QPainter& painter, const TDiagram& diagram, int x, QSize 
   painter.restore();
 }
 
+namespace {
+
+// A picture of a high-density screen (drawing scale above 1) has more pixels than its designed
+// size: the figure keeps the designed size, in which its axes and texts are laid out.
+double SceneScale(const TFigure& figure) {
+  const double s = figure.Scene.Scale;
+  return std::isfinite(s) && s > 0 ? s : 1.0;
+}
+QSize Shown(QSize pixels, double scale) {
+  return {std::max(1, static_cast<int>(std::lround(pixels.width() / scale))),
+          std::max(1, static_cast<int>(std::lround(pixels.height() / scale)))};
+}
+
+}  // namespace
+
 QSizeF FigureSize(const TDiagram& /*diagram*/, const TFigure& figure) {
   const QFontMetrics m(AxisFont());
   const TRoom d = DiagramRoom(m), c = CurveRoom(m);
-  const QSize ds = figure.Scene.Size, cs = figure.CurveSize;
+  const double scale = SceneScale(figure);
+  const QSize ds = Shown(figure.Scene.Size, scale), cs = Shown(figure.CurveSize, scale);
   const double dw = d.Left + ds.width() + d.Right, dh = d.Top + ds.height() + d.Bottom;
   const double cw = c.Left + cs.width() + c.Right, ch = c.Top + cs.height() + c.Bottom;
   switch (figure.Content) {
@@ -460,19 +476,22 @@ void PaintFigure(QPainter& painter, TDiagram& diagram, const TFigure& figure) {
   painter.setRenderHint(QPainter::TextAntialiasing);
   const QSizeF total = FigureSize(diagram, figure);
   painter.fillRect(QRectF(QPointF(0, 0), total), Qt::white);
+  const double scale = SceneScale(figure);
+  const QSize shownDiagram = Shown(figure.Scene.Size, scale), shownCurve = Shown(figure.CurveSize, scale);
   int left = 0;
   if (figure.Content != fcCurve) {
     const TRoom r = DiagramRoom(m);
     const QPoint origin(r.Left, r.Top);
     painter.save();
     painter.translate(origin);
+    painter.scale(1 / scale, 1 / scale);
     PaintDiagramScene(painter, diagram, figure.Scene);
     painter.restore();
     painter.setPen(QPen(Qt::black, 1));
-    DrawFrame(painter, origin, figure.Scene.Size);
-    DrawTemperatureAxis(painter, diagram, origin, figure.Scene.Size, m);
-    DrawConcentrationAxis(painter, diagram, origin, figure.Scene.Size, m);
-    left = r.Left + figure.Scene.Size.width() + r.Right + kFigureGap;
+    DrawFrame(painter, origin, shownDiagram);
+    DrawTemperatureAxis(painter, diagram, origin, shownDiagram, m);
+    DrawConcentrationAxis(painter, diagram, origin, shownDiagram, m);
+    left = r.Left + shownDiagram.width() + r.Right + kFigureGap;
   }
   if (figure.Content != fcDiagram) {
     const TRoom r = CurveRoom(m);
@@ -480,17 +499,17 @@ void PaintFigure(QPainter& painter, TDiagram& diagram, const TFigure& figure) {
     if (figure.CurveX) {
       painter.save();
       painter.translate(origin);
-      PaintCoolingCurve(painter, diagram, *figure.CurveX, figure.CurveSize, figure.Scene.Scale);
+      painter.scale(1 / scale, 1 / scale);
+      PaintCoolingCurve(painter, diagram, *figure.CurveX, figure.CurveSize, scale);
       painter.restore();
     }
     painter.setPen(QPen(Qt::black, 1));
-    DrawFrame(painter, origin, figure.CurveSize);
-    DrawTemperatureAxis(painter, diagram, origin, figure.CurveSize, m);
+    DrawFrame(painter, origin, shownCurve);
+    DrawTemperatureAxis(painter, diagram, origin, shownCurve, m);
     const QString time = QStringLiteral("время");
     const int w = m.horizontalAdvance(time);
-    painter.drawText(
-        QRect(origin.x() + figure.CurveSize.width() - w, origin.y() + figure.CurveSize.height() + 2, w, m.height()),
-        Qt::AlignCenter | Qt::TextDontClip, time);
+    painter.drawText(QRect(origin.x() + shownCurve.width() - w, origin.y() + shownCurve.height() + 2, w, m.height()),
+                     Qt::AlignCenter | Qt::TextDontClip, time);
   }
   painter.restore();
 }

@@ -174,6 +174,20 @@ TEST_F(RenderTest, PngAt300DpiOfTheDesignedPicture) {
   EXPECT_GT(size.height(), 417);
 }
 
+TEST_F(RenderTest, HighDensityPictureKeepsTheDesignedSize) {
+  // A picture drawn at scale 2 has twice the pixels; the figure, and so the PNG's pixels per
+  // inch, stay those of the designed picture.
+  TFigure designed = Figure(fcBoth);
+  TFigure dense = designed;
+  dense.Scene.Size *= 2;
+  dense.Scene.Scale = 2;
+  dense.CurveSize *= 2;
+  EXPECT_EQ(FigureSize(*diagram, dense), FigureSize(*diagram, designed));
+  const QString file = dir.file(QStringLiteral("dense.png"));
+  ASSERT_TRUE(WriteFigure(file, *diagram, dense, 192));
+  EXPECT_EQ(QImage(file).size(), PngSize(FigureSize(*diagram, designed), 192));
+}
+
 TEST_F(RenderTest, FormatByExtension) {
   EXPECT_EQ(PictureFormatOf(QStringLiteral("a.png")), pfPng);
   EXPECT_EQ(PictureFormatOf(QStringLiteral("/x/a.PNG")), pfPng);
