@@ -501,6 +501,11 @@ void PaintFigure(QPainter& painter, TDiagram& diagram, const TFigure& figure) {
       painter.translate(origin);
       painter.scale(1 / scale, 1 / scale);
       PaintCoolingCurve(painter, diagram, *figure.CurveX, figure.CurveSize, scale);
+      if (figure.CurveLevel) {
+        painter.setPen(QPen(Qt::black, scale));
+        const double y = *figure.CurveLevel + 0.5;
+        painter.drawLine(QPointF(0, y), QPointF(figure.CurveSize.width(), y));
+      }
       painter.restore();
     }
     painter.setPen(QPen(Qt::black, 1));

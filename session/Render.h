@@ -62,6 +62,9 @@ struct TFigure {
   QSize CurveSize{201, 417};
   // The alloy of the curve (diagram units); without one the curve's frame stays empty.
   std::optional<int> CurveX;
+  // A row of the curve picture marked across it: the probe's temperature, as the teaching page
+  // keeps it on its curve.
+  std::optional<int> CurveLevel;
 };
 
 // The font of the texts on exported pictures: the canvas font when the system has it, else a

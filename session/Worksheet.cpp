@@ -223,7 +223,7 @@ class TSheetPainter {
   }
 
  private:
-  static constexpr QSizeF kCurveBox{160, 150};
+  static constexpr QSizeF kCurveBox{200, 190};
 
   double LineHeight() const { return QFontMetricsF(text_).height() + 4; }
 
@@ -295,8 +295,10 @@ class TSheetPainter {
     TFigure figure;
     figure.Content = fcCurve;
     figure.Scene.Size = sheet_.PictureSize;
-    figure.CurveSize = QSize(201, sheet_.PictureSize.height());
+    figure.CurveSize = QSize(320, sheet_.PictureSize.height());
     figure.CurveX = a.Point.X;
+    // The marked temperature.
+    figure.CurveLevel = a.Pixel.Y;
     const QSizeF size = FigureSize(diagram, figure);
     const double k = kCurveBox.height() / size.height();
     p_.save();

@@ -149,7 +149,10 @@ TFigure TMainForm::CurrentFigure(TFigureContent content) const {
     f.Scene.Probe = FTeachOverlay.Probe;
   }
   // The curve is the last probe's, as the teaching page shows it beside the diagram.
-  if (overlay && FTeachOverlay.Probe) f.CurveX = PixelToDiagram(*picture, FTeachOverlay.Probe->Pixel).X;
+  if (overlay && FTeachOverlay.Probe) {
+    f.CurveX = PixelToDiagram(*picture, FTeachOverlay.Probe->Pixel).X;
+    f.CurveLevel = FTeachOverlay.Probe->Pixel.Y;
+  }
   return f;
 }
 

@@ -90,6 +90,7 @@ TEST_F(ExportTest, TeachingPageGivesItsLabelsAndLastProbe) {
   EXPECT_TRUE(f.Scene.Probe->TieLineLeft && f.Scene.Probe->TieLineRight);
   ASSERT_TRUE(f.CurveX);
   EXPECT_EQ(*f.CurveX, PixelToDiagram(teach->Picture(), TwoPhasePixel).X);
+  EXPECT_EQ(f.CurveLevel, std::optional<int>(TwoPhasePixel.Y));
   QStringList labels;
   for (const TRegionLabel& l : f.Scene.Labels) labels << l.Text;
   // The cross-hair's region name and the label written with the right button.
