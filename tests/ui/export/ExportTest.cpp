@@ -3,6 +3,7 @@
 // preview and the worksheet command.
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QSpinBox>
 #include <QToolButton>
 
 #include "dialogs/PictureExport.h"
@@ -236,6 +238,46 @@ TEST_F(ExportTest, ExportFormKeepsAWrongNameOpen) {
   EXPECT_FALSE(exportForm.isVisible());
   EXPECT_EQ(exportForm.result(), QDialog::Accepted);
 }
+
+struct TSheetFormCase {
+  const char* Name;
+  bool PerRegion;
+  const char* Seed;
+  const char* File;
+  bool Accepted;
+  // What the form answers when accepted.
+  int Alloys;
+  std::optional<std::uint32_t> SeedRead;
+};
+void PrintTo(const TSheetFormCase& c, std::ostream* os) { *os << c.Name; }
+
+class WorksheetFormTest : public ExportTest, public ::testing::WithParamInterface<TSheetFormCase> {};
+
+TEST_P(WorksheetFormTest, ChecksTheSeedAndTheFile) {
+  const TSheetFormCase& c = GetParam();
+  TWorksheetForm sheetForm(form.get());
+  sheetForm.PerRegionCheck()->setChecked(c.PerRegion);
+  sheetForm.AlloysSpin()->setValue(5);
+  sheetForm.SeedEdit()->setText(QString::fromLatin1(c.Seed));
+  sheetForm.FileEdit()->setText(QString::fromLatin1(c.File));
+  sheetForm.show();
+  sheetForm.accept();
+  EXPECT_EQ(!sheetForm.isVisible(), c.Accepted);
+  EXPECT_EQ(boxes.boxes.size(), c.Accepted ? 0u : 1u);
+  if (!c.Accepted) return;
+  const TWorksheetChoice choice = sheetForm.Choice();
+  EXPECT_EQ(choice.Alloys, c.Alloys);
+  EXPECT_EQ(choice.Seed, c.SeedRead);
+  EXPECT_EQ(choice.FileName, QString::fromLatin1(c.File));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, WorksheetFormTest,
+    ::testing::Values(TSheetFormCase{"OnePerRegionNoSeed", true, "", "a.pdf", true, 0, std::nullopt},
+                      TSheetFormCase{"FiveWithSeed", false, "4294967295", "a.PDF", true, 5, 4294967295u},
+                      TSheetFormCase{"SeedBeyond32Bits", false, "4294967296", "a.pdf", false, 0, std::nullopt},
+                      TSheetFormCase{"NotAPdf", true, "7", "a.png", false, 0, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace eg::test
