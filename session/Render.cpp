@@ -223,6 +223,10 @@ void DrawTieLine(TPicture& image, TPoint left, TPoint right) {
   }
 }
 
+// Half of v rounded down, held within 32 bits: where the curve's texts stand, as the window's
+// curve puts them.
+int HalfDown(std::int64_t v) { return Clamp32(v >= 0 ? v / 2 : -((-v + 1) / 2)); }
+
 QFont AxisFont() {
   QFont f = ExportFont(QFont(kFallbackFamily));
   f.setPixelSize(kAxisFontPixels);
@@ -418,10 +422,10 @@ void PaintCoolingCurve(QPainter& painter, const TDiagram& diagram, int x, QSize 
     int lx, ly;
     if (kind == cckHorizontal) {
       lx = e.X;
-      ly = static_cast<int>(std::floor((static_cast<double>(s.Y) + e.Y) / 2));
+      ly = HalfDown(static_cast<std::int64_t>(s.Y) + e.Y);
     } else {
-      lx = static_cast<int>(std::floor((static_cast<double>(s.X) + e.X + 1) / 2));
-      ly = static_cast<int>(std::floor((static_cast<double>(s.Y) + e.Y + fontHeight) / 2));
+      lx = HalfDown(static_cast<std::int64_t>(s.X) + e.X + 1);
+      ly = HalfDown(static_cast<std::int64_t>(s.Y) + e.Y + fontHeight);
     }
     hint.Show(&pic, lx, ly, FromWin1251(scan.Texts[i]));
   }
