@@ -14,13 +14,13 @@ const QString SaveQuestion = QStringLiteral("Открытая сейчас ди�
 
 class RecentFilesTest : public DesktopTest {
  protected:
-  // The visible items of the File menu from "Save as" to "Exit", by text ("-" a separator),
-  // but for the exam results' command, which stands there too.
+  // The visible items of the File menu from "Save as" to the picture commands before "Exit",
+  // by text ("-" a separator), but for the exam results' command, which stands there too.
   QStringList MenuBetweenSaveAsAndExit() const {
     QStringList shown;
     bool inside = false;
     for (QAction* a : Find<QMenu>("mFile")->actions()) {
-      if (a == Action("mmExit")) break;
+      if (a == Action("mmExit") || a == Action("mmExportPicture")) break;
       if (a->objectName() == QLatin1String("mmExamResults")) continue;
       if (inside && a->isVisible()) shown << (a->isSeparator() ? QStringLiteral("-") : a->text());
       if (a == Action("mmSaveAs")) inside = true;
