@@ -923,7 +923,11 @@ void TDiagram::DrawCoolingCurve(TPicture* Picture, TPoint Q) {
   pic.FillRect({0, 0, w, h});
   pic.Pen().Width = LineThick;
 
-  const int fontHeight = pic.Scaled(CanvasHint->Font().Height());
+  DrawCoolingCurveScan(*this, scan, pic, *CanvasHint);
+}
+
+void DrawCoolingCurveScan(const TDiagram& diagram, const TCoolingCurveScan& scan, TPicture& pic, TCanvasHint& hint) {
+  const int fontHeight = pic.Scaled(hint.Font().Height());
   std::vector<TPoint> arc;
   for (std::size_t i = 0; i < scan.Kinds.size(); ++i) {
     const TCoolingCurveKind kind = scan.Kinds[i];
@@ -931,14 +935,14 @@ void TDiagram::DrawCoolingCurve(TPicture* Picture, TPoint Q) {
     switch (kind) {
       case cckStraight:
       case cckHorizontal:
-        pic.Pen().Color = kind == cckStraight ? StraightColor : HorizontalColor;
+        pic.Pen().Color = kind == cckStraight ? diagram.GetStraightColor() : diagram.GetHorizontalColor();
         pic.MoveTo(s.X, s.Y);
         pic.LineTo(e.X, e.Y);
         break;
       case cckConvex:
       case cckConcave: {
-        pic.Pen().Color = kind == cckConvex ? ConvexColor : ConcaveColor;
-        const bool ok = CoolingArcPoints(s, e, kind == cckConvex, SegmentCount, arc);
+        pic.Pen().Color = kind == cckConvex ? diagram.GetConvexColor() : diagram.GetConcaveColor();
+        const bool ok = CoolingArcPoints(s, e, kind == cckConvex, diagram.GetSegmentCount(), arc);
         pic.MoveTo(e.X, e.Y);
         for (const TPoint& a : arc) pic.LineTo(a.X, a.Y);
         if (!ok) {
@@ -960,7 +964,7 @@ void TDiagram::DrawCoolingCurve(TPicture* Picture, TPoint Q) {
       lx = Clamp32(FloorDiv(static_cast<std::int64_t>(s.X) + e.X + 1, 2));
       ly = Clamp32(FloorDiv(static_cast<std::int64_t>(s.Y) + e.Y + fontHeight, 2));
     }
-    CanvasHint->Show(Picture, lx, ly, FromWin1251(scan.Texts[i]));
+    hint.Show(&pic, lx, ly, FromWin1251(scan.Texts[i]));
   }
 }
 

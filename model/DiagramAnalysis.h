@@ -9,7 +9,9 @@
 
 namespace eg {
 
+class TCanvasHint;
 class TDiagram;
+class TPicture;
 
 // The most segments one curve has.
 constexpr int MaxCoolingCurveSegments = 1024;
@@ -27,6 +29,11 @@ struct TCoolingCurveScan {
 // PlateauShare of half the width (the plateaus of one curve together at most half) and the
 // other segments share the rest by their temperature drop; the curve then spans 0..width.
 TCoolingCurveScan ScanCoolingCurve(const TDiagram& diagram, int x, int width, int height);
+
+// Draws a scanned curve's segments in the diagram's curve colours and arcs with the picture's
+// pen as it stands, each with its text written through hint: the window's curve and the
+// exported one alike.
+void DrawCoolingCurveScan(const TDiagram& diagram, const TCoolingCurveScan& scan, TPicture& pic, TCanvasHint& hint);
 
 // The share (0..1) of the alloy at p (diagram units) that transforms at a plateau whose upper
 // level is p.Y: the lever-rule share of the liquid "L" in the region there. A single-phase

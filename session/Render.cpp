@@ -223,10 +223,6 @@ void DrawTieLine(TPicture& image, TPoint left, TPoint right) {
   }
 }
 
-// Half of v rounded down, held within 32 bits: where the curve's texts stand, as the window's
-// curve puts them.
-int HalfDown(std::int64_t v) { return Clamp32(v >= 0 ? v / 2 : -((-v + 1) / 2)); }
-
 QFont AxisFont() {
   QFont f = ExportFont(QFont(kFallbackFamily));
   f.setPixelSize(kAxisFontPixels);
@@ -392,43 +388,7 @@ void PaintCoolingCurve(QPainter& painter, const TDiagram& diagram, int x, QSize 
   pic.Pen().Mode = TPenMode::Copy;
   pic.Pen().Style = TPenStyle::Solid;
   pic.Pen().Width = diagram.GetLineThick();
-  const int fontHeight = pic.Scaled(shown.Font().Height());
-  std::vector<TPoint> arc;
-  for (std::size_t i = 0; i < scan.Kinds.size(); ++i) {
-    const TCoolingCurveKind kind = scan.Kinds[i];
-    const TPoint s = scan.V[i], e = scan.V[i + 1];
-    switch (kind) {
-      case cckStraight:
-      case cckHorizontal:
-        pic.Pen().Color = kind == cckStraight ? diagram.GetStraightColor() : diagram.GetHorizontalColor();
-        pic.MoveTo(s.X, s.Y);
-        pic.LineTo(e.X, e.Y);
-        break;
-      case cckConvex:
-      case cckConcave: {
-        pic.Pen().Color = kind == cckConvex ? diagram.GetConvexColor() : diagram.GetConcaveColor();
-        const bool ok = CoolingArcPoints(s, e, kind == cckConvex, diagram.GetSegmentCount(), arc);
-        pic.MoveTo(e.X, e.Y);
-        for (const TPoint& a : arc) pic.LineTo(a.X, a.Y);
-        if (!ok) {
-          pic.MoveTo(s.X, s.Y);
-          pic.LineTo(e.X, e.Y);
-        }
-        break;
-      }
-      default:
-        break;
-    }
-    int lx, ly;
-    if (kind == cckHorizontal) {
-      lx = e.X;
-      ly = HalfDown(static_cast<std::int64_t>(s.Y) + e.Y);
-    } else {
-      lx = HalfDown(static_cast<std::int64_t>(s.X) + e.X + 1);
-      ly = HalfDown(static_cast<std::int64_t>(s.Y) + e.Y + fontHeight);
-    }
-    hint.Show(&pic, lx, ly, FromWin1251(scan.Texts[i]));
-  }
+  DrawCoolingCurveScan(diagram, scan, pic, hint);
   pic.SetRecorder(nullptr);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
