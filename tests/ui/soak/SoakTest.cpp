@@ -38,6 +38,7 @@
 #include <deque>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -576,7 +577,21 @@ class SoakTest : public WindowTest {
     form.reset();
     // The help window outlives a window; a walk starts without one, as the program does.
     delete ExistingHelpWindow();
-    testing_only::SetIniFileName(dir.file(QStringLiteral("EUTECTOGRAPHICS.INI")));
+    // Each walk starts from the settings the first one found: what a walk stores (the results
+    // folder, the recent files, a password) must not steer the next walk.
+    const QString ini = dir.file(QStringLiteral("EUTECTOGRAPHICS.INI"));
+    if (!iniKept_) {
+      QFile f(ini);
+      iniAtStart_ = f.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(f.readAll()) : std::nullopt;
+      iniKept_ = true;
+    } else {
+      QFile::remove(ini);
+      if (iniAtStart_) {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(*iniAtStart_) == iniAtStart_->size());
+      }
+    }
+    testing_only::SetIniFileName(ini);
     TMainForm& f = Start(File(QStringLiteral("a.kri")));
     ASSERT_EQ(f.Diagram().GetElementCount(), 5);
     InstallDialogs();
@@ -633,6 +648,8 @@ class SoakTest : public WindowTest {
   QObject answerContext_;
   bool answerPending_ = false;
   std::uint64_t digest_ = 14695981039346656037ULL;
+  bool iniKept_ = false;
+  std::optional<QByteArray> iniAtStart_;
   int modalTicks_ = 0;
   QPointer<QWidget> answered_;
   bool openAnswered_ = false;
