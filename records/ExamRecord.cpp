@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <functional>
+#include <utility>
 
 #include "model/Diagram.h"
 #include "text/Win1251.h"
@@ -328,6 +330,14 @@ QString ExamRecordFileName(const TExamRecord& record, const QString& suffix) {
       .arg(record.Finished.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")), SafeFileNamePart(record.Student), suffix);
 }
 
+namespace {
+std::function<quint64()> gNameBits;  // tests only: a repeatable source of the names' random part
+}  // namespace
+
+namespace testing_only {
+void SetRecordNameBits(std::function<quint64()> bits) { gNameBits = std::move(bits); }
+}  // namespace testing_only
+
 TRecordWriteResult WriteExamRecord(const QString& folder, const TExamRecord& record) {
   TRecordWriteResult result;
   if (folder.isEmpty() || !QDir().mkpath(folder)) {
@@ -339,7 +349,7 @@ TRecordWriteResult WriteExamRecord(const QString& folder, const TExamRecord& rec
   // one in 2^48, and a name already there is drawn again.
   QString path;
   for (int attempt = 0; attempt < 16; ++attempt) {
-    const quint64 bits = QRandomGenerator::system()->generate64() & 0xFFFFFFFFFFFFull;
+    const quint64 bits = (gNameBits ? gNameBits() : QRandomGenerator::system()->generate64()) & 0xFFFFFFFFFFFFull;
     path = QDir(folder).filePath(ExamRecordFileName(record, QStringLiteral("%1").arg(bits, 12, 16, QLatin1Char('0'))));
     if (!QFileInfo::exists(path)) break;
   }

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -100,5 +101,11 @@ QString RecordWriteErrorText(const TRecordWriteResult& result, const QString& fo
 
 // The results folder by default: "Eutectographics" in the user's documents folder.
 QString DefaultResultsFolder();
+
+namespace testing_only {
+// Draws the random part of the records' file names from bits instead of the system's generator
+// (tests only, so that a walk of the window is repeatable); an empty function goes back.
+void SetRecordNameBits(std::function<quint64()> bits);
+}  // namespace testing_only
 
 }  // namespace eg

@@ -49,7 +49,7 @@
 #include "model/DiagrMarkLine.h"
 #include "model/DiagrPoint.h"
 #include "model/stacks.h"
-#include "records/ResultsSettings.h"
+#include "records/ExamRecord.h"
 #include "shell/AppStat.h"
 #include "shell/SpinEdit.h"
 #include "support/ModalDriver.h"
@@ -133,6 +133,12 @@ QByteArray Fingerprint(const TDiagram& d) {
 const QString kCannotSave = QStringLiteral("Не удаётся сохранить файл диаграммы");
 
 class SoakTest : public WindowTest {
+ protected:
+  void TearDown() override {
+    WindowTest::TearDown();
+    testing_only::SetRecordNameBits(nullptr);
+  }
+
  protected:
   using Rng = std::mt19937;
 
@@ -592,6 +598,11 @@ class SoakTest : public WindowTest {
       }
     }
     testing_only::SetIniFileName(ini);
+    // Nor the exam records it wrote: the fixture's results folder starts empty, and the
+    // records' names (which order the results window's list) are drawn from the walk's seed.
+    ASSERT_TRUE(QDir(ResultsFolder()).removeRecursively());
+    recordNames_.seed(seed_ + 2);
+    testing_only::SetRecordNameBits([this] { return static_cast<quint64>(recordNames_()); });
     TMainForm& f = Start(File(QStringLiteral("a.kri")));
     ASSERT_EQ(f.Diagram().GetElementCount(), 5);
     InstallDialogs();
@@ -648,6 +659,7 @@ class SoakTest : public WindowTest {
   QObject answerContext_;
   bool answerPending_ = false;
   std::uint64_t digest_ = 14695981039346656037ULL;
+  std::mt19937_64 recordNames_;
   bool iniKept_ = false;
   std::optional<QByteArray> iniAtStart_;
   int modalTicks_ = 0;
