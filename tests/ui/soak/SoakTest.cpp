@@ -137,6 +137,7 @@ class SoakTest : public WindowTest {
   void TearDown() override {
     WindowTest::TearDown();
     testing_only::SetRecordNameBits(nullptr);
+    if (!cwdAtStart_.isEmpty()) QDir::setCurrent(cwdAtStart_);
   }
 
  protected:
@@ -375,8 +376,14 @@ class SoakTest : public WindowTest {
   void TriggerAction() {
     QList<QAction*> actions;
     for (QAction* a : form->findChildren<QAction*>()) {
-      // Leaving the program is not part of the walk; the close query is asked on its own.
-      if (a->objectName() == QLatin1String("mmExit") || a->menu() || a->isSeparator()) continue;
+      // Leaving the program is not part of the walk; the close query is asked on its own. The
+      // results window's own file dialog saves beside records the walk does not own, so that
+      // a second walk of one seed met an earlier walk's file; the underlay's open dialog is
+      // the diagram's own, which the walk would take for a load. Their window tests cover both.
+      const QString name = a->objectName();
+      if (name == QLatin1String("mmExit") || name == QLatin1String("mmExamResults") ||
+          name == QLatin1String("mmUnderlay") || a->menu() || a->isSeparator())
+        continue;
       if (a->isEnabled()) actions.push_back(a);
     }
     QAction* a = PickOf(actions);
@@ -598,6 +605,10 @@ class SoakTest : public WindowTest {
       }
     }
     testing_only::SetIniFileName(ini);
+    // Nor the files it wrote by a relative name (an export, a worksheet): the walk's own folder
+    // is the current one.
+    if (cwdAtStart_.isEmpty()) cwdAtStart_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.file(walk_)));
     // Nor the exam records it wrote: the fixture's results folder starts empty, and the
     // records' names (which order the results window's list) are drawn from the walk's seed.
     ASSERT_TRUE(QDir(ResultsFolder()).removeRecursively());
@@ -660,6 +671,7 @@ class SoakTest : public WindowTest {
   bool answerPending_ = false;
   std::uint64_t digest_ = 14695981039346656037ULL;
   std::mt19937_64 recordNames_;
+  QString cwdAtStart_;
   bool iniKept_ = false;
   std::optional<QByteArray> iniAtStart_;
   int modalTicks_ = 0;
