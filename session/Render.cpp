@@ -58,22 +58,10 @@ class TVectorRecorder final : public TPictureRecorder {
     ops_.push_back(std::move(op));
   }
   void Rectangle(const TPen& pen, int width, const TBrush& brush, const QRect& r) override {
-    TOp op;
-    op.Kind = TOp::kRect;
-    op.Pen = pen;
-    op.Width = width;
-    op.Brush = brush;
-    op.Box = r;
-    ops_.push_back(std::move(op));
+    AddBox(TOp::kRect, pen, width, brush, r);
   }
   void Ellipse(const TPen& pen, int width, const TBrush& brush, const QRect& r) override {
-    TOp op;
-    op.Kind = TOp::kEllipse;
-    op.Pen = pen;
-    op.Width = width;
-    op.Brush = brush;
-    op.Box = r;
-    ops_.push_back(std::move(op));
+    AddBox(TOp::kEllipse, pen, width, brush, r);
   }
   void Fill(TColor color, const QRect& r) override {
     TOp op;
@@ -143,7 +131,7 @@ class TVectorRecorder final : public TPictureRecorder {
 
  private:
   struct TOp {
-    enum { kPath, kRect, kEllipse, kFill, kText } Kind = kPath;
+    enum TKind { kPath, kRect, kEllipse, kFill, kText } Kind = kPath;
     TPen Pen;
     int Width = 1;
     TBrush Brush;
@@ -159,6 +147,17 @@ class TVectorRecorder final : public TPictureRecorder {
     // A width-1 dash as the canvas draws it (6 on, 2 off) rather than Qt's width-relative one.
     if (op.Pen.Style == TPenStyle::Dash && op.Width <= 1) pen.setDashPattern({6.0, 2.0});
     return pen;
+  }
+
+  // A rectangle or an ellipse in its box.
+  void AddBox(TOp::TKind kind, const TPen& pen, int width, const TBrush& brush, const QRect& r) {
+    TOp op;
+    op.Kind = kind;
+    op.Pen = pen;
+    op.Width = width;
+    op.Brush = brush;
+    op.Box = r;
+    ops_.push_back(std::move(op));
   }
 
   std::vector<TOp> ops_;
