@@ -1,24 +1,23 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStringList>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdio>
 
 #include "boxes/BoxesEx.h"
 #include "dialogs/BoxExForm.h"
 #include "settings/IniEx.h"
+#include "settings/Language.h"
 #include "shell/Application.h"
 #include "shell/MainForm.h"
 
 namespace {
 
-const char* const UsageLine = "Использование: eutectographics [ФАЙЛ.kri]";
+QString UsageLine() { return QCoreApplication::translate("Program", "Использование: eutectographics [ФАЙЛ.kri]"); }
 
 void Print(std::FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);
@@ -26,9 +25,9 @@ void Print(std::FILE* stream, const QString& text) {
 }
 
 QString HelpText() {
-  return QString::fromUtf8(UsageLine) +
-         QStringLiteral(
-             "\n"
+  return UsageLine() + QStringLiteral("\n") +
+         QCoreApplication::translate(
+             "Program",
              "Диаграммы состояния двойных сплавов: построение, обучение и экзамен.\n"
              "\n"
              "Аргументы:\n"
@@ -42,15 +41,18 @@ QString HelpText() {
 // The options of the program, read with Qt's parser.
 struct TCommandLine {
   QCommandLineParser Parser;
-  QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("показать справку")};
-  QCommandLineOption Version{{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("показать версию")};
+  QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")},
+                          QCoreApplication::translate("Program", "показать справку")};
+  QCommandLineOption Version{{QStringLiteral("v"), QStringLiteral("version")},
+                             QCoreApplication::translate("Program", "показать версию")};
 
   TCommandLine() {
     // "-help" is "--help", and Qt's own "-platform" is no run of one-letter options.
     Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     Parser.addOption(Help);
     Parser.addOption(Version);
-    Parser.addPositionalArgument(QStringLiteral("ФАЙЛ.kri"), QStringLiteral("файл диаграммы"));
+    Parser.addPositionalArgument(QCoreApplication::translate("Program", "ФАЙЛ.kri"),
+                                 QCoreApplication::translate("Program", "файл диаграммы"));
   }
 
   // --help or --version answered: their text is printed, the result is the exit code; -1 otherwise.
@@ -70,7 +72,7 @@ struct TCommandLine {
   QString Refusal(const QStringList& args) {
     if (!Parser.parse(args)) {
       const QStringList unknown = Parser.unknownOptionNames();
-      if (unknown.isEmpty()) return QStringLiteral("неверный параметр в командной строке");
+      if (unknown.isEmpty()) return QCoreApplication::translate("Program", "неверный параметр в командной строке");
       QString typed = QStringLiteral("--") + unknown.front();
       for (const QString& a : args.mid(1)) {
         QString bare = a;
@@ -80,9 +82,10 @@ struct TCommandLine {
           break;
         }
       }
-      return QStringLiteral("неизвестный параметр «%1»").arg(typed);
+      return QCoreApplication::translate("Program", "неизвестный параметр «%1»").arg(typed);
     }
-    if (Parser.positionalArguments().size() > 1) return QStringLiteral("можно открыть только один файл диаграммы");
+    if (Parser.positionalArguments().size() > 1)
+      return QCoreApplication::translate("Program", "можно открыть только один файл диаграммы");
     return QString();
   }
 };
@@ -96,24 +99,27 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
     TCommandLine early;
     early.Parser.parse(raw);  // an unknown option may be Qt's own: judged below
-    if (const int code = early.Answer(); code >= 0) return code;
+    if (early.Parser.isSet(early.Help) || early.Parser.isSet(early.Version)) {
+      // A core application finds the settings and the translation without a display.
+      QCoreApplication core(argc, argv);
+      eg::ApplyLanguage(eg::ReadLanguageSetting());
+      return early.Answer();
+    }
   }
   eg::TApplication app(argc, argv);
+  // The stored choice, or the system's language at the first start: before any window, so
+  // that each is built in it.
+  eg::ApplyLanguage(eg::ReadLanguageSetting());
   QApplication::setApplicationName(QStringLiteral("Eutectographics"));
   QApplication::setApplicationVersion(QStringLiteral(EG_VERSION));
   // Desktops match the window to eutectographics.desktop: its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("eutectographics"));
   TCommandLine commandLine;
   if (const QString refusal = commandLine.Refusal(QApplication::arguments()); !refusal.isEmpty()) {
-    Print(stderr, QStringLiteral("eutectographics: %1\n%2\n").arg(refusal, QString::fromUtf8(UsageLine)));
+    Print(stderr, QStringLiteral("eutectographics: %1\n%2\n").arg(refusal, UsageLine()));
     return 2;
   }
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/eutectographics.png")));
-  // The standard dialogs speak Russian where the translations are installed.
-  QTranslator qtTranslator;
-  if (qtTranslator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtTranslator);
   // The message window exists before the main window, so start-up errors can be shown.
   eg::InstallBoxExForm();
   // A diagram file as the one argument (a double-click on it) opens instead of the default.
@@ -128,9 +134,9 @@ int main(int argc, char** argv) {
     return app.exec();
   } catch (const eg::EConvertError& e) {
     // The window cannot be built without its settings: say which file to mend.
-    eg::ErrorBox(
-        QStringLiteral("Неверное значение в файле настроек %1: %2").arg(eg::IniFileName(), QString::fromUtf8(e.what())),
-        0);
+    eg::ErrorBox(QCoreApplication::translate("Program", "Неверное значение в файле настроек %1: %2")
+                     .arg(eg::IniFileName(), QString::fromUtf8(e.what())),
+                 0);
     return 1;
   } catch (...) {
     eg::ReportHandlerException();

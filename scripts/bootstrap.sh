@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libgtest-dev libgmock-dev
   libbenchmark-dev fonts-dejavu-core xvfb xauth x11-utils xdotool imagemagick libxkbcommon-x11-0 qt6-qpa-plugins
-  qt6-translations-l10n qt6-svg-dev poppler-utils
+  qt6-translations-l10n qt6-svg-dev poppler-utils qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
   "$@")  # further packages a caller needs (the sanitizer and fuzz builds: clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
