@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "settings/Language.h"
+
 int main(int argc, char** argv) {
   // Tests always run headless, also when ctest lists them without the test environment.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -9,6 +11,7 @@ int main(int argc, char** argv) {
   // find Russian as the system's language too. Tests of English choose it themselves.
   qputenv("LANGUAGE", "ru");
   QApplication app(argc, argv);
+  eg::ApplyLanguage(eg::ELanguage::Russian);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
