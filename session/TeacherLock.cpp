@@ -1,9 +1,9 @@
-// The teacher's lock: PBKDF2 through Qt's password digestor, the stored form, the check.
+// The teacher's lock: PBKDF2-HMAC-SHA-256 (RFC 8018), the stored form, the check.
 
 #include "session/TeacherLock.h"
 
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <array>
@@ -16,9 +16,31 @@ namespace {
 
 const QString Scheme = QStringLiteral("pbkdf2-sha256");
 
+// PBKDF2 over QtCore's HMAC: the network module, which offers the same, costs the start a
+// dozen libraries to load.
 QByteArray Derive(const QString& password, const QByteArray& salt, int iterations) {
-  return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
-                                            TeacherLockHashBytes);
+  QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, password.toUtf8());
+  QByteArray key;
+  for (quint32 block = 1; key.size() < TeacherLockHashBytes; ++block) {
+    const char index[4] = {static_cast<char>(block >> 24), static_cast<char>(block >> 16),
+                           static_cast<char>(block >> 8), static_cast<char>(block)};
+    hmac.reset();
+    hmac.addData(salt);
+    hmac.addData(index, 4);
+    QByteArray u = hmac.result();
+    QByteArray t = u;
+    char* const sum = t.data();
+    for (int i = 1; i < iterations; ++i) {
+      hmac.reset();
+      hmac.addData(u);
+      u = hmac.result();
+      const char* const next = u.constData();
+      for (qsizetype j = 0; j < t.size(); ++j) sum[j] = static_cast<char>(sum[j] ^ next[j]);
+    }
+    key += t;
+  }
+  key.truncate(TeacherLockHashBytes);
+  return key;
 }
 
 struct TParsed {

@@ -74,6 +74,16 @@ TEST(TeacherLockFormat, IsStandardPbkdf2Sha256) {
   EXPECT_EQ(CheckPasswordHash(stored, QStringLiteral("passwe")), pcWrong);
 }
 
+// Many iterations: the first 32 bytes of the RFC 7914 vector ("Password", salt "NaCl", 80 000).
+TEST(TeacherLockFormat, IteratesAsPbkdf2Does) {
+  const QByteArray expected = QByteArray::fromHex("4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56");
+  const QString stored =
+      QStringLiteral("pbkdf2-sha256$80000$%1$%2")
+          .arg(QString::fromLatin1(QByteArray("NaCl").toBase64()), QString::fromLatin1(expected.toBase64()));
+  EXPECT_EQ(CheckPasswordHash(stored, QStringLiteral("Password")), pcRight);
+  EXPECT_EQ(CheckPasswordHash(stored, QStringLiteral("password")), pcWrong);
+}
+
 // A hand-edited value: damaged, never right, whatever is typed.
 struct TDamagedCase {
   const char* Name;
