@@ -2,12 +2,21 @@
 // Shows the program's texts in another language for a scope, then puts Russian back, the
 // language every test starts in (as the program does on a Russian machine).
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include "settings/Language.h"
 
+// Qt posts the windows their LanguageChange; the scope delivers it at once, so a test reads
+// the new texts right after the switch, as a user sees them after the next event.
 class TLanguageScope {
  public:
-  explicit TLanguageScope(eg::ELanguage language) { eg::ApplyLanguage(language); }
-  ~TLanguageScope() { eg::ApplyLanguage(eg::ELanguage::Russian); }
+  explicit TLanguageScope(eg::ELanguage language) { Switch(language); }
+  ~TLanguageScope() { Switch(eg::ELanguage::Russian); }
+  static void Switch(eg::ELanguage language) {
+    eg::ApplyLanguage(language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  }
   TLanguageScope(const TLanguageScope&) = delete;
   TLanguageScope& operator=(const TLanguageScope&) = delete;
 };
