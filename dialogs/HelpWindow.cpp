@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -14,15 +16,20 @@
 #include "boxes/BoxesEx.h"
 #include "dialogs/BoxExForm.h"
 #include "dialogs/HandlerGuard.h"
+#include "settings/Language.h"
 
-// The help topics live in a static library; their resource must be registered by hand.
-static void InitHelpResource() { Q_INIT_RESOURCE(help); }
+// The help topics live in a static library; their resources must be registered by hand.
+static void InitHelpResource() {
+  Q_INIT_RESOURCE(help);
+  Q_INIT_RESOURCE(help_en);
+}
 
 namespace eg {
 
 namespace {
 
 const QString kHelpRoot = QStringLiteral(":/help/");
+const QString kEnglishHelpRoot = QStringLiteral(":/help/en/");
 
 const char* const kHelpStyle =
     "body { font-size: 10pt; }"
@@ -31,6 +38,26 @@ const char* const kHelpStyle =
     "p.message { background-color: #f3f3f3; font-style: italic; }"
     "td { padding: 2px 6px; }"
     "th { padding: 2px 6px; background-color: #e6ecf5; }";
+
+// The browser's sources stay the Russian addresses ("qrc:/help/<topic>"), whatever the
+// language: the twin is picked only when a topic is read, so a change of language reloads
+// the same address, and back and forward keep working across it.
+class THelpBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    if (type == QTextDocument::HtmlResource && name.scheme() == QLatin1String("qrc")) {
+      const QString path = QLatin1Char(':') + name.path();
+      const QFileInfo info(path);
+      if (info.path() + QLatin1Char('/') == kHelpRoot) {
+        QFile file(HelpTopicFile(info.fileName()));
+        if (file.open(QIODevice::ReadOnly)) return file.readAll();
+      }
+    }
+    return QTextBrowser::loadResource(type, name);
+  }
+};
 
 QPointer<THelpWindow> gHelpWindow;
 
@@ -96,6 +123,15 @@ bool HelpTopicExists(const QString& topic) {
   return !topic.contains(QLatin1Char('/')) && QFileInfo::exists(kHelpRoot + topic);
 }
 
+QString HelpTopicFile(const QString& topic) {
+  InitHelpResource();
+  if (CurrentLanguage() == ELanguage::English && !topic.contains(QLatin1Char('/')) &&
+      QFileInfo::exists(kEnglishHelpRoot + topic)) {
+    return kEnglishHelpRoot + topic;
+  }
+  return kHelpRoot + topic;
+}
+
 THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   InitHelpResource();
   setObjectName(QStringLiteral("HelpWindow"));
@@ -125,7 +161,7 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   QToolButton* closeBtn = makeButton(QStringLiteral("&Закрыть"), QStringLiteral("закрыть справку"));
   layout->addLayout(bar);
 
-  FBrowser = new QTextBrowser(this);
+  FBrowser = new THelpBrowser(this);
   FBrowser->setObjectName(QStringLiteral("HelpBrowser"));
   FBrowser->document()->setDefaultStyleSheet(QString::fromLatin1(kHelpStyle));
   FBrowser->setSearchPaths({kHelpRoot});
@@ -168,6 +204,15 @@ void THelpWindow::ShowTopic(const QString& topic) {
   const QUrl url(QStringLiteral("qrc") + kHelpRoot + name);
   if (FBrowser->source() != url) FBrowser->setSource(url);
   Present();
+}
+
+void THelpWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // The same topic and anchor again, now read in the new language.
+  if (event->type() == QEvent::LanguageChange && FBrowser->source().isValid()) {
+    FBrowser->reload();
+    UpdateCaption();
+  }
 }
 
 QString THelpWindow::CurrentTopic() const { return QFileInfo(FBrowser->source().path()).fileName(); }

@@ -1,7 +1,8 @@
 #pragma once
 // The built-in help: Russian topics kept as HTML in the resources (":/help/"), one for every
 // help context number the message boxes pass and one for each page and dialog, shown in one
-// shared help window with links, back and forward.
+// shared help window with links, back and forward. Their English twins, of the same names and
+// links, are kept in ":/help/en/" and shown while the interface is English.
 
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,9 @@ QString HelpTopicForPage(HelpPage page);
 // Every topic file present in the resources, sorted.
 QStringList HelpTopics();
 bool HelpTopicExists(const QString& topic);
+// The resource file a topic is read from in the current language: ":/help/en/<topic>" while
+// the interface is English and that twin exists, otherwise ":/help/<topic>".
+QString HelpTopicFile(const QString& topic);
 // The help context numbers the system passes, in ascending order.
 const std::vector<int>& HelpContextNumbers();
 
@@ -56,6 +60,9 @@ class THelpWindow : public QWidget {
   // The file name of the topic shown, e.g. "context_10.html".
   QString CurrentTopic() const;
   QTextBrowser* Browser() const { return FBrowser; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
   void Present();
