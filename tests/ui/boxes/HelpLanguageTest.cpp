@@ -98,6 +98,21 @@ TEST_F(HelpLanguageTest, EveryLinkOfAnEnglishTopicLeadsToAnEnglishTopicAndAnchor
   }
 }
 
+// A twin links to the same topics as the Russian topic, as often (the index is sorted in
+// its own language, so the order is not compared).
+TEST_F(HelpLanguageTest, EveryEnglishTopicLinksWhereItsRussianTwinDoes) {
+  const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+  const auto links = [&](const QString& path) {
+    QStringList found;
+    for (auto it = href.globalMatch(ReadFile(path)); it.hasNext();) found << it.next().captured(1);
+    found.sort();
+    return found.join(QLatin1Char(' ')).toStdString();
+  };
+  for (const QString& topic : HelpTopics()) {
+    EXPECT_EQ(links(kEnglishRoot + topic), links(QStringLiteral(":/help/") + topic)) << topic.toStdString();
+  }
+}
+
 TEST_F(HelpLanguageTest, TheWindowShowsTheTopicOfTheInterfaceLanguage) {
   struct Case {
     const char* name;
