@@ -62,18 +62,18 @@ TEST_F(HelpLanguageTest, EveryTopicHasAnEnglishTwinAndNoTwinIsAlone) {
   }
 }
 
-// The topics written in English so far: nothing Russian may be left in them but the name of
-// the Russian interface language, which is shown as it is in the settings.
+// Nothing Russian is left in an English topic but the name of the Russian interface language,
+// which the settings show as it is.
 TEST_F(HelpLanguageTest, EnglishTopicsHaveNoRussianLeft) {
-  const char* const topics[] = {"constructor.html", "contents.html", "exam.html",    "files.html",
-                                "index.html",       "settings.html", "teaching.html"};
-  for (const char* topic : topics) {
-    QString text = ReadFile(kEnglishRoot + QLatin1String(topic));
-    ASSERT_FALSE(text.isEmpty()) << topic;
-    EXPECT_TRUE(text.contains(QLatin1String("<html lang=\"en\">"))) << topic;
+  const QStringList topics = EnglishTopics();
+  ASSERT_FALSE(topics.isEmpty());
+  for (const QString& topic : topics) {
+    QString text = ReadFile(kEnglishRoot + topic);
+    ASSERT_FALSE(text.isEmpty()) << topic.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("<html lang=\"en\">"))) << topic.toStdString();
     text.remove(QStringLiteral("\"Русский\""));
-    EXPECT_FALSE(HasCyrillic(text)) << topic;
-    EXPECT_NE(TitleOf(text), TitleOf(ReadFile(QStringLiteral(":/help/") + QLatin1String(topic)))) << topic;
+    EXPECT_FALSE(HasCyrillic(text)) << topic.toStdString();
+    EXPECT_NE(TitleOf(text), TitleOf(ReadFile(QStringLiteral(":/help/") + topic))) << topic.toStdString();
   }
 }
 
