@@ -1,9 +1,11 @@
 #include "session/ExamSession.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 
 #include "model/Diagram.h"
+#include "settings/Language.h"
 
 namespace eg {
 
@@ -13,6 +15,27 @@ namespace {
 constexpr float FirstLimit = 2.51f;
 constexpr float SecondLimit = 3.51f;
 constexpr float ThirdLimit = 4.51f;
+
+// The verdicts from the lowest mark up, and the text of an exam given up. The records keep
+// these Russian texts whatever the language, so that a record reads the same everywhere.
+const char* const Verdicts[] = {
+    QT_TRANSLATE_NOOP("eg::TExamSession", "Вам нужна дополнительная подготовка."),
+    QT_TRANSLATE_NOOP("eg::TExamSession", "Желательно повторить материал."),
+    QT_TRANSLATE_NOOP("eg::TExamSession",
+                      "После повторения пройденного можете переходить к изучению более сложных диаграмм."),
+    QT_TRANSLATE_NOOP("eg::TExamSession", "Вы можете переходить к изучению более сложных диаграмм."),
+};
+const char* const GiveUp = QT_TRANSLATE_NOOP(
+    "eg::TExamSession", "Вы отказались от экзамена. Попробуйте повторить материал и начать экзамен снова.");
+
+QString Shown(const char* text) { return QCoreApplication::translate("eg::TExamSession", text); }
+
+int VerdictIndex(float mark) {
+  if (mark < FirstLimit) return 0;
+  if (mark < SecondLimit) return 1;
+  if (mark < ThirdLimit) return 2;
+  return 3;
+}
 
 QString Trimmed(const QString& text) { return FromWin1251(TrimBlanks(ToWin1251(text))); }
 
@@ -102,21 +125,32 @@ bool TExamSession::GivenUp() const {
 }
 
 TExamVerdict TExamSession::Verdict(float mark) {
-  if (mark < FirstLimit) return {QStringLiteral("Вам нужна дополнительная подготовка."), true};
-  if (mark < SecondLimit) return {QStringLiteral("Желательно повторить материал."), false};
-  if (mark < ThirdLimit)
-    return {QStringLiteral("После повторения пройденного можете переходить к изучению более сложных диаграмм."), false};
-  return {QStringLiteral("Вы можете переходить к изучению более сложных диаграмм."), false};
+  const int i = VerdictIndex(mark);
+  return {Shown(Verdicts[i]), i == 0};
 }
 
-QString TExamSession::MarkText(float mark) { return QLocale::system().toString(static_cast<double>(mark), 'f', 2); }
+QString TExamSession::RecordedVerdict(float mark) { return QString::fromUtf8(Verdicts[VerdictIndex(mark)]); }
 
-QString TExamSession::GiveUpText() {
-  return QStringLiteral("Вы отказались от экзамена. Попробуйте повторить материал и начать экзамен снова.");
+QString TExamSession::RecordedGiveUpText() { return QString::fromUtf8(GiveUp); }
+
+QString TExamSession::ShownRecordedText(const QString& recorded) {
+  if (recorded == QString::fromUtf8(GiveUp)) return Shown(GiveUp);
+  for (const char* v : Verdicts)
+    if (recorded == QString::fromUtf8(v)) return Shown(v);
+  return recorded;
 }
+
+QString TExamSession::MarkText(float mark) {
+  // English always with a point; Russian with the system's separator, as before.
+  const QLocale locale = CurrentLanguage() == ELanguage::English ? QLocale::c() : QLocale::system();
+  return locale.toString(static_cast<double>(mark), 'f', 2);
+}
+
+QString TExamSession::GiveUpText() { return Shown(GiveUp); }
 
 QString TExamSession::FinalText(float mark) {
-  return QStringLiteral("Экзамен окончен. Ваш результат:  %1.  %2").arg(MarkText(mark), Verdict(mark).Text);
+  return QCoreApplication::translate("eg::TExamSession", "Экзамен окончен. Ваш результат:  %1.  %2")
+      .arg(MarkText(mark), Verdict(mark).Text);
 }
 
 }  // namespace eg

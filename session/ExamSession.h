@@ -91,11 +91,18 @@ class TExamSession {
   // Stopping before every region holds both drops is giving up.
   bool GivenUp() const;
 
+  // The texts in the language shown now.
   static TExamVerdict Verdict(float mark);
-  // Two decimals with the user's decimal separator.
+  // Two decimals: with the user's decimal separator in Russian, a point in English.
   static QString MarkText(float mark);
   static QString GiveUpText();
   static QString FinalText(float mark);
+  // The verdict and the giving up as a record keeps them: the Russian texts, whatever the
+  // language shown.
+  static QString RecordedVerdict(float mark);
+  static QString RecordedGiveUpText();
+  // A kept verdict or giving up in the language shown now; any other text as it is.
+  static QString ShownRecordedText(const QString& recorded);
 
  private:
   TExamDrop Judge(int region, bool right, bool curve);

@@ -1,5 +1,6 @@
 #include "session/Microstructure.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -139,20 +140,34 @@ std::vector<TLegendRow> Legend(const TMicrostructure& m) {
   const QString pct = QStringLiteral(" %");
   switch (m.Kind) {
     case mkLiquid:
-      return {{mc::Liquid, mc::LiquidHatch, QStringLiteral("L: жидкость, 100 %")}};
+      return {{mc::Liquid, mc::LiquidHatch, QCoreApplication::translate("eg::Microstructure", "L: жидкость, 100 %")}};
     case mkSinglePhase:
-      return {{mc::LeftPhase, mc::LeftPhase, QStringLiteral("%1: зёрна, 100 %").arg(m.First)}};
+      return {{mc::LeftPhase, mc::LeftPhase,
+               QCoreApplication::translate("eg::Microstructure", "%1: зёрна, 100 %").arg(m.First)}};
     case mkLiquidSolid:
-      return {{first, first, QStringLiteral("%1: кристаллы, %2").arg(m.First).arg(Percent(m.FirstShare)) + pct},
+      return {{first, first,
+               QCoreApplication::translate("eg::Microstructure", "%1: кристаллы, %2")
+                       .arg(m.First)
+                       .arg(Percent(m.FirstShare)) +
+                   pct},
               {mc::Liquid, mc::LiquidHatch,
-               QStringLiteral("%1: жидкость, %2").arg(m.Second).arg(Percent(1 - m.FirstShare)) + pct}};
+               QCoreApplication::translate("eg::Microstructure", "%1: жидкость, %2")
+                       .arg(m.Second)
+                       .arg(Percent(1 - m.FirstShare)) +
+                   pct}};
     case mkEutectic: {
       std::vector<TLegendRow> rows;
       if (!m.First.isEmpty())
         rows.push_back({first, first,
-                        QStringLiteral("%1: первичные кристаллы, %2").arg(m.First).arg(Percent(m.FirstShare)) + pct});
+                        QCoreApplication::translate("eg::Microstructure", "%1: первичные кристаллы, %2")
+                                .arg(m.First)
+                                .arg(Percent(m.FirstShare)) +
+                            pct});
       rows.push_back({mc::LeftLamella, mc::RightLamella,
-                      QStringLiteral("эвтектика %1: %2").arg(m.Second).arg(Percent(1 - m.FirstShare)) + pct});
+                      QCoreApplication::translate("eg::Microstructure", "эвтектика %1: %2")
+                              .arg(m.Second)
+                              .arg(Percent(1 - m.FirstShare)) +
+                          pct});
       return rows;
     }
     case mkTwoSolids:

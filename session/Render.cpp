@@ -1,6 +1,7 @@
 #include "session/Render.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -253,7 +254,7 @@ TRoom CurveRoom(const QFontMetrics& m) {
 void DrawTemperatureAxis(QPainter& p, const TDiagram& diagram, QPoint origin, QSize size, const QFontMetrics& m) {
   const TPicture sized(size.width(), size.height());
   const TFontLabelMetrics metrics(m);
-  const TAxis axis = TemperatureAxis(diagram, sized, metrics);
+  const TAxis axis = TemperatureAxis(diagram, sized, metrics, ShownNumberLocale());
   const int h = m.height();
   for (const TAxisTick& t : axis.Ticks) {
     const int y = origin.y() + t.Pixel;
@@ -274,7 +275,7 @@ void DrawTemperatureAxis(QPainter& p, const TDiagram& diagram, QPoint origin, QS
 void DrawConcentrationAxis(QPainter& p, const TDiagram& diagram, QPoint origin, QSize size, const QFontMetrics& m) {
   const TPicture sized(size.width(), size.height());
   const TFontLabelMetrics metrics(m);
-  const TAxis axis = ConcentrationAxis(diagram, sized, metrics);
+  const TAxis axis = ConcentrationAxis(diagram, sized, metrics, ShownNumberLocale());
   const int h = m.height();
   const int bottom = origin.y() + size.height();
   const int labelTop = bottom + std::max(kTickLength + 1, h - h / 2 + 1);
@@ -474,7 +475,7 @@ void PaintFigure(QPainter& painter, TDiagram& diagram, const TFigure& figure) {
     painter.setPen(QPen(Qt::black, 1));
     DrawFrame(painter, origin, shownCurve);
     DrawTemperatureAxis(painter, diagram, origin, shownCurve, m);
-    const QString time = QStringLiteral("время");
+    const QString time = QCoreApplication::translate("eg::Render", "время");
     const int w = m.horizontalAdvance(time);
     painter.drawText(QRect(origin.x() + shownCurve.width() - w, origin.y() + shownCurve.height() + 2, w, m.height()),
                      Qt::AlignCenter | Qt::TextDontClip, time);
@@ -490,7 +491,7 @@ void PaintFigurePage(QPainter& painter, const QSizeF& page, TDiagram& diagram, c
   QFont text = AxisFont();
   const QFontMetricsF tm(title), xm(text);
   const QString name = FromWin1251(diagram.GetName());
-  const QString substances = QStringLiteral("Вещества: %1 и %2")
+  const QString substances = QCoreApplication::translate("eg::Render", "Вещества: %1 и %2")
                                  .arg(FromWin1251(diagram.GetSubstanceA()), FromWin1251(diagram.GetSubstanceB()));
   painter.save();
   painter.setPen(Qt::black);

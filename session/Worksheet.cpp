@@ -1,6 +1,7 @@
 #include "session/Worksheet.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -85,12 +86,13 @@ TWorksheetAlloy WorksheetAnswers(const TDiagram& diagram, QSize pictureSize, TPo
   TWorksheetAlloy a;
   a.Pixel = pixel;
   a.Point = PixelToDiagram(picture, pixel);
-  a.Position = PointerReadout(diagram, picture, pixel);
+  const QLocale locale = ShownNumberLocale();
+  a.Position = PointerReadout(diagram, picture, pixel, locale);
   AnsiString text;
   int level = -1;
   a.Kind = diagram.GetRegionInfo(a.Point, text, level, a.TwoPhase);
   a.Region = FromWin1251(text);
-  const TProbeComposition c = TTeachingProbe::Composition(diagram, picture, pixel);
+  const TProbeComposition c = TTeachingProbe::Composition(diagram, picture, pixel, locale);
   a.Fractions = c.Text;
   a.Phases = c.PhasesText;
   return a;
@@ -181,23 +183,28 @@ class TSheetPainter {
   }
 
   void Tasks() {
-    Header(QStringLiteral("Рабочий лист"));
-    Line(text_, QStringLiteral("Фамилия, имя: ______________________________   Дата: __________"));
+    Header(QCoreApplication::translate("eg::Worksheet", "Рабочий лист"));
+    Line(text_, QCoreApplication::translate("eg::Worksheet",
+                                            "Фамилия, имя: ______________________________   Дата: __________"));
     y_ += 6;
     Diagram();
-    Line(bold_, QStringLiteral("Задания"));
-    Paragraph(
-        QStringLiteral("Для каждого сплава, отмеченного на диаграмме, при отмеченной температуре: 1) назовите "
-                       "фазы; 2) начертите кривую охлаждения сплава; 3) определите доли фаз и их составы."));
+    Line(bold_, QCoreApplication::translate("eg::Worksheet", "Задания"));
+    Paragraph(QCoreApplication::translate(
+        "eg::Worksheet",
+        "Для каждого сплава, отмеченного на диаграмме, при отмеченной температуре: 1) назовите "
+        "фазы; 2) начертите кривую охлаждения сплава; 3) определите доли фаз и их составы."));
     for (const TWorksheetAlloy& a : sheet_.Alloys) {
       const double block = 3 * LineHeight() + kCurveBox.height() + 3 * LineHeight() + 16;
       Room(block);
-      Line(bold_, QStringLiteral("Сплав %1:  %2").arg(a.Number).arg(a.Position));
-      Line(text_, QStringLiteral("1) Фазы: ____________________________________________"));
-      Line(text_, QStringLiteral("2) Кривая охлаждения:"));
+      Line(bold_, QCoreApplication::translate("eg::Worksheet", "Сплав %1:  %2").arg(a.Number).arg(a.Position));
+      Line(text_,
+           QCoreApplication::translate("eg::Worksheet", "1) Фазы: ____________________________________________"));
+      Line(text_, QCoreApplication::translate("eg::Worksheet", "2) Кривая охлаждения:"));
       EmptyCurveBox();
-      Line(text_, QStringLiteral("3) Доли фаз: _________________________________________"));
-      Line(text_, QStringLiteral("    Составы фаз: _____________________________________"));
+      Line(text_,
+           QCoreApplication::translate("eg::Worksheet", "3) Доли фаз: _________________________________________"));
+      Line(text_,
+           QCoreApplication::translate("eg::Worksheet", "    Составы фаз: _____________________________________"));
       y_ += 12;
     }
   }
@@ -205,19 +212,21 @@ class TSheetPainter {
   void Answers() {
     writer_.newPage();
     y_ = kMargin;
-    Header(QStringLiteral("Ответы"));
+    Header(QCoreApplication::translate("eg::Worksheet", "Ответы"));
     Diagram();
     for (const TWorksheetAlloy& a : sheet_.Alloys) {
       const double block = 2 * LineHeight() + kCurveBox.height() + 3 * LineHeight() + 16;
       Room(block);
-      Line(bold_, QStringLiteral("Сплав %1:  %2").arg(a.Number).arg(a.Position));
-      Line(text_, QStringLiteral("1) Фазы (область): %1").arg(a.Region));
-      Line(text_, QStringLiteral("2) Кривая охлаждения:"));
+      Line(bold_, QCoreApplication::translate("eg::Worksheet", "Сплав %1:  %2").arg(a.Number).arg(a.Position));
+      Line(text_, QCoreApplication::translate("eg::Worksheet", "1) Фазы (область): %1").arg(a.Region));
+      Line(text_, QCoreApplication::translate("eg::Worksheet", "2) Кривая охлаждения:"));
       Curve(diagram_, a);
-      Line(text_, QStringLiteral("3) Доли фаз: %1").arg(a.Fractions));
-      Line(text_, QStringLiteral("    Составы фаз: %1")
-                      .arg(a.Phases.isEmpty() ? QStringLiteral("однофазная область: состав фазы равен составу сплава")
-                                              : a.Phases));
+      Line(text_, QCoreApplication::translate("eg::Worksheet", "3) Доли фаз: %1").arg(a.Fractions));
+      Line(text_,
+           QCoreApplication::translate("eg::Worksheet", "    Составы фаз: %1")
+               .arg(a.Phases.isEmpty() ? QCoreApplication::translate(
+                                             "eg::Worksheet", "однофазная область: состав фазы равен составу сплава")
+                                       : a.Phases));
       y_ += 12;
     }
   }
@@ -254,10 +263,12 @@ class TSheetPainter {
   void Header(const QString& title) {
     Line(title_, title);
     const QString name = FromWin1251(diagram_.GetName());
-    Line(text_, QStringLiteral("Диаграмма: %1").arg(name.isEmpty() ? QStringLiteral("(без имени)") : name));
-    Line(text_, QStringLiteral("Вещества: %1 и %2")
+    Line(text_, QCoreApplication::translate("eg::Worksheet", "Диаграмма: %1")
+                    .arg(name.isEmpty() ? QCoreApplication::translate("eg::Worksheet", "(без имени)") : name));
+    Line(text_, QCoreApplication::translate("eg::Worksheet", "Вещества: %1 и %2")
                     .arg(FromWin1251(diagram_.GetSubstanceA()), FromWin1251(diagram_.GetSubstanceB())));
-    Line(text_, QStringLiteral("Вариант (число для повторения листа): %1").arg(sheet_.Seed));
+    Line(text_,
+         QCoreApplication::translate("eg::Worksheet", "Вариант (число для повторения листа): %1").arg(sheet_.Seed));
     y_ += 6;
   }
 
@@ -287,7 +298,7 @@ class TSheetPainter {
     p_.drawLine(box.bottomLeft(), box.bottomRight());
     p_.setFont(text_);
     p_.drawText(QPointF(box.left() - 22, box.top() + 10), QStringLiteral("T"));
-    p_.drawText(QPointF(box.right() - 40, box.bottom() + 14), QStringLiteral("время"));
+    p_.drawText(QPointF(box.right() - 40, box.bottom() + 14), QCoreApplication::translate("eg::Worksheet", "время"));
     y_ += kCurveBox.height() + 20;
   }
 
@@ -325,7 +336,7 @@ QByteArray WorksheetPdf(TDiagram& diagram, const TWorksheet& sheet) {
   if (!buffer.open(QIODevice::WriteOnly)) return {};
   QPdfWriter pdf(&buffer);
   pdf.setResolution(600);
-  pdf.setTitle(QStringLiteral("Рабочий лист: ") + FromWin1251(diagram.GetName()));
+  pdf.setTitle(QCoreApplication::translate("eg::Worksheet", "Рабочий лист: ") + FromWin1251(diagram.GetName()));
   pdf.setCreator(QStringLiteral("Eutectographics"));
   pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
   QPainter p;

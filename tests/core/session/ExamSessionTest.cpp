@@ -7,6 +7,7 @@
 
 #include "SessionFixture.h"
 #include "session/ExamSession.h"
+#include "support/LanguageScope.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -211,6 +212,58 @@ TEST(ExamVerdict, ThresholdsInSinglePrecision) {
   }
   // The mark of 19 right drops of 38 is 2.5 exactly, of 251 of 500 it is 2.51 as held.
   EXPECT_EQ(TExamSession::Verdict(static_cast<float>(5.0 * 251 / 500)).Text, QString::fromUtf8(repeat));
+}
+
+// What the student is told, in either language: the verdict for a mark, the mark itself and
+// the final message. The kept (recorded) texts are Russian whatever is shown.
+TEST(ExamVerdict, TextsInEitherLanguage) {
+  const struct {
+    const char* Name;
+    ELanguage Language;
+    float Mark;
+    const char* Verdict;
+    const char* Final;  // %1: the mark's text
+  } cases[] = {
+      {"russian low", ELanguage::Russian, 1.0f, "Вам нужна дополнительная подготовка.",
+       "Экзамен окончен. Ваш результат:  %1.  Вам нужна дополнительная подготовка."},
+      {"english low", ELanguage::English, 1.0f, "You need more preparation.",
+       "The exam is over. Your result:  %1.  You need more preparation."},
+      {"english fair", ELanguage::English, 3.0f, "You should revise the material.",
+       "The exam is over. Your result:  %1.  You should revise the material."},
+      {"english good", ELanguage::English, 4.0f,
+       "After revising the material covered, you can move on to more complex diagrams.",
+       "The exam is over. Your result:  %1.  After revising the material covered, you can move on to more "
+       "complex diagrams."},
+      {"english excellent", ELanguage::English, 4.75f, "You can move on to more complex diagrams.",
+       "The exam is over. Your result:  %1.  You can move on to more complex diagrams."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString russian = TExamSession::Verdict(c.Mark).Text;
+    const TLanguageScope language(c.Language);
+    const QString mark = TExamSession::MarkText(c.Mark);
+    EXPECT_EQ(TExamSession::Verdict(c.Mark).Text, QString::fromUtf8(c.Verdict));
+    EXPECT_EQ(TExamSession::FinalText(c.Mark), QString::fromUtf8(c.Final).arg(mark));
+    if (c.Language == ELanguage::English)
+      EXPECT_EQ(mark, QString::number(static_cast<double>(c.Mark), 'f', 2));  // a point, whatever the system
+    else
+      EXPECT_EQ(mark, QLocale::system().toString(static_cast<double>(c.Mark), 'f', 2));
+    // A record keeps the Russian verdict; shown again it is in the language of the moment.
+    const QString recorded = TExamSession::RecordedVerdict(c.Mark);
+    EXPECT_EQ(recorded, russian);
+    EXPECT_EQ(TExamSession::ShownRecordedText(recorded), QString::fromUtf8(c.Verdict));
+  }
+}
+
+TEST(ExamVerdict, GivingUpInEnglishIsKeptInRussian) {
+  const QString russian = TExamSession::GiveUpText();
+  const TLanguageScope english(ELanguage::English);
+  EXPECT_EQ(TExamSession::GiveUpText(),
+            QStringLiteral("You gave up the exam. Please revise the material and start the exam again."));
+  EXPECT_EQ(TExamSession::RecordedGiveUpText(), russian);
+  EXPECT_EQ(TExamSession::ShownRecordedText(russian), TExamSession::GiveUpText());
+  // A text of no verdict (an older program's, a hand edit) is shown as it is.
+  EXPECT_EQ(TExamSession::ShownRecordedText(QStringLiteral("Молодец")), QStringLiteral("Молодец"));
 }
 
 }  // namespace

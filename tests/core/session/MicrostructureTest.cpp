@@ -8,6 +8,7 @@
 #include <string>
 
 #include "session/Microstructure.h"
+#include "support/LanguageScope.h"
 
 namespace eg::test {
 namespace {
@@ -119,6 +120,21 @@ TEST(Microstructure, TheSameAlloyDrawsTheSamePicture) {
   const QImage a = DrawMicrostructure(Eutectic(61900), kPanel);
   EXPECT_EQ(a, DrawMicrostructure(Eutectic(61900), kPanel));
   EXPECT_NE(a, DrawMicrostructure(Eutectic(40000), kPanel));
+}
+
+// The legend is told in the language shown; the picture above it stays the same.
+TEST(Microstructure, TheLegendFollowsTheLanguage) {
+  const TMicrostructure m = Eutectic(61900);
+  const QImage russian = DrawMicrostructure(m, kPanel);
+  QImage english;
+  {
+    const TLanguageScope scope(ELanguage::English);
+    english = DrawMicrostructure(m, kPanel);
+  }
+  const QRect field = MicrostructureField(m, russian.size());
+  EXPECT_EQ(russian.copy(field), english.copy(field));
+  const QRect legend(0, field.bottom() + 1, russian.width(), russian.height() - field.height());
+  EXPECT_NE(russian.copy(legend), english.copy(legend));
 }
 
 TEST(Microstructure, ASinglePhaseShowsOnePhaseInGrains) {

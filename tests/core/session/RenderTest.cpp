@@ -13,6 +13,7 @@
 #include "SessionFixture.h"
 #include "canvas/Sights.h"
 #include "session/Render.h"
+#include "support/LanguageScope.h"
 #include "support/PdfTools.h"
 
 namespace eg::test {
@@ -133,6 +134,32 @@ TEST_F(RenderTest, PrintedPageHasTheHeader) {
   for (const QString& t :
        {QStringLiteral("Eutectic"), QStringLiteral("Вещества: Свинец и B"), QStringLiteral("Дата: 25.12.2026")})
     EXPECT_TRUE(text.contains(t)) << t.toStdString() << " in " << text.toStdString();
+}
+
+// The captions of an exported picture and of a printed page follow the language; the
+// diagram's own texts and the axes' symbols do not change.
+TEST_F(RenderTest, EnglishCaptions) {
+  const TLanguageScope english(ELanguage::English);
+  const QString svgFile = dir.file(QStringLiteral("english.svg"));
+  ASSERT_TRUE(WriteFigure(svgFile, *diagram, Figure(fcBoth)));
+  const TSvgContent svg = ReadSvg(svgFile);
+  ASSERT_TRUE(svg.Parsed) << svg.Error.toStdString();
+  const QString texts = svg.Texts.join('|');
+  for (const QString& t : {QStringLiteral("time"), QStringLiteral("Жидкость"), QStringLiteral("T, °C")})
+    EXPECT_TRUE(texts.contains(t)) << t.toStdString() << " in " << texts.toStdString();
+  EXPECT_FALSE(texts.contains(QStringLiteral("время"))) << texts.toStdString();
+
+  const QString pageFile = dir.file(QStringLiteral("english-page.pdf"));
+  {
+    QPdfWriter pdf(pageFile);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    QPainter p(&pdf);
+    const double k = pdf.resolution() / 96.0;
+    p.scale(k, k);
+    PaintFigurePage(p, QSizeF(pdf.width() / k, pdf.height() / k), *diagram, Figure(fcDiagram), QString());
+  }
+  const QString page = PdfText(pageFile);
+  EXPECT_TRUE(page.contains(QStringLiteral("Substances: A and B"))) << page.toStdString();
 }
 
 struct TDpiCase {

@@ -3,12 +3,14 @@
 // PDF holds the tasks and the answer key.
 
 #include <QFile>
+#include <QRegularExpression>
 #include <set>
 
 #include "SessionFixture.h"
 #include "model/DiagramAnalysis.h"
 #include "session/TeachingProbe.h"
 #include "session/Worksheet.h"
+#include "support/LanguageScope.h"
 #include "support/PdfTools.h"
 #include "text/Win1251.h"
 
@@ -117,6 +119,35 @@ TEST_F(WorksheetTest, PdfHoldsTheTasksAndTheAnswerKey) {
   const QString again = dir.file(QStringLiteral("again.pdf"));
   ASSERT_TRUE(WriteWorksheet(again, *diagram, MakeWorksheet(*diagram, OneAlloyPerRegion, 7u)));
   EXPECT_EQ(PdfText(again), text);
+}
+
+// In English the sheet and its key speak English (a point in the numbers) and the answers the
+// diagram gives stay its own; with a Latin diagram no Cyrillic letter is left.
+TEST_F(WorksheetTest, AnEnglishSheetHasNoRussianText) {
+  const TLanguageScope english(ELanguage::English);
+  const TWorksheet sheet = MakeWorksheet(*diagram, OneAlloyPerRegion, 7u);
+  const QString file = dir.file(QStringLiteral("english.pdf"));
+  ASSERT_TRUE(WriteWorksheet(file, *diagram, sheet));
+  const QString text = PdfText(file);
+  const qsizetype answers = text.indexOf(QStringLiteral("Answers"));
+  ASSERT_GT(answers, 0) << text.toStdString();
+  const QString tasks = text.left(answers), key = text.mid(answers);
+  for (const QString& t : {QStringLiteral("Worksheet"), QStringLiteral("Name: "), QStringLiteral("Tasks"),
+                           QStringLiteral("Diagram: Eutectic"), QStringLiteral("Substances: A and B"),
+                           QStringLiteral("Variant (the number that repeats the sheet): 7"),
+                           QStringLiteral("Cooling curve:"), QStringLiteral("time")})
+    EXPECT_TRUE(tasks.contains(t)) << t.toStdString() << " in " << tasks.toStdString();
+  for (const TWorksheetAlloy& a : sheet.Alloys) {
+    SCOPED_TRACE(a.Number);
+    EXPECT_TRUE(tasks.contains(QStringLiteral("Alloy %1:").arg(a.Number)));
+    EXPECT_TRUE(key.contains(QStringLiteral("(region): ") + a.Region));
+    EXPECT_TRUE(key.contains(QStringLiteral("Phase shares: ") + a.Fractions)) << a.Fractions.toStdString();
+    EXPECT_FALSE(a.Position.contains(QLatin1Char(','))) << a.Position.toStdString();
+    EXPECT_FALSE(a.Phases.contains(QLatin1Char(','))) << a.Phases.toStdString();
+  }
+  EXPECT_TRUE(key.contains(QStringLiteral("single-phase region")));
+  static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+  EXPECT_FALSE(text.contains(cyrillic)) << text.toStdString();
 }
 
 }  // namespace
