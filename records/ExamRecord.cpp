@@ -1,5 +1,6 @@
 #include "records/ExamRecord.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -155,10 +156,10 @@ TExamRecord BuildExamRecord(const TExamSession& exam, const TDiagram& diagram, c
   r.Counts = exam.Counts();
   r.GivenUp = exam.GivenUp();
   if (r.GivenUp) {
-    r.Verdict = TExamSession::GiveUpText();
+    r.Verdict = TExamSession::RecordedGiveUpText();
   } else {
     r.Mark = exam.Mark();
-    r.Verdict = TExamSession::Verdict(*r.Mark).Text;
+    r.Verdict = TExamSession::RecordedVerdict(*r.Mark);
   }
   return r;
 }
@@ -171,10 +172,10 @@ TExamRecord BuildExamRecord(const TExamQuiz& quiz, std::uint32_t seed, const TDi
   r.Counts = quiz.Counts();
   r.GivenUp = quiz.GivenUp();
   if (r.GivenUp) {
-    r.Verdict = TExamSession::GiveUpText();
+    r.Verdict = TExamSession::RecordedGiveUpText();
   } else {
     r.Mark = quiz.Mark();
-    r.Verdict = TExamSession::Verdict(*r.Mark).Text;
+    r.Verdict = TExamSession::RecordedVerdict(*r.Mark);
   }
   r.Variant = kQuiz;
   r.QuizSeed = seed;
@@ -376,19 +377,21 @@ QString RecordWriteErrorText(const TRecordWriteResult& result, const QString& fo
     case TRecordWriteError::None:
       return QString();
     case TRecordWriteError::NoFolder:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+                 "eg::ExamRecord",
                  "Не удаётся сохранить результат экзамена: папка результатов \"%1\" недоступна. "
                  "Результат показан на экране, сообщите его преподавателю.")
           .arg(shown);
     case TRecordWriteError::CannotCreate:
-      return QStringLiteral(
-                 "Не удаётся сохранить результат экзамена: нет права записи в папку \"%1\". "
-                 "Результат показан на экране, сообщите его преподавателю.")
+      return QCoreApplication::translate("eg::ExamRecord",
+                                         "Не удаётся сохранить результат экзамена: нет права записи в папку \"%1\". "
+                                         "Результат показан на экране, сообщите его преподавателю.")
           .arg(shown);
     case TRecordWriteError::CannotWrite:
       break;
   }
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "eg::ExamRecord",
              "Не удаётся сохранить результат экзамена в папку \"%1\": запись не удалась (возможно, диск "
              "заполнен). Результат показан на экране, сообщите его преподавателю.")
       .arg(shown);

@@ -96,7 +96,7 @@ struct TRecordWriteResult {
 // Writes the record into folder (made when missing) as a new file; a failure leaves no
 // file of this attempt behind.
 TRecordWriteResult WriteExamRecord(const QString& folder, const TExamRecord& record);
-// The user's message for a failed write, in Russian.
+// The user's message for a failed write, in the language shown.
 QString RecordWriteErrorText(const TRecordWriteResult& result, const QString& folder);
 
 // The results folder by default: "Eutectographics" in the user's documents folder.

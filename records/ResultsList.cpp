@@ -1,10 +1,13 @@
 #include "records/ResultsList.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
+
+#include "settings/Language.h"
 
 namespace eg {
 
@@ -16,20 +19,38 @@ constexpr qint64 MaxRecordBytes = 4 * 1024 * 1024;
 QString ProblemText(TRecordReadError e) {
   switch (e) {
     case TRecordReadError::NewerVersion:
-      return QStringLiteral("не читается: записан более новой версией программы");
+      return QCoreApplication::translate("eg::ResultsList", "не читается: записан более новой версией программы");
     case TRecordReadError::NotARecord:
-      return QStringLiteral("не читается: это не запись экзамена");
+      return QCoreApplication::translate("eg::ResultsList", "не читается: это не запись экзамена");
     case TRecordReadError::NotJson:
     case TRecordReadError::MissingField:
     case TRecordReadError::None:
       break;
   }
-  return QStringLiteral("не читается: файл повреждён");
+  return QCoreApplication::translate("eg::ResultsList", "не читается: файл повреждён");
 }
 
-QString MarkWithComma(float mark) {
-  return QString::number(static_cast<double>(mark), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+// A decimal comma in Russian whatever the system's locale, a point in English.
+QString ShownMark(float mark) {
+  const QString text = QString::number(static_cast<double>(mark), 'f', 2);
+  return CurrentLanguage() == ELanguage::English ? text : QString(text).replace(QLatin1Char('.'), QLatin1Char(','));
 }
+
+const char* const CsvHeader[] = {QT_TRANSLATE_NOOP("eg::ResultsList", "Студент"),
+                                 QT_TRANSLATE_NOOP("eg::ResultsList", "Группа"),
+                                 QT_TRANSLATE_NOOP("eg::ResultsList", "Дата"),
+                                 QT_TRANSLATE_NOOP("eg::ResultsList", "Время"),
+                                 QT_TRANSLATE_NOOP("eg::ResultsList", "Длительность"),
+                                 QT_TRANSLATE_NOOP("eg::ResultsList", "Диаграмма"),
+                                 QT_TRANSLATE_NOOP("eg::ResultsList", "Файл диаграммы"),
+                                 QT_TRANSLATE_NOOP("eg::ResultsList", "Областей"),
+                                 QT_TRANSLATE_NOOP("eg::ResultsList", "Кривых"),
+                                 QT_TRANSLATE_NOOP("eg::ResultsList", "Кривых верно"),
+                                 QT_TRANSLATE_NOOP("eg::ResultsList", "Фаз"),
+                                 QT_TRANSLATE_NOOP("eg::ResultsList", "Фаз верно"),
+                                 QT_TRANSLATE_NOOP("eg::ResultsList", "Оценка"),
+                                 QT_TRANSLATE_NOOP("eg::ResultsList", "Итог"),
+                                 QT_TRANSLATE_NOOP("eg::ResultsList", "Файл записи")};
 
 QString CsvField(QString text, bool asText) {
   if (asText && !text.isEmpty() && QStringLiteral("=+-@").contains(text.front())) text.prepend(QLatin1Char('\''));
@@ -50,7 +71,7 @@ bool ReadResultsFolder(const QString& folder, std::vector<TResultsEntry>& entrie
     e.FileName = info.fileName();
     QFile f(info.filePath());
     if (!f.open(QIODevice::ReadOnly)) {
-      e.Problem = QStringLiteral("не читается: нет доступа к файлу");
+      e.Problem = QCoreApplication::translate("eg::ResultsList", "не читается: нет доступа к файлу");
     } else if (info.size() > MaxRecordBytes) {
       e.Problem = ProblemText(TRecordReadError::NotJson);
     } else {
@@ -64,12 +85,14 @@ bool ReadResultsFolder(const QString& folder, std::vector<TResultsEntry>& entrie
 }
 
 QString EntryMarkText(const TResultsEntry& e) {
-  if (!e.Record) return QStringLiteral("не читается");
-  if (e.Record->GivenUp || !e.Record->Mark) return QStringLiteral("отказ");
-  return MarkWithComma(*e.Record->Mark);
+  if (!e.Record) return QCoreApplication::translate("eg::ResultsList", "не читается");
+  if (e.Record->GivenUp || !e.Record->Mark) return QCoreApplication::translate("eg::ResultsList", "отказ");
+  return ShownMark(*e.Record->Mark);
 }
 
-QString EntryOutcomeText(const TResultsEntry& e) { return e.Record ? e.Record->Verdict : e.Problem; }
+QString EntryOutcomeText(const TResultsEntry& e) {
+  return e.Record ? TExamSession::ShownRecordedText(e.Record->Verdict) : e.Problem;
+}
 
 QString DurationText(qint64 seconds) {
   const qint64 s = std::max<qint64>(0, seconds);
@@ -87,15 +110,11 @@ bool TResultsFilter::Passes(const TResultsEntry& e) const {
 }
 
 QByteArray ResultsCsv(const std::vector<TResultsEntry>& entries) {
-  const QStringList header = {
-      QStringLiteral("Студент"),        QStringLiteral("Группа"),       QStringLiteral("Дата"),
-      QStringLiteral("Время"),          QStringLiteral("Длительность"), QStringLiteral("Диаграмма"),
-      QStringLiteral("Файл диаграммы"), QStringLiteral("Областей"),     QStringLiteral("Кривых"),
-      QStringLiteral("Кривых верно"),   QStringLiteral("Фаз"),          QStringLiteral("Фаз верно"),
-      QStringLiteral("Оценка"),         QStringLiteral("Итог"),         QStringLiteral("Файл записи")};
+  // An English spreadsheet reads the day as ISO, a Russian one as it always did.
+  const bool english = CurrentLanguage() == ELanguage::English;
   QStringList lines;
   QStringList fields;
-  for (const QString& h : header) fields << CsvField(h, false);
+  for (const char* h : CsvHeader) fields << CsvField(QCoreApplication::translate("eg::ResultsList", h), false);
   lines << fields.join(QLatin1Char(';'));
   for (const TResultsEntry& e : entries) {
     fields.clear();
@@ -103,13 +122,14 @@ QByteArray ResultsCsv(const std::vector<TResultsEntry>& entries) {
       const TExamRecord& r = *e.Record;
       const TExamCounts& c = r.Counts;
       fields << CsvField(r.Student, true) << CsvField(r.Group, true)
-             << CsvField(r.Finished.toString(QStringLiteral("dd.MM.yyyy")), false)
+             << CsvField(r.Finished.toString(english ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("dd.MM.yyyy")),
+                         false)
              << CsvField(r.Finished.toString(QStringLiteral("HH:mm:ss")), false)
              << CsvField(DurationText(r.DurationSeconds), false) << CsvField(r.DiagramName, true)
              << CsvField(QFileInfo(r.DiagramFile).fileName(), true) << CsvField(QString::number(c.Regions), false)
              << CsvField(QString::number(c.CurvesGiven), false) << CsvField(QString::number(c.CurvesRight), false)
              << CsvField(QString::number(c.PhasesGiven), false) << CsvField(QString::number(c.PhasesRight), false)
-             << CsvField(EntryMarkText(e), false) << CsvField(r.Verdict, true);
+             << CsvField(EntryMarkText(e), false) << CsvField(EntryOutcomeText(e), true);
     } else {
       for (int i = 0; i < 12; ++i) fields << CsvField(QString(), false);
       fields << CsvField(EntryMarkText(e), false) << CsvField(e.Problem, true);

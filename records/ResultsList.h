@@ -16,7 +16,8 @@ namespace eg {
 struct TResultsEntry {
   QString FileName;  // in the folder
   std::optional<TExamRecord> Record;
-  // Why there is no record, in Russian; empty for a readable one.
+  // Why there is no record, in the language shown when the folder was read; empty for a
+  // readable one.
   QString Problem;
 };
 
@@ -26,8 +27,8 @@ struct TResultsEntry {
 bool ReadResultsFolder(const QString& folder, std::vector<TResultsEntry>& entries);
 
 // The short texts of an entry as the list shows them.
-QString EntryMarkText(const TResultsEntry& e);     // "4,17", "отказ", "не читается"
-QString EntryOutcomeText(const TResultsEntry& e);  // the verdict or the problem
+QString EntryMarkText(const TResultsEntry& e);     // "4,17", "отказ", "не читается"; "4.17" in English
+QString EntryOutcomeText(const TResultsEntry& e);  // the verdict (in the language shown) or the problem
 QString DurationText(qint64 seconds);              // "12:05"
 
 // The filter of the summary: a group (empty: every group) and a span of days of the end
@@ -42,7 +43,8 @@ struct TResultsFilter {
 
 // The list as CSV that Excel and LibreOffice Calc of a Russian locale open as they are:
 // UTF-8 with a byte-order mark, ";" between fields, every field quoted, CRLF line ends,
-// a decimal comma in the mark. A text that a spreadsheet would take for a formula (it begins
+// a decimal comma in the mark. In English the header, the texts and the mark (with a point)
+// follow the language and the day is written yyyy-MM-dd. A text that a spreadsheet would take for a formula (it begins
 // with "=", "+", "-" or "@") gets a leading apostrophe.
 QByteArray ResultsCsv(const std::vector<TResultsEntry>& entries);
 

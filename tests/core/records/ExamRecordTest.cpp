@@ -9,8 +9,10 @@
 #include <QTimeZone>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "RecordsFixture.h"
+#include "support/LanguageScope.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -186,6 +188,81 @@ TEST_F(ExamRecordTest, AnEditedDiagramIsMarkedAsDifferingFromItsFile) {
   const TExamRecord r = BuildExamRecord(exam, *diagram, QStringLiteral("X"), QString(), Started, Finished);
   EXPECT_TRUE(r.DiagramModified);
   EXPECT_EQ(r.DiagramSha256, DiagramHash());
+}
+
+// The file is data that every program reads back: the language shown while the exam ran
+// changes no byte of it (the verdict stays the Russian text it always was).
+TEST_F(ExamRecordTest, TheFileIsTheSameInEitherLanguage) {
+  const struct {
+    const char* Name;
+    bool GiveUp;
+  } cases[] = {{"finished", false}, {"given up", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TExamSession attempt;
+    std::vector<AnsiString> names;
+    diagram->GetPhaseNames(names);
+    ASSERT_TRUE(attempt.Start(names));
+    attempt.DropCurve(*diagram, InA, RightKind(InA));
+    if (!c.GiveUp) {
+      for (const TPoint p : {InB, InLA, InLB, InAB}) attempt.DropCurve(*diagram, p, WrongKind(p));
+      for (const TPoint p : {InA, InB, InLA, InLB, InAB}) {
+        AnsiString text;
+        int level = 0;
+        bool two = false;
+        diagram->GetRegionInfo(p, text, level, two);
+        attempt.DropPhase(*diagram, p, FromWin1251(text));
+      }
+      ASSERT_FALSE(attempt.GivenUp());
+    }
+    const auto write = [&](ELanguage language, const QString& folder) {
+      const TLanguageScope scope(language);
+      testing_only::SetRecordNameBits([] { return quint64{0x123456789abc}; });
+      const TExamRecord r =
+          BuildExamRecord(attempt, *diagram, QStringLiteral("Ann Lee"), QStringLiteral("MT-21"), Started, Finished);
+      const TRecordWriteResult written = WriteExamRecord(folder, r);
+      testing_only::SetRecordNameBits({});
+      EXPECT_TRUE(written.Ok());
+      return std::pair{QFileInfo(written.Path).fileName(), ReadAll(written.Path)};
+    };
+    const auto russian = write(ELanguage::Russian, dir.file(QStringLiteral("ru-%1").arg(c.GiveUp)));
+    const auto english = write(ELanguage::English, dir.file(QStringLiteral("en-%1").arg(c.GiveUp)));
+    EXPECT_EQ(english.first, russian.first);
+    EXPECT_EQ(english.second, russian.second);
+    const std::optional<TExamRecord> back = ExamRecordFromJson(english.second);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Verdict, c.GiveUp ? TExamSession::GiveUpText() : TExamSession::Verdict(attempt.Mark()).Text);
+  }
+}
+
+// What the student is told when the record cannot be kept, in either language: the folder
+// named, the reason, and that the result on the screen is to be shown to the teacher.
+TEST(RecordWriteError, TextsInEitherLanguage) {
+  const QString folder = QStringLiteral("/srv/results");
+  const struct {
+    const char* Name;
+    ELanguage Language;
+    TRecordWriteError Error;
+    const char* Reason;
+    const char* Tell;
+  } cases[] = {
+      {"russian no folder", ELanguage::Russian, TRecordWriteError::NoFolder, "недоступна",
+       "сообщите его преподавателю"},
+      {"english no folder", ELanguage::English, TRecordWriteError::NoFolder, "is not available",
+       "please tell it to your teacher"},
+      {"english cannot create", ELanguage::English, TRecordWriteError::CannotCreate, "no permission to write",
+       "please tell it to your teacher"},
+      {"english cannot write", ELanguage::English, TRecordWriteError::CannotWrite, "the disk may be full",
+       "please tell it to your teacher"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TLanguageScope language(c.Language);
+    const QString text = RecordWriteErrorText(TRecordWriteResult{c.Error, {}}, folder);
+    EXPECT_TRUE(text.contains(QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(folder)))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.Reason))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.Tell))) << text.toStdString();
+  }
 }
 
 struct TNameCase {

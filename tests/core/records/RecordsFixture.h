@@ -91,7 +91,7 @@ class RecordsTest : public ::testing::Test {
     r.Counts = TExamCounts{3, 3, 2, 3, 3};
     r.GivenUp = !mark;
     r.Mark = mark;
-    r.Verdict = mark ? TExamSession::Verdict(*mark).Text : TExamSession::GiveUpText();
+    r.Verdict = mark ? TExamSession::RecordedVerdict(*mark) : TExamSession::RecordedGiveUpText();
     return r;
   }
 

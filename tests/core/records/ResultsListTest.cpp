@@ -5,6 +5,7 @@
 
 #include "RecordsFixture.h"
 #include "records/ResultsList.h"
+#include "support/LanguageScope.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -156,6 +157,53 @@ TEST_F(ResultsListTest, TheCsvOpensInASpreadsheetWithCyrillicIntact) {
   int unreadable = 0;
   for (const QStringList& r : rows) unreadable += r[12] == QStringLiteral("не читается") ? 1 : 0;
   EXPECT_EQ(unreadable, 4);
+}
+
+// In English the list's texts, the mark (with a point) and the CSV for people follow the
+// language, also for records kept in Russian; the records themselves are not touched.
+TEST_F(ResultsListTest, TheListAndItsCsvInEnglish) {
+  const TLanguageScope english(ELanguage::English);
+  ASSERT_TRUE(ReadResultsFolder(Folder(), entries));
+  const struct {
+    const char* File;  // a prefix of the entry's file name, or the whole name
+    const char* Mark;
+    const char* Outcome;
+  } cases[] = {
+      {"2026-12-22", "4.17", "After revising the material covered, you can move on to more complex diagrams."},
+      {"2026-12-23", "2.50", "You need more preparation."},
+      {"2026-12-24_09", "gave up", "You gave up the exam. Please revise the material and start the exam again."},
+      {"2026-12-24_cut.json", "unreadable", "unreadable: the file is damaged"},
+      {"binary.json", "unreadable", "unreadable: the file is damaged"},
+      {"package.json", "unreadable", "unreadable: not an exam record"},
+      {"newer.json", "unreadable", "unreadable: written by a newer version of the program"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.File);
+    const TResultsEntry* e = nullptr;
+    for (const TResultsEntry& x : entries)
+      if (x.FileName.startsWith(QLatin1String(c.File))) e = &x;
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(EntryMarkText(*e), QString::fromUtf8(c.Mark));
+    EXPECT_EQ(EntryOutcomeText(*e), QString::fromUtf8(c.Outcome));
+    // The kept verdict is the Russian one still.
+    if (e->Record) {
+      EXPECT_EQ(TExamSession::ShownRecordedText(e->Record->Verdict), EntryOutcomeText(*e));
+    }
+  }
+
+  const std::vector<QStringList> rows = ParseCsv(QString::fromUtf8(ResultsCsv(entries).mid(3)));
+  ASSERT_EQ(rows.size(), 8u);
+  EXPECT_EQ(rows[0],
+            (QStringList{"Student", "Group", "Date", "Time", "Duration", "Diagram", "Diagram file", "Regions", "Curves",
+                         "Curves right", "Phases", "Phases right", "Mark", "Outcome", "Record file"}));
+  const QStringList* ivanov = nullptr;
+  for (const QStringList& r : rows)
+    if (r[0] == QStringLiteral("Иванов Пётр")) ivanov = &r;
+  ASSERT_NE(ivanov, nullptr);
+  EXPECT_EQ((*ivanov)[2], QStringLiteral("2026-12-22"));
+  EXPECT_EQ((*ivanov)[12], QStringLiteral("4.17"));
+  EXPECT_EQ((*ivanov)[13],
+            QStringLiteral("After revising the material covered, you can move on to more complex diagrams."));
 }
 
 }  // namespace
