@@ -4,6 +4,7 @@
 // worksheet with its answer key. Runs without a display and, unless told otherwise, with the
 // default settings and no settings file.
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -30,6 +31,7 @@
 #include "session/Worksheet.h"
 #include "settings/IniEx.h"
 #include "settings/IniKeys.h"
+#include "settings/Language.h"
 
 namespace eg {
 namespace {
@@ -43,33 +45,46 @@ constexpr int kFindings = 4;
 // Memory ran out: not a diagram that cannot be evaluated (3).
 constexpr int kOutOfMemory = 5;
 
-const char kUsageText[] =
-    "Usage:\n"
-    "  egtool info FILE.kri\n"
-    "  egtool check FILE.kri\n"
-    "  egtool probe FILE.kri X Y [--diagram WxH]\n"
-    "  egtool curve FILE.kri QX QY [--diagram WxH] [--curve WxH]\n"
-    "  egtool render FILE.kri OUT.png|OUT.svg|OUT.pdf [--size WxH]\n"
-    "  egtool render-curve FILE.kri QX QY OUT.png|OUT.svg|OUT.pdf [--diagram WxH] [--curve WxH]\n"
-    "  egtool worksheet FILE.kri OUT.pdf [--alloys N] [--seed S] [--size WxH]\n"
-    "  egtool results FOLDER [--csv OUT.csv]\n"
-    "Options (every command):\n"
-    "  --settings FILE  draw with the settings of FILE (default: built-in defaults)\n"
-    "X and Y are diagram units (0..100000); QX and QY are pixels of the diagram picture.\n"
-    "A .svg or .pdf is drawn as vectors with the axes; any other name is written as the PNG picture.\n"
-    "worksheet: N alloys (1..20, default one in each region); the same seed S (0..4294967295) gives\n"
-    "the same sheet; it prints the seed and the alloys with their answers as JSON.\n"
-    "results lists the exam records of FOLDER (unreadable files included) one a line, tab-separated;\n"
-    "--csv also writes them as CSV for a spreadsheet (UTF-8 with BOM, \";\" between fields).\n"
-    "Picture sizes default to 377x417 (diagram) and 201x417 (curve).\n"
-    "Exit status: 0 done, 1 wrong usage, 2 a file (the diagram, a picture, the settings) could not be\n"
-    "read or written, 3 the diagram could not be evaluated there (a line the program cannot\n"
-    "interpolate), 4 check found problems in the diagram, 5 memory ran out.\n";
+// The synopsis and the option names are the same in every language.
+QString UsageText() {
+  return QCoreApplication::translate(
+      "eg::Egtool",
+      "Использование:\n"
+      "  egtool info FILE.kri\n"
+      "  egtool check FILE.kri\n"
+      "  egtool probe FILE.kri X Y [--diagram WxH]\n"
+      "  egtool curve FILE.kri QX QY [--diagram WxH] [--curve WxH]\n"
+      "  egtool render FILE.kri OUT.png|OUT.svg|OUT.pdf [--size WxH]\n"
+      "  egtool render-curve FILE.kri QX QY OUT.png|OUT.svg|OUT.pdf [--diagram WxH] [--curve WxH]\n"
+      "  egtool worksheet FILE.kri OUT.pdf [--alloys N] [--seed S] [--size WxH]\n"
+      "  egtool results FOLDER [--csv OUT.csv]\n"
+      "Параметры (любой команды):\n"
+      "  --settings FILE  рисовать с настройками файла FILE (по умолчанию: встроенные значения)\n"
+      "X и Y: единицы диаграммы (0..100000); QX и QY: пиксели рисунка диаграммы.\n"
+      "Файл .svg или .pdf рисуется векторами, с осями; файл с любым другим именем записывается\n"
+      "как рисунок PNG.\n"
+      "worksheet: N сплавов (1..20, по умолчанию по одному в каждой области); одно и то же число S\n"
+      "(0..4294967295) даёт тот же лист; печатает число и сплавы с ответами в JSON.\n"
+      "results перечисляет записи экзаменов из FOLDER (и нечитаемые файлы), по одной в строке,\n"
+      "через табуляцию; --csv также записывает их в CSV для электронной таблицы (UTF-8 с BOM,\n"
+      "\";\" между полями).\n"
+      "Размеры рисунков по умолчанию: 377x417 (диаграмма) и 201x417 (кривая).\n"
+      "Код завершения: 0 готово, 1 неверный вызов, 2 файл (диаграмму, рисунок, настройки) не удалось\n"
+      "прочитать или записать, 3 диаграмму нельзя вычислить в этой точке (линию не удаётся\n"
+      "интерполировать), 4 check нашёл ошибки в диаграмме, 5 не хватило памяти.\n");
+}
 
-void PrintErr(const QString& text) {
+void Print(std::FILE* to, const QString& text, bool lineEnd) {
   const QByteArray bytes = text.toUtf8();
-  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
-  std::fputc('\n', stderr);
+  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), to);
+  if (lineEnd) std::fputc('\n', to);
+}
+
+void PrintErr(const QString& text, bool lineEnd = true) { Print(stderr, text, lineEnd); }
+void PrintOut(const QString& text, bool lineEnd = true) { Print(stdout, text, lineEnd); }
+
+QString CannotWrite(const QString& path) {
+  return QStringLiteral("egtool: ") + QCoreApplication::translate("eg::Egtool", "не удаётся записать %1").arg(path);
 }
 
 // Every message the model shows goes to standard error; questions are answered "no".
@@ -105,13 +120,17 @@ TSize ParseSize(const QString& option, const QString& text) {
   // Pictures up to 10000 pixels a side: enough for any print, small enough to allocate.
   if (parts.size() != 2 || !TryStrToInt(parts[0], w) || !TryStrToInt(parts[1], h) || w < 1 || h < 1 || w > 10000 ||
       h > 10000)
-    throw TUsageError{option + " expects WIDTHxHEIGHT, each 1..10000, not \"" + text + "\""};
+    throw TUsageError{
+        QCoreApplication::translate("eg::Egtool", "%1: ожидается ШИРИНАxВЫСОТА, каждое от 1 до 10000, а не \"%2\"")
+            .arg(option, text)};
   return {w, h};
 }
 
 int ParseInt(const QString& what, const QString& text) {
   std::int32_t v = 0;
-  if (!TryStrToInt(text, v)) throw TUsageError{what + " must be an integer, not \"" + text + "\""};
+  if (!TryStrToInt(text, v))
+    throw TUsageError{
+        QCoreApplication::translate("eg::Egtool", "%1 должно быть целым числом, а не \"%2\"").arg(what, text)};
   return v;
 }
 
@@ -122,7 +141,8 @@ TArgs ParseArgs(const QStringList& args) {
   for (int i = 2; i < args.size(); ++i) {
     const QString& s = args[i];
     auto value = [&]() -> QString {
-      if (i + 1 >= args.size()) throw TUsageError{s + " needs a value"};
+      if (i + 1 >= args.size())
+        throw TUsageError{QCoreApplication::translate("eg::Egtool", "%1: нужно значение").arg(s)};
       return args[++i];
     };
     if (s == QLatin1String("--settings"))
@@ -137,16 +157,20 @@ TArgs ParseArgs(const QStringList& args) {
       a.csv = value();
     else if (s == QLatin1String("--alloys")) {
       const int n = ParseInt(s, value());
-      if (n < 1 || n > MaxWorksheetAlloys) throw TUsageError{"--alloys expects 1..20"};
+      if (n < 1 || n > MaxWorksheetAlloys)
+        throw TUsageError{QCoreApplication::translate("eg::Egtool", "--alloys: ожидается число от 1 до 20")};
       a.alloys = n;
     } else if (s == QLatin1String("--seed")) {
       bool ok = false;
       const QString v = value();
       const qulonglong n = v.toULongLong(&ok);
-      if (!ok || n > 0xFFFFFFFFull) throw TUsageError{"--seed expects 0..4294967295, not \"" + v + "\""};
+      if (!ok || n > 0xFFFFFFFFull)
+        throw TUsageError{
+            QCoreApplication::translate("eg::Egtool", "--seed: ожидается число от 0 до 4294967295, а не \"%1\"")
+                .arg(v)};
       a.seed = static_cast<std::uint32_t>(n);
     } else if (s.startsWith(QLatin1String("--")))
-      throw TUsageError{"unknown option " + s};
+      throw TUsageError{QCoreApplication::translate("eg::Egtool", "неизвестный параметр %1").arg(s)};
     else
       a.positional << s;
   }
@@ -162,13 +186,16 @@ TArgs ParseArgs(const QStringList& args) {
       {"results", 1, false, false, false, true}, {"worksheet", 2, true, false, false, false, true}};
   for (const TShape& sh : shapes) {
     if (a.command != QLatin1String(sh.name)) continue;
-    if (a.positional.size() != sh.count) throw TUsageError{"wrong number of arguments for " + a.command};
+    if (a.positional.size() != sh.count)
+      throw TUsageError{
+          QCoreApplication::translate("eg::Egtool", "неверное число аргументов команды %1").arg(a.command)};
     if ((a.size && !sh.size) || (a.diagram && !sh.diagram) || (a.curve && !sh.curve) || (a.csv && !sh.csv) ||
         ((a.alloys || a.seed) && !sh.sheet))
-      throw TUsageError{"an option that " + a.command + " does not take"};
+      throw TUsageError{
+          QCoreApplication::translate("eg::Egtool", "параметр, которого команда %1 не принимает").arg(a.command)};
     return a;
   }
-  throw TUsageError{"unknown command \"" + a.command + "\""};
+  throw TUsageError{QCoreApplication::translate("eg::Egtool", "неизвестная команда \"%1\"").arg(a.command)};
 }
 
 QString Text(const AnsiString& s) { return FromWin1251(s); }
@@ -271,16 +298,10 @@ int Curve(const TDiagram& d, const TPicture& diagramPicture, TPoint q, TSize cur
 
 int Save(const TPicture& picture, const QString& path) {
   if (!picture.Image().save(path, "PNG")) {
-    PrintErr("egtool: cannot write " + path);
+    PrintErr(CannotWrite(path));
     return kFileError;
   }
   return kOk;
-}
-
-void PrintOut(const QString& text) {
-  const QByteArray bytes = text.toUtf8();
-  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
-  std::fputc('\n', stdout);
 }
 
 // The records of a results folder, one a line: the file, the student, the group, the end,
@@ -288,14 +309,15 @@ void PrintOut(const QString& text) {
 int Results(const TArgs& a) {
   std::vector<TResultsEntry> entries;
   if (!ReadResultsFolder(a.positional[0], entries)) {
-    PrintErr("egtool: cannot read the folder " + a.positional[0]);
+    PrintErr(QStringLiteral("egtool: ") +
+             QCoreApplication::translate("eg::Egtool", "не удаётся прочитать папку %1").arg(a.positional[0]));
     return kFileError;
   }
   for (const TResultsEntry& e : entries) {
     QStringList fields{e.FileName};
     if (e.Record)
       fields << e.Record->Student << e.Record->Group << e.Record->Finished.toString(Qt::ISODate)
-             << e.Record->DiagramName << EntryMarkText(e) << e.Record->Verdict;
+             << e.Record->DiagramName << EntryMarkText(e) << EntryOutcomeText(e);
     else
       fields << QString() << QString() << QString() << QString() << EntryMarkText(e) << e.Problem;
     // A tab or a line break typed into a name must not split the line.
@@ -309,7 +331,7 @@ int Results(const TArgs& a) {
     f.setDirectWriteFallback(false);
     if (!(f.open(QIODevice::WriteOnly) && f.write(csv) == csv.size() && f.flush() && f.commit())) {
       f.cancelWriting();
-      PrintErr("egtool: cannot write " + *a.csv);
+      PrintErr(CannotWrite(*a.csv));
       return kFileError;
     }
   }
@@ -321,7 +343,7 @@ int SaveFigure(const TPicture& picture, const QString& path, TDiagram& d, const 
   const TPictureFormat format = PictureFormatOf(path);
   if (format != pfSvg && format != pfPdf) return Save(picture, path);
   if (!WriteFigure(path, d, figure)) {
-    PrintErr("egtool: cannot write " + path);
+    PrintErr(CannotWrite(path));
     return kFileError;
   }
   return kOk;
@@ -333,7 +355,7 @@ int Worksheet(TDiagram& d, const TArgs& a) {
   const TSize size = a.size ? *a.size : TSize{377, 417};
   const TWorksheet sheet = MakeWorksheet(d, a.alloys ? *a.alloys : OneAlloyPerRegion, a.seed, QSize(size.W, size.H));
   if (!WriteWorksheet(a.positional[1], d, sheet)) {
-    PrintErr("egtool: cannot write " + a.positional[1]);
+    PrintErr(CannotWrite(a.positional[1]));
     return kFileError;
   }
   QJsonArray alloys;
@@ -352,7 +374,8 @@ int Worksheet(TDiagram& d, const TArgs& a) {
 int Run(const TArgs& a) {
   if (a.command == QLatin1String("results")) return Results(a);
   if (a.settings) {
-    if (!QFileInfo(*a.settings).isFile()) throw TUsageError{"no settings file " + *a.settings};
+    if (!QFileInfo(*a.settings).isFile())
+      throw TUsageError{QCoreApplication::translate("eg::Egtool", "нет файла настроек %1").arg(*a.settings)};
     SetIniFileNameOverride(*a.settings);
     // As the program does: every value checked before the diagram reads any.
     CheckIniSettings();
@@ -367,14 +390,16 @@ int Run(const TArgs& a) {
   // A probe lies on the diagram: far outside it the composition walk has nothing to find and
   // could take billions of steps.
   if (a.command == QLatin1String("probe") && (point->X < 0 || point->X > 100000 || point->Y < 0 || point->Y > 100000))
-    throw TUsageError{QStringLiteral("X and Y of a probe are diagram units, 0..100000")};
+    throw TUsageError{
+        QCoreApplication::translate("eg::Egtool", "X и Y команды probe: единицы диаграммы, от 0 до 100000")};
 
   if (a.command == QLatin1String("worksheet") && PictureFormatOf(a.positional[1]) != pfPdf)
-    throw TUsageError{QStringLiteral("a worksheet is written as a .pdf")};
+    throw TUsageError{QCoreApplication::translate("eg::Egtool", "рабочий лист записывается в файл .pdf")};
 
   TDiagram d("");
   if (a.positional[0].isEmpty() || !d.LoadFromFile(a.positional[0])) {
-    if (a.positional[0].isEmpty()) PrintErr(QStringLiteral("egtool: no file name"));
+    if (a.positional[0].isEmpty())
+      PrintErr(QStringLiteral("egtool: ") + QCoreApplication::translate("eg::Egtool", "не указано имя файла"));
     // The load said why on standard error already.
     return d.GetLoadError() == TDiagram::TLoadError::OutOfMemory ? kOutOfMemory : kFileError;
   }
@@ -407,11 +432,13 @@ int main(int argc, char** argv) {
   // No display is needed.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  // No settings file to hold a choice: the system's language, for its own texts and the model's.
+  eg::ApplyLanguage(eg::SystemLanguage());
   eg::TStderrPresenter presenter;
   eg::SetBoxPresenter(&presenter);
   const QStringList args = QCoreApplication::arguments();
   if (args.size() == 2 && (args[1] == QLatin1String("--help") || args[1] == QLatin1String("-h"))) {
-    std::fputs(eg::kUsageText, stdout);
+    eg::PrintOut(eg::UsageText(), false);
     return eg::kOk;
   }
   int status;
@@ -419,14 +446,14 @@ int main(int argc, char** argv) {
     status = eg::Run(eg::ParseArgs(args));
   } catch (const eg::TUsageError& e) {
     if (!e.text.isEmpty()) eg::PrintErr("egtool: " + e.text);
-    std::fputs(eg::kUsageText, stderr);
+    eg::PrintErr(eg::UsageText(), false);
     status = eg::kUsage;
   } catch (const eg::EConvertError& e) {
     // A settings value that is no integer: the settings file could not be read.
     eg::PrintErr(QStringLiteral("egtool: %1: %2").arg(eg::IniFileName(), QString::fromUtf8(e.what())));
     status = eg::kFileError;
   } catch (const std::bad_alloc&) {
-    eg::PrintErr(QStringLiteral("egtool: out of memory"));
+    eg::PrintErr(QStringLiteral("egtool: ") + QCoreApplication::translate("eg::Egtool", "не хватило памяти"));
     status = eg::kOutOfMemory;
   } catch (const std::exception& e) {
     eg::PrintErr(QStringLiteral("egtool: ") + QString::fromUtf8(e.what()));

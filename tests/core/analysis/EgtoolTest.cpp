@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -54,7 +55,8 @@ class Egtool : public AnalysisTest {
     ASSERT_TRUE(d->SaveToFile(file_));
   }
 
-  static TRun Run(const QStringList& args, const std::function<void()>& inChild = {}) {
+  // language: the system's language the tool finds (LANGUAGE); the test environment's when empty.
+  static TRun Run(const QStringList& args, const std::function<void()>& inChild = {}, const QString& language = {}) {
     QProcess p;
 #ifdef __unix__
     if (inChild) p.setChildProcessModifier(inChild);
@@ -62,6 +64,7 @@ class Egtool : public AnalysisTest {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // The tool must not need a display: leave the platform to it.
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (!language.isEmpty()) env.insert(QStringLiteral("LANGUAGE"), language);
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(EG_TOOL_PATH), args);
     EXPECT_TRUE(p.waitForFinished(60000));
@@ -532,11 +535,61 @@ TEST_F(Egtool, WrongUsage) {
   for (const QStringList& args : cases) {
     const TRun r = Run(args);
     EXPECT_EQ(r.status, 1) << args.join(' ').toStdString();
-    EXPECT_TRUE(r.err.contains("Usage:")) << args.join(' ').toStdString();
+    EXPECT_TRUE(QString::fromUtf8(r.err).contains(QStringLiteral("Использование:"))) << args.join(' ').toStdString();
   }
   const TRun help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.contains("egtool probe FILE.kri X Y"));
+}
+
+// On an English system the tool speaks English: its usage and errors, and the texts of the
+// layers below it (the results' marks with a point); the JSON's keys and data stay as they are.
+TEST_F(Egtool, SpeaksTheSystemsLanguage) {
+  const QString folder = dir_.file(QStringLiteral("results"));
+  TExamRecord record;
+  record.Student = QStringLiteral("Ann Lee");
+  record.Finished = QDateTime(QDate(2026, 12, 24), QTime(10, 5, 33), Qt::UTC);
+  record.Mark = 3.75f;
+  record.Verdict = TExamSession::RecordedVerdict(3.75f);
+  ASSERT_TRUE(WriteExamRecord(folder, record).Ok());
+  QFile damaged(folder + QStringLiteral("/damaged.json"));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write("{");
+  damaged.close();
+  const struct {
+    const char* Name;
+    QStringList Args;
+    int Status;
+    const char* Err;  // in the standard error ("" for none)
+    const char* Out;  // in the standard output
+  } cases[] = {
+      {"usage", {}, 1, "Usage:\n  egtool info FILE.kri", ""},
+      {"help", {"--help"}, 0, "", "Exit status: 0 done"},
+      {"bad size",
+       {"curve", file_, "1", "2", "--curve", "0x10"},
+       1,
+       "egtool: --curve expects WIDTHxHEIGHT, each 1..10000, not \"0x10\"",
+       ""},
+      {"not an integer", {"probe", file_, "12", "x"}, 1, "egtool: Y must be an integer, not \"x\"", ""},
+      {"unknown command", {"explode", file_}, 1, "egtool: unknown command \"explode\"", ""},
+      {"worksheet not a pdf", {"worksheet", file_, "w.png"}, 1, "egtool: a worksheet is written as a .pdf", ""},
+      {"no folder", {"results", dir_.file(QStringLiteral("absent"))}, 2, "egtool: cannot read the folder", ""},
+      {"results",
+       {"results", folder},
+       0,
+       "",
+       "\t3.75\tAfter revising the material covered, you can move on to more complex diagrams.\n"},
+      {"unreadable record", {"results", folder}, 0, "", "\tunreadable\tunreadable: the file is damaged"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TRun r = Run(c.Args, {}, QStringLiteral("en"));
+    EXPECT_EQ(r.status, c.Status) << r.err.constData();
+    EXPECT_TRUE(r.err.contains(c.Err)) << r.err.constData();
+    EXPECT_TRUE(r.out.contains(c.Out)) << r.out.constData();
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    EXPECT_FALSE(QString::fromUtf8(r.err + r.out).contains(cyrillic)) << r.err.constData() << r.out.constData();
+  }
 }
 
 }  // namespace
