@@ -16,18 +16,18 @@ namespace {
 // A record is a few kilobytes; a file far larger is no record and is not read whole.
 constexpr qint64 MaxRecordBytes = 4 * 1024 * 1024;
 
-QString ProblemText(TRecordReadError e) {
+TEntryProblem ProblemOf(TRecordReadError e) {
   switch (e) {
     case TRecordReadError::NewerVersion:
-      return QCoreApplication::translate("eg::ResultsList", "не читается: записан более новой версией программы");
+      return TEntryProblem::NewerVersion;
     case TRecordReadError::NotARecord:
-      return QCoreApplication::translate("eg::ResultsList", "не читается: это не запись экзамена");
+      return TEntryProblem::NotARecord;
     case TRecordReadError::NotJson:
     case TRecordReadError::MissingField:
     case TRecordReadError::None:
       break;
   }
-  return QCoreApplication::translate("eg::ResultsList", "не читается: файл повреждён");
+  return TEntryProblem::Damaged;
 }
 
 // A decimal comma in Russian whatever the system's locale, a point in English.
@@ -71,14 +71,15 @@ bool ReadResultsFolder(const QString& folder, std::vector<TResultsEntry>& entrie
     e.FileName = info.fileName();
     QFile f(info.filePath());
     if (!f.open(QIODevice::ReadOnly)) {
-      e.Problem = QCoreApplication::translate("eg::ResultsList", "не читается: нет доступа к файлу");
+      e.ProblemKind = TEntryProblem::NoAccess;
     } else if (info.size() > MaxRecordBytes) {
-      e.Problem = ProblemText(TRecordReadError::NotJson);
+      e.ProblemKind = TEntryProblem::Damaged;
     } else {
       TRecordReadError error = TRecordReadError::None;
       e.Record = ExamRecordFromJson(f.read(MaxRecordBytes), &error);
-      if (!e.Record) e.Problem = ProblemText(error);
+      if (!e.Record) e.ProblemKind = ProblemOf(error);
     }
+    e.Problem = EntryProblemText(e);
     entries.push_back(std::move(e));
   }
   return true;
@@ -91,7 +92,23 @@ QString EntryMarkText(const TResultsEntry& e) {
 }
 
 QString EntryOutcomeText(const TResultsEntry& e) {
-  return e.Record ? TExamSession::ShownRecordedText(e.Record->Verdict) : e.Problem;
+  return e.Record ? TExamSession::ShownRecordedText(e.Record->Verdict) : EntryProblemText(e);
+}
+
+QString EntryProblemText(const TResultsEntry& e) {
+  switch (e.ProblemKind) {
+    case TEntryProblem::None:
+      return QString();
+    case TEntryProblem::NoAccess:
+      return QCoreApplication::translate("eg::ResultsList", "не читается: нет доступа к файлу");
+    case TEntryProblem::NotARecord:
+      return QCoreApplication::translate("eg::ResultsList", "не читается: это не запись экзамена");
+    case TEntryProblem::NewerVersion:
+      return QCoreApplication::translate("eg::ResultsList", "не читается: записан более новой версией программы");
+    case TEntryProblem::Damaged:
+      break;
+  }
+  return QCoreApplication::translate("eg::ResultsList", "не читается: файл повреждён");
 }
 
 QString DurationText(qint64 seconds) {
@@ -132,7 +149,7 @@ QByteArray ResultsCsv(const std::vector<TResultsEntry>& entries) {
              << CsvField(EntryMarkText(e), false) << CsvField(EntryOutcomeText(e), true);
     } else {
       for (int i = 0; i < 12; ++i) fields << CsvField(QString(), false);
-      fields << CsvField(EntryMarkText(e), false) << CsvField(e.Problem, true);
+      fields << CsvField(EntryMarkText(e), false) << CsvField(EntryProblemText(e), true);
     }
     fields << CsvField(e.FileName, true);
     lines << fields.join(QLatin1Char(';'));

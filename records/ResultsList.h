@@ -13,11 +13,15 @@
 
 namespace eg {
 
+enum class TEntryProblem { None, NoAccess, Damaged, NotARecord, NewerVersion };
+
 struct TResultsEntry {
   QString FileName;  // in the folder
   std::optional<TExamRecord> Record;
-  // Why there is no record, in the language shown when the folder was read; empty for a
-  // readable one.
+  // Why there is no record; None for a readable one.
+  TEntryProblem ProblemKind = TEntryProblem::None;
+  // The same as a text in the language shown when the folder was read (EntryProblemText:
+  // in the language shown now); empty for a readable one.
   QString Problem;
 };
 
@@ -28,7 +32,8 @@ bool ReadResultsFolder(const QString& folder, std::vector<TResultsEntry>& entrie
 
 // The short texts of an entry as the list shows them.
 QString EntryMarkText(const TResultsEntry& e);     // "4,17", "отказ", "не читается"; "4.17" in English
-QString EntryOutcomeText(const TResultsEntry& e);  // the verdict (in the language shown) or the problem
+QString EntryOutcomeText(const TResultsEntry& e);  // the verdict or the problem, in the language shown
+QString EntryProblemText(const TResultsEntry& e);  // why it cannot be read; empty for a record
 QString DurationText(qint64 seconds);              // "12:05"
 
 // The filter of the summary: a group (empty: every group) and a span of days of the end

@@ -319,7 +319,7 @@ int Results(const TArgs& a) {
       fields << e.Record->Student << e.Record->Group << e.Record->Finished.toString(Qt::ISODate)
              << e.Record->DiagramName << EntryMarkText(e) << EntryOutcomeText(e);
     else
-      fields << QString() << QString() << QString() << QString() << EntryMarkText(e) << e.Problem;
+      fields << QString() << QString() << QString() << QString() << EntryMarkText(e) << EntryProblemText(e);
     // A tab or a line break typed into a name must not split the line.
     for (QString& f : fields)
       f.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));

@@ -160,10 +160,9 @@ TEST_F(ResultsListTest, TheCsvOpensInASpreadsheetWithCyrillicIntact) {
 }
 
 // In English the list's texts, the mark (with a point) and the CSV for people follow the
-// language, also for records kept in Russian; the records themselves are not touched.
+// language, also for records kept in Russian and for a list read before the switch.
 TEST_F(ResultsListTest, TheListAndItsCsvInEnglish) {
   const TLanguageScope english(ELanguage::English);
-  ASSERT_TRUE(ReadResultsFolder(Folder(), entries));
   const struct {
     const char* File;  // a prefix of the entry's file name, or the whole name
     const char* Mark;
