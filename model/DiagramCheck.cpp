@@ -1,5 +1,6 @@
 #include "model/DiagramCheck.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -31,7 +32,9 @@ const TDiagrLine* AsLine(const TDiagrElem* e) { return dynamic_cast<const TDiagr
 const TDiagrPoint* AsPoint(const TDiagrElem* e) { return dynamic_cast<const TDiagrPoint*>(e); }
 const TDiagrMarkLine* AsCurve(const TDiagrElem* e) { return dynamic_cast<const TDiagrMarkLine*>(e); }
 
-// The forms of an element's kind the sentences need.
+QString Tr(const char* text) { return QCoreApplication::translate("eg::DiagramCheck", text); }
+
+// The forms of an element's kind the sentences need, in the source language's cases.
 struct TWords {
   const char* Nominative;    // "Линия"
   const char* Lower;         // "линия"
@@ -40,30 +43,55 @@ struct TWords {
   const char* Instrumental;  // "линией"
 };
 
-TWords WordsOf(const TDiagrElem* e) {
-  if (AsPoint(e)) return {"Точка", "точка", "точки", "точку", "точкой"};
-  if (e->IsMarkLine())
-    return {"Линия разметки", "линия разметки", "линии разметки", "линию разметки", "линией разметки"};
-  return {"Линия", "линия", "линии", "линию", "линией"};
+constexpr TWords kPointWords = {
+    QT_TRANSLATE_NOOP("eg::DiagramCheck", "Точка"), QT_TRANSLATE_NOOP("eg::DiagramCheck", "точка"),
+    QT_TRANSLATE_NOOP("eg::DiagramCheck", "точки"), QT_TRANSLATE_NOOP("eg::DiagramCheck", "точку"),
+    QT_TRANSLATE_NOOP("eg::DiagramCheck", "точкой")};
+constexpr TWords kMarkLineWords = {
+    QT_TRANSLATE_NOOP("eg::DiagramCheck", "Линия разметки"), QT_TRANSLATE_NOOP("eg::DiagramCheck", "линия разметки"),
+    QT_TRANSLATE_NOOP("eg::DiagramCheck", "линии разметки"), QT_TRANSLATE_NOOP("eg::DiagramCheck", "линию разметки"),
+    QT_TRANSLATE_NOOP("eg::DiagramCheck", "линией разметки")};
+constexpr TWords kLineWords = {
+    QT_TRANSLATE_NOOP("eg::DiagramCheck", "Линия"), QT_TRANSLATE_NOOP("eg::DiagramCheck", "линия"),
+    QT_TRANSLATE_NOOP("eg::DiagramCheck", "линии"), QT_TRANSLATE_NOOP("eg::DiagramCheck", "линию"),
+    QT_TRANSLATE_NOOP("eg::DiagramCheck", "линией")};
+
+// The forms of e's kind, translated.
+struct TKindWords {
+  QString Nominative, Lower, Genitive, Accusative, Instrumental;
+};
+
+TKindWords WordsOf(const TDiagrElem* e) {
+  const TWords& w = AsPoint(e) ? kPointWords : e->IsMarkLine() ? kMarkLineWords : kLineWords;
+  return {Tr(w.Nominative), Tr(w.Lower), Tr(w.Genitive), Tr(w.Accusative), Tr(w.Instrumental)};
 }
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
+// A name or a region's text in quotation marks.
+QString InQuotes(const QString& text) {
+  //: A name in quotation marks
+  return QCoreApplication::translate("eg::DiagramCheck", "«%1»").arg(text);
+}
+
 // «name», or "без имени" for an element without one.
 QString Quoted(const AnsiString& name) {
   const AnsiString t = TrimBlanks(name);
-  return t.empty() ? U("без имени") : U("«") + FromWin1251(name) + U("»");
+  //: Stands for the name of an element that has none
+  return t.empty() ? QCoreApplication::translate("eg::DiagramCheck", "без имени") : InQuotes(FromWin1251(name));
 }
 
-QString Matter(const AnsiString& s) { return U("«") + FromWin1251(s) + U("»"); }
+QString Matter(const AnsiString& s) { return InQuotes(FromWin1251(s)); }
 
 QString TemperatureText(const TDiagram& d, int y) { return DiagramToUserText(d, uaTemperature, y) + U(" °C"); }
 
 QString PlaceText(const TDiagram& d, TPoint p) { return ConcentrationText(d, p.X) + U(", ") + TemperatureText(d, p.Y); }
 
 QString RangeText(const TDiagram& d, int lo, int hi) {
-  if (lo == hi) return U("при концентрации ") + ConcentrationText(d, lo);
-  return U("при концентрациях от ") + ConcentrationText(d, lo) + U(" до ") + ConcentrationText(d, hi);
+  if (lo == hi)
+    return QCoreApplication::translate("eg::DiagramCheck", "при концентрации %1").arg(ConcentrationText(d, lo));
+  return QCoreApplication::translate("eg::DiagramCheck", "при концентрациях от %1 до %2")
+      .arg(ConcentrationText(d, lo), ConcentrationText(d, hi));
 }
 
 // A region whose every phase is a liquid ("L", "L1+L2").
@@ -259,20 +287,28 @@ class TChecker {
       if (first) {
         if (shared)
           Add("vertical-segment", i,
-              U("Линия ") + name + U(" не может быть вычислена ") + RangeText(d_, *first, *last) +
-                  U(": у двух её вершин одна абсцисса (") + ConcentrationText(d_, *shared) +
-                  U("). Ученики увидят там сообщение об ошибке."),
+              //: %1 the line, %2 where (at concentrations from ... to ...), %3 the shared abscissa
+              QCoreApplication::translate("eg::DiagramCheck",
+                                          "Линия %1 не может быть вычислена %2: у двух её вершин одна абсцисса "
+                                          "(%3). Ученики увидят там сообщение об ошибке.")
+                  .arg(name, RangeText(d_, *first, *last), ConcentrationText(d_, *shared)),
               std::make_pair(*first, *last));
         else
           Add("not-evaluable", i,
-              U("Линия ") + name + U(" не может быть вычислена ") + RangeText(d_, *first, *last) +
-                  U(": её вершины лежат слишком далеко за пределами диаграммы."),
+              //: %1 the line, %2 where (at concentrations from ... to ...)
+              QCoreApplication::translate("eg::DiagramCheck",
+                                          "Линия %1 не может быть вычислена %2: её вершины лежат слишком далеко за "
+                                          "пределами диаграммы.")
+                  .arg(name, RangeText(d_, *first, *last)),
               std::make_pair(*first, *last));
       } else if (shared) {
         // Every vertex on one abscissa: a level only there, no region under it.
         Add("vertical-segment", i,
-            U("Линия ") + name + U(" вертикальна (") + ConcentrationText(d_, *shared) +
-                U("): программа находит её уровень только при этой концентрации, области под ней нет."),
+            //: %1 the line, %2 its concentration
+            QCoreApplication::translate("eg::DiagramCheck",
+                                        "Линия %1 вертикальна (%2): программа находит её уровень только при этой "
+                                        "концентрации, области под ней нет.")
+                .arg(name, ConcentrationText(d_, *shared)),
             std::make_pair(*shared, *shared));
       }
     }
@@ -282,11 +318,12 @@ class TChecker {
     for (int i = 0; i < d_.GetElementCount(); ++i) {
       const TDiagrElem* e = d_.GetElement(i);
       if (!IsPhaseElement(e) || !TrimBlanks(MatterOf(e)).empty()) continue;
-      const TWords w = WordsOf(e);
       Add("unnamed-region", i,
-          U("Область под ") + U(w.Instrumental) + U(" ") + Quoted(e->GetName()) +
-              U(" не названа: поле «Вещество под ") + U(w.Instrumental) +
-              U("» пусто, ученики увидят пустое название."));
+          //: %1 the element's kind (line, point), %2 its name; the field of its dialog
+          QCoreApplication::translate("eg::DiagramCheck",
+                                      "Область под %1 %2 не названа: поле «Вещество под %1» пусто, ученики "
+                                      "увидят пустое название.")
+              .arg(WordsOf(e).Instrumental, Quoted(e->GetName())));
     }
   }
 
@@ -346,10 +383,13 @@ class TChecker {
       const TDiagrElem* e = d_.GetElement(index);
       const TDiagrElem* above = d_.GetElement(g.above);
       Add("liquid-below-solid", index,
-          U("Под ") + U(WordsOf(e).Instrumental) + U(" ") + Quoted(e->GetName()) + U(" область названа ") +
-              Matter(MatterOf(e)) + U(", хотя выше проходит ") + U(WordsOf(above).Lower) + U(" ") +
-              Quoted(above->GetName()) + U(" с областью ") + Matter(MatterOf(above)) +
-              U(": ученики увидят жидкость в твёрдой области ") + RangeText(d_, g.lo, g.hi) + U("."),
+          //: %1 %2 the element's kind and name, %3 its region; %4 %5 the element above, %6 its region;
+          //: %7 where (at concentrations from ... to ...)
+          QCoreApplication::translate("eg::DiagramCheck",
+                                      "Под %1 %2 область названа %3, хотя выше проходит %4 %5 с областью %6: "
+                                      "ученики увидят жидкость в твёрдой области %7.")
+              .arg(WordsOf(e).Instrumental, Quoted(e->GetName()), Matter(MatterOf(e)), WordsOf(above).Lower,
+                   Quoted(above->GetName()), Matter(MatterOf(above)), RangeText(d_, g.lo, g.hi)),
           std::make_pair(g.lo, g.hi));
     }
 
@@ -368,11 +408,17 @@ class TChecker {
         if (!QuickAnswerIsLiquid(x, y)) continue;
         const std::optional<AnsiString> text = RegionText(d_, {static_cast<int>(x), static_cast<int>(y)});
         if (!text || !IsLiquidName(*text)) continue;
+        //: %1 the line, %2 its end (concentration, temperature), %3 its region, %4 the liquid there
+        const char* sentence = left ? QT_TRANSLATE_NOOP("eg::DiagramCheck",
+                                                        "За левым концом линии %1 (%2) область %3 ничем не закрыта: "
+                                                        "ученики увидят там жидкость %4. Доведите линию до соседней "
+                                                        "или поставьте точку.")
+                                    : QT_TRANSLATE_NOOP("eg::DiagramCheck",
+                                                        "За правым концом линии %1 (%2) область %3 ничем не закрыта: "
+                                                        "ученики увидят там жидкость %4. Доведите линию до соседней "
+                                                        "или поставьте точку.");
         Add("liquid-below-solid", i,
-            U("За ") + U(left ? "левым" : "правым") + U(" концом линии ") + Quoted(l->GetName()) + U(" (") +
-                PlaceText(d_, ends[k]) + U(") область ") + Matter(l->GetMatterUnder()) +
-                U(" ничем не закрыта: ученики увидят там жидкость ") + Matter(*text) +
-                U(". Доведите линию до соседней или поставьте точку."),
+            Tr(sentence).arg(Quoted(l->GetName()), PlaceText(d_, ends[k]), Matter(l->GetMatterUnder()), Matter(*text)),
             std::make_pair(static_cast<int>(x), static_cast<int>(x)));
       }
     }
@@ -434,9 +480,11 @@ class TChecker {
             f.Kind = "crossing";
             f.ElementIndex = q.index;
             f.ElementName = q.line->GetName();
-            f.Text = U("Линии ") + Quoted(q.line->GetName()) + U(" и ") + Quoted(p.line->GetName()) +
-                     U(" пересекаются при концентрации около ") + ConcentrationText(d_, mid) +
-                     U(" не в общей вершине: за точкой пересечения области под ними меняются местами.");
+            //: %1 %2 the two lines, %3 the concentration
+            f.Text = QCoreApplication::translate("eg::DiagramCheck",
+                                                 "Линии %1 и %2 пересекаются при концентрации около %3 не в общей "
+                                                 "вершине: за точкой пересечения области под ними меняются местами.")
+                         .arg(Quoted(q.line->GetName()), Quoted(p.line->GetName()), ConcentrationText(d_, mid));
             f.Range = std::make_pair(lastX, static_cast<int>(x));
             crossings.push_back({b, a, std::move(f)});
             break;
@@ -489,21 +537,25 @@ class TChecker {
       } else {
         continue;
       }
-      const TWords w = WordsOf(e);
+      const TKindWords w = WordsOf(e);
       if (auto [it, inserted] = shapes.try_emplace(key, i); !inserted) {
         const TDiagrElem* first = d_.GetElement(it->second);
         Add("duplicate", i,
-            U(w.Nominative) + U(" ") + Quoted(e->GetName()) + U(" повторяет ") + U(w.Accusative) + U(" ") +
-                Quoted(first->GetName()) + U(": они лежат в одном и том же месте, лишнюю удалите."));
+            //: %1 %2 the element's kind and name, %3 %4 those of the one it repeats (of the same kind)
+            QCoreApplication::translate("eg::DiagramCheck",
+                                        "%1 %2 повторяет %3 %4: они лежат в одном и том же месте, лишнюю удалите.")
+                .arg(w.Nominative, Quoted(e->GetName()), w.Accusative, Quoted(first->GetName())));
         continue;
       }
       const AnsiString name = AnsiUpperCase(TrimBlanks(e->GetName()));
       if (name.empty()) continue;
       if (auto [it, inserted] = names.try_emplace(name, i); !inserted)
         Add("duplicate", i,
-            U(w.Nominative) + U(" ") + Quoted(e->GetName()) + U(" названа так же, как ") +
-                U(WordsOf(d_.GetElement(it->second)).Lower) + U(" ") + Quoted(d_.GetElement(it->second)->GetName()) +
-                U(": по имени их не различить."));
+            //: %1 %2 the element's kind and name, %3 %4 those of the element of the same name
+            QCoreApplication::translate("eg::DiagramCheck",
+                                        "%1 %2 названа так же, как %3 %4: по имени их не различить.")
+                .arg(w.Nominative, Quoted(e->GetName()), WordsOf(d_.GetElement(it->second)).Lower,
+                     Quoted(d_.GetElement(it->second)->GetName())));
     }
   }
 
@@ -521,16 +573,22 @@ class TChecker {
       if (matter.empty()) continue;  // told as an unnamed region
       const bool plus = matter.find('+') != AnsiString::npos;
       if (plus == flag) continue;
-      const TWords w = WordsOf(e);
-      const QString box = U("«Две фазы под ") + U(w.Instrumental) + U("»");
+      const QString kind = WordsOf(e).Instrumental;
+      //: The check box of the element's dialog; %1 the element's kind (line, point)
+      const QString box = QCoreApplication::translate("eg::DiagramCheck", "«Две фазы под %1»").arg(kind);
       if (plus)
         Add("two-phase-flag", i,
-            U("Область ") + Matter(matter) + U(" под ") + U(w.Instrumental) + U(" ") + Quoted(e->GetName()) +
-                U(" — смесь двух фаз, но флажок ") + box + U(" снят: состав по правилу отрезков не будет показан."));
+            //: %1 the region, %2 %3 the element's kind and name, %4 the check box
+            QCoreApplication::translate("eg::DiagramCheck",
+                                        "Область %1 под %2 %3 — смесь двух фаз, но флажок %4 снят: состав по "
+                                        "правилу отрезков не будет показан.")
+                .arg(Matter(matter), kind, Quoted(e->GetName()), box));
       else
         Add("two-phase-flag", i,
-            U("Под ") + U(w.Instrumental) + U(" ") + Quoted(e->GetName()) + U(" отмечен флажок ") + box +
-                U(", но в названии области ") + Matter(matter) + U(" одна фаза."));
+            //: %1 %2 the element's kind and name, %3 the check box, %4 the region
+            QCoreApplication::translate("eg::DiagramCheck",
+                                        "Под %1 %2 отмечен флажок %3, но в названии области %4 одна фаза.")
+                .arg(kind, Quoted(e->GetName()), box, Matter(matter)));
     }
   }
 
@@ -545,9 +603,11 @@ class TChecker {
       }
       if (top == bottom) continue;
       Add("solidus-not-horizontal", i,
-          U("Линия ") + Quoted(l->GetName()) + U(" отмечена флажком «Линия солидус», но не горизонтальна (от ") +
-              TemperatureText(d_, bottom) + U(" до ") + TemperatureText(d_, top) +
-              U("): площадка на кривой охлаждения будет на неверной температуре."),
+          //: %1 the line, %2 %3 the temperatures of its ends
+          QCoreApplication::translate("eg::DiagramCheck",
+                                      "Линия %1 отмечена флажком «Линия солидус», но не горизонтальна (от %2 до %3): "
+                                      "площадка на кривой охлаждения будет на неверной температуре.")
+              .arg(Quoted(l->GetName()), TemperatureText(d_, bottom), TemperatureText(d_, top)),
           std::make_pair(MinVertexX(*l), MaxVertexX(*l)));
     }
   }
@@ -559,14 +619,16 @@ class TChecker {
       if (const TDiagrPoint* p = AsPoint(e)) {
         if (outside(p->GetPosition()))
           Add("outside-limits", i,
-              U("Точка ") + Quoted(e->GetName()) + U(" лежит за пределами диаграммы (") +
-                  PlaceText(d_, p->GetPosition()) + U(")."));
+              //: %1 the point, %2 where it is (concentration, temperature)
+              QCoreApplication::translate("eg::DiagramCheck", "Точка %1 лежит за пределами диаграммы (%2).")
+                  .arg(Quoted(e->GetName()), PlaceText(d_, p->GetPosition())));
       } else if (const TDiagrMarkLine* l = AsCurve(e)) {
         for (int k = 1; k <= l->GetVertexCount(); ++k) {
           if (!outside(l->GetVertex(k))) continue;
           Add("outside-limits", i,
-              U("Вершина ") + QString::number(k) + U(" ") + U(WordsOf(e).Genitive) + U(" ") + Quoted(e->GetName()) +
-                  U(" лежит за пределами диаграммы (") + PlaceText(d_, l->GetVertex(k)) + U(")."));
+              //: %1 the vertex's number, %2 %3 the line's kind and name, %4 where the vertex is
+              QCoreApplication::translate("eg::DiagramCheck", "Вершина %1 %2 %3 лежит за пределами диаграммы (%4).")
+                  .arg(QString::number(k), WordsOf(e).Genitive, Quoted(e->GetName()), PlaceText(d_, l->GetVertex(k))));
           break;
         }
       }

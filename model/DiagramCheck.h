@@ -1,7 +1,7 @@
 #pragma once
 // The diagram checker: the faults a teacher should mend before students meet them, each
-// with the element it concerns and a Russian sentence. Widget-free, so that the constructor,
-// the save command and egtool give the same findings.
+// with the element it concerns and a sentence in the interface language. Widget-free, so
+// that the constructor, the save command and egtool give the same findings.
 
 #include <QString>
 #include <optional>
@@ -37,7 +37,7 @@ struct TDiagramCheckOptions {
 std::vector<TDiagramFinding> CheckDiagram(const TDiagram& diagram, const TDiagramCheckOptions& options = {});
 
 // A concentration as the user reads it: the user value of abscissa x (diagram units) to the
-// axis's decimals, the locale's decimal separator, "%" and the right-hand substance
+// axis's decimals, the decimal separator of UserTextLocale(), "%" and the right-hand substance
 // ("61,9 % Sn").
 QString ConcentrationText(const TDiagram& diagram, int x);
 

@@ -1,4 +1,5 @@
 // Reading and writing the diagram file: a 166-byte header and one 688-byte record per element.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,13 +15,19 @@
 #include "model/DiagrPoint.h"
 #include "model/Diagram.h"
 #include "model/DiagrmsCodec.h"
+#include "model/UserInput.h"
+#include "settings/Language.h"
 
 namespace eg {
 
 namespace {
 
-const QString kDamagedFile = QStringLiteral("Файл диаграммы повреждён или другой версии");
-const QString kCannotSave = QStringLiteral("Не удаётся сохранить файл диаграммы");
+QString Tr(const char* text) { return QCoreApplication::translate("eg::DiagramFile", text); }
+
+QString DamagedFileText() {
+  return Tr(QT_TRANSLATE_NOOP("eg::DiagramFile", "Файл диаграммы повреждён или другой версии"));
+}
+QString CannotSaveText() { return Tr(QT_TRANSLATE_NOOP("eg::DiagramFile", "Не удаётся сохранить файл диаграммы")); }
 
 }  // namespace
 
@@ -85,7 +92,7 @@ bool TDiagram::SaveToFile(const QString& fileName) {
   }
   if (!ok) {
     // The name stays the previous one: a later Save must not aim at a file never written.
-    ErrorBox(kCannotSave, hc::CannotSave);
+    ErrorBox(CannotSaveText(), hc::CannotSave);
     return false;
   }
   FileName = name;
@@ -98,6 +105,12 @@ bool TDiagram::SaveToFile(const QString& fileName) {
 namespace {
 
 QString Shown(const QString& fileName) { return QDir::toNativeSeparators(fileName); }
+
+// Digits grouped as Russian groups them ("100 000"), or as English does ("100,000").
+QString ShownNumber(std::int64_t n) {
+  const QLocale locale = CurrentLanguage() == ELanguage::English ? UserTextLocale() : QLocale(QLocale::Russian);
+  return locale.toString(static_cast<qlonglong>(n));
+}
 
 // Refuses what cannot be read as a diagram without opening it: opening a FIFO blocks until a
 // writer comes, a device may never end, and a huge file would not fit in memory.
@@ -114,35 +127,42 @@ QString LoadErrorText(TDiagram::TLoadError error, const QString& fileName, std::
   using E = TDiagram::TLoadError;
   switch (error) {
     case E::NotFound:
-      return QStringLiteral("Файл диаграммы %1 не найден").arg(Shown(fileName));
+      return QCoreApplication::translate("eg::DiagramFile", "Файл диаграммы %1 не найден").arg(Shown(fileName));
     case E::NoReadPermission:
-      return QStringLiteral("Нет прав на чтение файла диаграммы %1").arg(Shown(fileName));
+      return QCoreApplication::translate("eg::DiagramFile", "Нет прав на чтение файла диаграммы %1")
+          .arg(Shown(fileName));
     case E::Folder:
-      return QStringLiteral("%1 — это папка, а не файл диаграммы").arg(Shown(fileName));
+      return QCoreApplication::translate("eg::DiagramFile", "%1 — это папка, а не файл диаграммы").arg(Shown(fileName));
     case E::SpecialFile:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+                 "eg::DiagramFile",
                  "%1 — не обычный файл (устройство, канал или сокет); диаграммы открываются только из обычных файлов")
           .arg(Shown(fileName));
     case E::TooLarge:
-      return QStringLiteral("Файл %1 слишком велик для диаграммы: в ней может быть не больше %2 элементов")
-          .arg(Shown(fileName),
-               QLocale(QLocale::Russian).toString(static_cast<qlonglong>(TDiagram::MaxElementRecords)));
+      //: %2 the largest number of elements
+      return QCoreApplication::translate("eg::DiagramFile",
+                                         "Файл %1 слишком велик для диаграммы: в ней может быть не больше %2 элементов")
+          .arg(Shown(fileName), ShownNumber(TDiagram::MaxElementRecords));
     case E::CannotOpen:
-      return QStringLiteral("Не удаётся открыть файл диаграммы %1").arg(Shown(fileName));
+      return QCoreApplication::translate("eg::DiagramFile", "Не удаётся открыть файл диаграммы %1")
+          .arg(Shown(fileName));
     case E::ElementFailed:
-      return QStringLiteral("Файл диаграммы %1 прочитан не полностью: не удалось создать элемент № %2")
-          .arg(Shown(fileName))
-          .arg(failedRecord);
+      //: %2 the number of the element's record in the file
+      return QCoreApplication::translate("eg::DiagramFile",
+                                         "Файл диаграммы %1 прочитан не полностью: не удалось создать элемент № %2")
+          .arg(Shown(fileName), QString::number(failedRecord));
     case E::Aborted:
-      return QStringLiteral("Чтение файла диаграммы %1 прервано ошибкой").arg(Shown(fileName));
+      return QCoreApplication::translate("eg::DiagramFile", "Чтение файла диаграммы %1 прервано ошибкой")
+          .arg(Shown(fileName));
     case E::OutOfMemory:
-      return QStringLiteral("Не хватает памяти, чтобы прочитать файл диаграммы %1").arg(Shown(fileName));
+      return QCoreApplication::translate("eg::DiagramFile", "Не хватает памяти, чтобы прочитать файл диаграммы %1")
+          .arg(Shown(fileName));
     case E::None:
     case E::NotADiagram:
     case E::Damaged:
       break;
   }
-  return kDamagedFile;
+  return DamagedFileText();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// The names of the constructor's history steps, as the undo and redo commands show them.
+// The names of the constructor's history steps, as the undo and redo commands show them, in
+// the interface language.
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 #include "model/Underlay.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -171,22 +172,25 @@ std::optional<QString> ResolveUnderlayImage(const QString& diagramFolder, const 
 
 QImage LoadUnderlayImage(const QString& fileName, QString* why) {
   auto fail = [why](const char* text) {
-    if (why) *why = QString::fromUtf8(text);
+    if (why) *why = QCoreApplication::translate("eg::Underlay", text);
     return QImage();
   };
   const QFileInfo info(fileName);
-  if (!info.exists()) return fail("файл не найден");
-  if (!info.isFile()) return fail("это не файл");
-  if (info.size() > MaxImageFileSize) return fail("файл слишком велик");
+  if (!info.exists()) return fail(QT_TRANSLATE_NOOP("eg::Underlay", "файл не найден"));
+  if (!info.isFile()) return fail(QT_TRANSLATE_NOOP("eg::Underlay", "это не файл"));
+  if (info.size() > MaxImageFileSize) return fail(QT_TRANSLATE_NOOP("eg::Underlay", "файл слишком велик"));
   QImageReader reader(fileName);
   reader.setDecideFormatFromContent(true);
   reader.setAllocationLimit(ImageAllocationLimitMb);
   const QByteArray format = reader.format();
-  if (format != "png" && format != "jpeg") return fail("это не изображение PNG или JPEG");
+  if (format != "png" && format != "jpeg")
+    return fail(QT_TRANSLATE_NOOP("eg::Underlay", "это не изображение PNG или JPEG"));
   const QSize size = reader.size();
-  if (size.width() > MaxImageSide || size.height() > MaxImageSide) return fail("изображение слишком велико");
+  if (size.width() > MaxImageSide || size.height() > MaxImageSide)
+    return fail(QT_TRANSLATE_NOOP("eg::Underlay", "изображение слишком велико"));
   QImage image = reader.read();
-  if (image.isNull() || image.width() < 1 || image.height() < 1) return fail("изображение повреждено");
+  if (image.isNull() || image.width() < 1 || image.height() < 1)
+    return fail(QT_TRANSLATE_NOOP("eg::Underlay", "изображение повреждено"));
   return image.convertToFormat(QImage::Format_RGB32);
 }
 

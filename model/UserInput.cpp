@@ -6,6 +6,7 @@
 #include "base/Rounding.h"
 #include "canvas/Globals.h"
 #include "model/Diagram.h"
+#include "settings/Language.h"
 
 namespace eg {
 
@@ -101,6 +102,10 @@ std::int64_t ScaledUnits(std::int64_t n, std::int64_t r, int scale) {
 }
 
 }  // namespace
+
+QLocale UserTextLocale() {
+  return CurrentLanguage() == ELanguage::English ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale();
+}
 
 int UserDecimalsOfRange(std::int64_t range) {
   range = std::llabs(range);

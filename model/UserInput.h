@@ -31,10 +31,14 @@ int UserDecimals(const TDiagram& diagram, TUserAxis axis);
 // units. A whole number goes through UserToDiagram, so that it is stored as ever.
 TUserValueCheck UserTextToDiagram(const TDiagram& diagram, TUserAxis axis, const QString& text, std::int32_t& units);
 
+// The locale user values are shown in: the default one (its decimal comma on a Russian
+// machine) while the interface is Russian, a decimal point once it is English.
+QLocale UserTextLocale();
+
 // The user value of a diagram unit of the axis, rounded halves to even to the axis's decimals
 // and written with the locale's decimal separator, trailing zeros dropped ("61,9", "62"). With
 // no decimals it is DiagramToUser's number.
 QString DiagramToUserText(const TDiagram& diagram, TUserAxis axis, std::int32_t units,
-                          const QLocale& locale = QLocale());
+                          const QLocale& locale = UserTextLocale());
 
 }  // namespace eg

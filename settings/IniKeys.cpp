@@ -1,5 +1,6 @@
 #include "settings/IniKeys.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -55,7 +56,8 @@ std::span<const TIniIntKey* const> IniIntKeys() { return gKeys; }
 int ReadIniSetting(const TIniIntKey& key) { return std::clamp(Stored(key).value_or(key.Default), key.Min, key.Max); }
 
 QString BadIniValueText(const TIniIntKey& key, const QString& stored) {
-  return QStringLiteral("ключ %1 в разделе [%2] хранит «%3», а не целое число")
+  //: %1 the key, %2 its section, %3 the stored text
+  return QCoreApplication::translate("eg::IniKeys", "ключ %1 в разделе [%2] хранит «%3», а не целое число")
       .arg(QLatin1String(key.Key), QLatin1String(key.Section), stored);
 }
 

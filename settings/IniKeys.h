@@ -59,7 +59,8 @@ std::span<const TIniIntKey* const> IniIntKeys();
 // there (the start has told about it already). The current section stays as it was.
 int ReadIniSetting(const TIniIntKey& key);
 
-// The message for a stored text that is no integer, naming the key and the value.
+// The message for a stored text that is no integer, naming the key and the value, in the
+// interface language (the text reaches a message box).
 QString BadIniValueText(const TIniIntKey& key, const QString& stored);
 
 // Reads every key of the table and throws EConvertError (its text from BadIniValueText) for
