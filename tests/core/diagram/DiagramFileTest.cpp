@@ -2,9 +2,11 @@
 #include <QFileInfo>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <typeinfo>
 
 #include "DiagramFixture.h"
+#include "support/LanguageScope.h"
 #ifdef __unix__
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -374,6 +376,69 @@ TEST_F(DiagramFileTest, AFileThatIsNoDiagramLeavesTheDiagramUntouched) {
     EXPECT_TRUE(d.IsModified());
     EXPECT_FALSE(d.IsLoadedPartially());
     EXPECT_EQ(log.Count("change"), 0);
+  }
+}
+
+// What the refusals say in either language. The file's name is data: a "%2" in it stays as
+// it is, whatever the placeholders of the sentence.
+TEST_F(DiagramFileTest, TheFileErrorsReadInBothLanguages) {
+  enum TMake { mkNothing, mkFolder, mkEmpty, mkHuge, mkSaveIntoNoFolder };
+  const struct Case {
+    const char* what;
+    TMake make;
+    const char* russian;  // %1 the file
+    const char* english;
+  } cases[] = {
+      {"missing file", mkNothing, "Файл диаграммы %1 не найден", "The diagram file %1 was not found"},
+      {"a folder", mkFolder, "%1 — это папка, а не файл диаграммы", "%1 is a folder, not a diagram file"},
+      {"no diagram", mkEmpty, "Файл диаграммы повреждён или другой версии",
+       "The diagram file is damaged or of another version"},
+      {"too many elements", mkHuge,
+       "Файл %1 слишком велик для диаграммы: в ней может быть не больше 100\u00A0000 элементов",
+       "The file %1 is too large for a diagram: a diagram can hold at most 100,000 elements"},
+      {"save into a missing folder", mkSaveIntoNoFolder, "Не удаётся сохранить файл диаграммы",
+       "The diagram file cannot be saved"},
+  };
+  for (const bool english : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (english ? " in English" : " in Russian"));
+      std::optional<TLanguageScope> language;
+      if (english) language.emplace(ELanguage::English);
+      const QString path =
+          dir.file(QStringLiteral("%2-") + (c.make == mkSaveIntoNoFolder
+                                                ? QStringLiteral("none/d.kri")
+                                                : QString::number(&c - cases) + (english ? "-en.kri" : "-ru.kri")));
+      switch (c.make) {
+        case mkNothing:
+        case mkSaveIntoNoFolder:
+          break;
+        case mkFolder:
+          ASSERT_TRUE(QDir().mkdir(path));
+          break;
+        case mkEmpty:
+          ASSERT_TRUE(WriteAll(path, QByteArray()));
+          break;
+        case mkHuge: {
+          QFile f(path);
+          ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+          ASSERT_EQ(f.write(HeaderBytes("d", 0, 2000, 0, 100)), 166);
+          ASSERT_TRUE(f.resize(TDiagram::MaxDiagramFileSize + 688));
+          break;
+        }
+      }
+      boxes.boxes.clear();
+      TDiagram d("d");
+      if (c.make == mkSaveIntoNoFolder) {
+        Fill(d);
+        EXPECT_FALSE(d.SaveToFile(path));
+      } else {
+        EXPECT_FALSE(d.LoadFromFile(path));
+      }
+      const QString text = QString::fromUtf8(english ? c.english : c.russian);
+      ASSERT_EQ(boxes.boxes.size(), 1u);
+      EXPECT_EQ(boxes.boxes[0].Text.toStdString(),
+                (text.contains("%1") ? text.arg(QDir::toNativeSeparators(path)) : text).toStdString());
+    }
   }
 }
 

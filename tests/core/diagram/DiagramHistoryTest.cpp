@@ -1,8 +1,11 @@
 // The diagram's side of the constructor's history: removals undone and redone, what the next
 // undo and redo do and how they are named.
 
+#include <functional>
+
 #include "DiagramFixture.h"
 #include "model/HistoryText.h"
+#include "support/LanguageScope.h"
 #include "text/Win1251.h"
 
 namespace eg::test {
@@ -275,6 +278,60 @@ TEST_F(DiagramHistoryTest, StepsAreNamedByTheChangeAndTheElement) {
   ASSERT_TRUE(d.NextUndoStep(step));
   EXPECT_EQ(HistoryStepText(step), QStringLiteral("изменение свойств линии разметки"));
   EXPECT_EQ(HistoryStepText(THistoryStep{}), QString());
+}
+
+// The undo and redo names in English: each kind of step puts the element where English needs
+// it; the element's name is data and stays as typed.
+TEST_F(DiagramHistoryTest, StepsAreNamedInEnglish) {
+  TLanguageScope english(ELanguage::English);
+  TDiagram d("");
+  THistoryStep step;
+  const struct Case {
+    const char* what;
+    std::function<void()> change;
+    const char* text;
+  } cases[] = {
+      {"move a vertex",
+       [&] {
+         d.AddLine(ToWin1251(QStringLiteral("Ликвидус")), {0, 0}, {100000, 50000}, cckConcave, "L", false, false, "")
+             ->MoveVertex(1, {0, 1000});
+       },
+       "moving a vertex of the line “Ликвидус”"},
+      {"move a point",
+       [&] {
+         d.AddPoint("E", {50000, 50000}, cckConcave, "A+B", true, true, "")->MoveTo({50000, 40000});
+       },
+       "moving the point “E”"},
+      {"add a bend",
+       [&] {
+         d.AddMarkLine("%2", {0, 0}, {100000, 100000})->AddBend({50000, 50000});
+       },
+       "adding a bend to the marking line “%2”"},
+      {"remove a bend",
+       [&] {
+         TDiagrLine* l = d.AddLine("solidus", {0, 0}, {100000, 0}, cckStraight, "A", false, true, "");
+         l->AddBend({50000, 10000});
+         l->DeleteBend(2);
+       },
+       "removing a bend from the line “solidus”"},
+      {"delete an element",
+       [&] {
+         d.RemoveElement(d.AddMarkLine("m1", {0, 0}, {100000, 100000}));
+       },
+       "deleting the marking line “m1”"},
+      {"change an unnamed element",
+       [&] {
+         d.AddMarkLine("", {0, 0}, {100000, 100000})->SetFirstVertex({0, 5});
+       },
+       "changing the properties of the marking line"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    ASSERT_TRUE(d.NextUndoStep(step));
+    EXPECT_EQ(HistoryStepText(step).toStdString(), c.text);
+  }
+  EXPECT_EQ(ChangeKindText(TChangeKind::AddBend).toStdString(), "adding a bend");
 }
 
 }  // namespace

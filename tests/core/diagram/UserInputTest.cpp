@@ -3,6 +3,7 @@
 
 #include "DiagramFixture.h"
 #include "model/UserInput.h"
+#include "support/LanguageScope.h"
 
 namespace eg::test {
 namespace {
@@ -213,6 +214,27 @@ TEST_F(DiagramTest, UserTextUsesTheLocalesSeparator) {
   TDiagram d("");
   EXPECT_EQ(DiagramToUserText(d, uaConcentration, 61900, QLocale::c()), QStringLiteral("61.9"));
   EXPECT_EQ(DiagramToUserText(d, uaConcentration, 61900, QLocale(QLocale::Russian)), QStringLiteral("61,9"));
+}
+
+// Shown values follow the interface language: the default locale's comma in Russian, a point
+// in English whatever the machine's locale; what is shown reads back to the same unit.
+TEST_F(DiagramTest, UserTextFollowsTheInterfaceLanguage) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::Russian));
+  TDiagram d("");
+  EXPECT_EQ(DiagramToUserText(d, uaConcentration, 61900).toStdString(), "61,9");
+  {
+    TLanguageScope english(ELanguage::English);
+    const QString shown = DiagramToUserText(d, uaConcentration, 61900);
+    EXPECT_EQ(shown.toStdString(), "61.9");
+    std::int32_t units = 0;
+    EXPECT_EQ(UserTextToDiagram(d, uaConcentration, shown, units), uvcInside);
+    EXPECT_EQ(units, 61900);
+    EXPECT_EQ(UserTextToDiagram(d, uaConcentration, QStringLiteral("61,9"), units), uvcInside);
+    EXPECT_EQ(units, 61900);
+  }
+  EXPECT_EQ(DiagramToUserText(d, uaConcentration, 61900).toStdString(), "61,9");
+  QLocale::setDefault(before);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "settings/IniEx.h"
 #include "settings/IniKeys.h"
+#include "support/LanguageScope.h"
 #include "support/TempDir.h"
 
 namespace eg {
@@ -49,6 +50,22 @@ TEST_F(IniKeysTest, EveryKeyIsCheckedAndNamedWithItsValue) {
     EXPECT_EQ(ReadIniSetting(*key), key->Default);
     EXPECT_EQ(IniSection(), QStringLiteral("Elsewhere"));
     ASSERT_TRUE(QFile::remove(dir_.file(QStringLiteral("EG.INI"))));
+  }
+}
+
+// The start shows the text in a message box: in the interface language; the key, its section
+// and the stored text are data.
+TEST_F(IniKeysTest, TheBadValueIsNamedInEnglish) {
+  TLanguageScope english(ELanguage::English);
+  const TIniIntKey& key = ini::MarkerSize;
+  Store(key, QStringLiteral("%1 «big»"));
+  try {
+    CheckIniSettings();
+    ADD_FAILURE() << "no error";
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(QString::fromUtf8(e.what()),
+              QStringLiteral("the key %1 in section [%2] holds “%3”, not an integer")
+                  .arg(QLatin1String(key.Key), QLatin1String(key.Section), QStringLiteral("%1 «big»")));
   }
 }
 

@@ -12,6 +12,7 @@
 #include "canvas/UnderlayPainting.h"
 #include "model/DiagrElem.h"
 #include "model/Underlay.h"
+#include "support/LanguageScope.h"
 #include "support/TempDir.h"
 
 namespace eg {
@@ -270,6 +271,32 @@ TEST(UnderlayImage, PngAndJpegOnly) {
     EXPECT_FALSE(why.isEmpty()) << bad;
   }
   EXPECT_TRUE(LoadUnderlayImage(dir.path(), &why).isNull());
+}
+
+// Why an image is refused, as the status line shows it after "not loaded:", in both languages.
+TEST(UnderlayImage, TheRefusalsSayWhyInBothLanguages) {
+  test::TempDir dir;
+  ASSERT_TRUE(GridImage().save(dir.file(QStringLiteral("g.bmp")), "BMP"));
+  const struct Case {
+    const char* what;
+    QString file;
+    const char* russian;
+    const char* english;
+  } cases[] = {
+      {"missing", dir.file(QStringLiteral("missing.png")), "файл не найден", "the file was not found"},
+      {"a folder", dir.path(), "это не файл", "it is not a file"},
+      {"another format", dir.file(QStringLiteral("g.bmp")), "это не изображение PNG или JPEG",
+       "it is not a PNG or JPEG image"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QString why;
+    EXPECT_TRUE(LoadUnderlayImage(c.file, &why).isNull());
+    EXPECT_EQ(why.toStdString(), c.russian);
+    TLanguageScope english(ELanguage::English);
+    EXPECT_TRUE(LoadUnderlayImage(c.file, &why).isNull());
+    EXPECT_EQ(why.toStdString(), c.english);
+  }
 }
 
 }  // namespace
