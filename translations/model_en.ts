@@ -84,12 +84,12 @@
     <message>
         <source>Линия %1 не может быть вычислена %2: у двух её вершин одна абсцисса (%3). Ученики увидят там сообщение об ошибке.</source>
         <extracomment>%1 the line, %2 where (at concentrations from ... to ...), %3 the shared abscissa</extracomment>
-        <translation>Line %1 cannot be evaluated %2: two of its vertices have the same abscissa (%3). Students will see an error message there.</translation>
+        <translation>Line %1 cannot be computed %2: two of its vertices have the same abscissa (%3). Students will see an error message there.</translation>
     </message>
     <message>
         <source>Линия %1 не может быть вычислена %2: её вершины лежат слишком далеко за пределами диаграммы.</source>
         <extracomment>%1 the line, %2 where (at concentrations from ... to ...)</extracomment>
-        <translation>Line %1 cannot be evaluated %2: its vertices lie too far outside the diagram.</translation>
+        <translation>Line %1 cannot be computed %2: its vertices lie too far outside the diagram.</translation>
     </message>
     <message>
         <source>Линия %1 вертикальна (%2): программа находит её уровень только при этой концентрации, области под ней нет.</source>

@@ -258,7 +258,7 @@ const TFindingTextCase kTextCases[] = {
     {"shared_abscissa", FaultOf("bend_on_the_abscissa_of_an_end"), "vertical-segment",
      "Линия «liquidusA» не может быть вычислена при концентрациях от 0 % B до 50 % B: у двух её вершин одна "
      "абсцисса (50 % B). Ученики увидят там сообщение об ошибке.",
-     "Line “liquidusA” cannot be evaluated at concentrations from 0 % B to 50 % B: two of its vertices have the "
+     "Line “liquidusA” cannot be computed at concentrations from 0 % B to 50 % B: two of its vertices have the "
      "same abscissa (50 % B). Students will see an error message there."},
     {"vertical_line", FaultOf("vertical_line"), "vertical-segment",
      "Линия «wall» вертикальна (30 % B): программа находит её уровень только при этой концентрации, области под "
@@ -268,7 +268,7 @@ const TFindingTextCase kTextCases[] = {
     {"not_evaluable", FaultOf("terms_beyond_the_arithmetic"), "not-evaluable",
      "Линия «wild» не может быть вычислена при концентрациях от 0,1 % B до 99,9 % B: её вершины лежат слишком "
      "далеко за пределами диаграммы.",
-     "Line “wild” cannot be evaluated at concentrations from 0.1 % B to 99.9 % B: its vertices lie too far outside "
+     "Line “wild” cannot be computed at concentrations from 0.1 % B to 99.9 % B: its vertices lie too far outside "
      "the diagram."},
     {"unnamed_region_of_a_line", FaultOf("line_without_a_region_name"), "unnamed-region",
      "Область под линией «eutectic» не названа: поле «Вещество под линией» пусто, ученики увидят пустое название.",
