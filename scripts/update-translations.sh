@@ -18,7 +18,9 @@ if [ ! -x "$lupdate" ]; then
 fi
 while read -r ts folders; do
   [[ -z "$ts" || "$ts" == \#* ]] && continue
+  # -I: the includes name their folder ("shell/MainForm.h"); lupdate must read the class to
+  # give tr() its namespaced context, the one the program asks at run time ("eg::TMainForm").
   # shellcheck disable=SC2086  # the folders are words
   "$lupdate" -silent -locations none -no-obsolete -source-language ru_RU -target-language en_US \
-    $folders -ts "translations/$ts"
+    -I "$here" $folders -ts "translations/$ts"
 done < translations/layers.txt

@@ -50,18 +50,14 @@ void CopyToClipboard(const TPicture& picture) {
 
 void TMainForm::NewLineBtnClick() {
   TElementFields f;
-  if (!FDialogs.AskElement ||
-      !FDialogs.AskElement(this, Diagram(), ekLine, QStringLiteral("Добавить линию"), nullptr, f))
-    return;
+  if (!FDialogs.AskElement || !FDialogs.AskElement(this, Diagram(), ekLine, tr("Добавить линию"), nullptr, f)) return;
   Diagram().AddLine(FieldText(f.Name), f.First, f.Last, CurveKind(f.CoolingCurve), FieldText(f.MatterUnder),
                     f.TwoPhases, f.Solidus, FieldText(f.AlloyFile));
 }
 
 void TMainForm::NewPointBtnClick() {
   TElementFields f;
-  if (!FDialogs.AskElement ||
-      !FDialogs.AskElement(this, Diagram(), ekPoint, QStringLiteral("Добавить точку"), nullptr, f))
-    return;
+  if (!FDialogs.AskElement || !FDialogs.AskElement(this, Diagram(), ekPoint, tr("Добавить точку"), nullptr, f)) return;
   Diagram().AddPoint(FieldText(f.Name), f.First, CurveKind(f.CoolingCurve), FieldText(f.MatterUnder), f.TwoPhases,
                      f.Solidus, FieldText(f.AlloyFile));
 }
@@ -69,7 +65,7 @@ void TMainForm::NewPointBtnClick() {
 void TMainForm::NewMarkLineBtnClick() {
   TElementFields f;
   if (!FDialogs.AskElement ||
-      !FDialogs.AskElement(this, Diagram(), ekMarkLine, QStringLiteral("Добавить линию разметки"), nullptr, f))
+      !FDialogs.AskElement(this, Diagram(), ekMarkLine, tr("Добавить линию разметки"), nullptr, f))
     return;
   Diagram().AddMarkLine(FieldText(f.Name), f.First, f.Last);
 }
@@ -79,12 +75,11 @@ void TMainForm::PropertiesBtnClick() {
   if (!e || !FDialogs.AskElement) return;
   TElementFields f;
   if (e->IsMarkLine()) {
-    if (!FDialogs.AskElement(this, Diagram(), ekMarkLine, QStringLiteral("Настроить свойства линии разметки"), e, f))
-      return;
+    if (!FDialogs.AskElement(this, Diagram(), ekMarkLine, tr("Настроить свойства линии разметки"), e, f)) return;
   } else if (dynamic_cast<TDiagrLine*>(e)) {
-    if (!FDialogs.AskElement(this, Diagram(), ekLine, QStringLiteral("Настроить свойства линии"), e, f)) return;
+    if (!FDialogs.AskElement(this, Diagram(), ekLine, tr("Настроить свойства линии"), e, f)) return;
   } else if (dynamic_cast<TDiagrPoint*>(e)) {
-    if (!FDialogs.AskElement(this, Diagram(), ekPoint, QStringLiteral("Настроить свойства точки"), e, f)) return;
+    if (!FDialogs.AskElement(this, Diagram(), ekPoint, tr("Настроить свойства точки"), e, f)) return;
   } else {
     return;
   }
@@ -122,7 +117,7 @@ void TMainForm::UndoBtnClick() { Diagram().Undo(); }
 void TMainForm::UndoAllBtnClick() { Diagram().UndoAll(); }
 
 void TMainForm::DeleteBtnClick() {
-  if (!YesNoHelpBox(QStringLiteral("Удалить активный элемент? Удаление можно отменить командой «Отменить» (Ctrl+Z)."),
+  if (!YesNoHelpBox(tr("Удалить активный элемент? Удаление можно отменить командой «Отменить» (Ctrl+Z)."),
                     hc::DeleteCannotUndo))
     return;
   TDiagrElem* e = Diagram().GetActiveElement();

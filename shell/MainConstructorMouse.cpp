@@ -3,6 +3,7 @@
 // and the redrawing.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QToolTip>
@@ -23,22 +24,27 @@ namespace eg {
 
 namespace {
 
-const char* const EmptySpaceHint =
+const char* const EmptySpaceHint = QT_TRANSLATE_NOOP(
+    "eg::TMainForm",
     "Для добавления и удаления элементов используйте кнопки быстрого доступа или правую кнопку мыши. Для "
-    "активации произвольного элемента также используйте правую кнопку мыши.";
-const char* const InactiveElementHint =
-    "Для активации нужна мышь. Левая кнопка активирует элемент, а правая дополнительно позволит его настроить.";
-const char* const ActiveElementHint =
+    "активации произвольного элемента также используйте правую кнопку мыши.");
+const char* const InactiveElementHint = QT_TRANSLATE_NOOP(
+    "eg::TMainForm",
+    "Для активации нужна мышь. Левая кнопка активирует элемент, а правая дополнительно позволит его настроить.");
+const char* const ActiveElementHint = QT_TRANSLATE_NOOP(
+    "eg::TMainForm",
     "Чтобы передвинуть точку, нажмите на ней левую кнопку мыши и тащите точку, удерживая кнопку нажатой. Для "
-    "настройки элемента используйте правую кнопку мыши.";
-const char* const DragHint =
-    "Точку можно перемещать. Тяните её, не отпуская левую кнопку, пока диаграмма не примет нужный вид.";
+    "настройки элемента используйте правую кнопку мыши.");
+const char* const DragHint = QT_TRANSLATE_NOOP(
+    "eg::TMainForm",
+    "Точку можно перемещать. Тяните её, не отпуская левую кнопку, пока диаграмма не примет нужный вид.");
 
 constexpr TColor DragHintColor = 0x00CCFFFF;
 
 // Rewrites the memo only when the text changes, so that moving the mouse does not flicker.
+// A hint shown when the language changes gives way to the next one at the next move.
 void SetHintText(QPlainTextEdit* memo, const char* text) {
-  const QString s = QString::fromUtf8(text);
+  const QString s = QCoreApplication::translate("eg::TMainForm", text);
   if (memo->toPlainText() != s) memo->setPlainText(s);
 }
 

@@ -22,11 +22,7 @@
 namespace eg {
 
 void TMainForm::AddDesktopHabits() {
-  // Del beside Shift+Del: the action is enabled only on the constructor with an active element,
-  // and a text field with the focus takes Del for itself first.
-  QList<QKeySequence> deleteKeys = ui->mmDelete->shortcuts();
-  deleteKeys << QKeySequence(Qt::Key_Delete);
-  ui->mmDelete->setShortcuts(deleteKeys);
+  AddPlainDeleteKey();
 
   // The recent files stand between "Save as" and "Exit".
   QAction* beforeExit = nullptr;
@@ -54,6 +50,22 @@ void TMainForm::AddDesktopHabits() {
   // A display-only field takes no text, so a file dropped on it goes on to the window.
   for (QLineEdit* field : findChildren<QLineEdit*>())
     if (field->isReadOnly()) field->setAcceptDrops(false);
+}
+
+// Del beside Shift+Del: the action is enabled only on the constructor with an active element,
+// and a text field with the focus takes Del for itself first.
+void TMainForm::AddPlainDeleteKey() {
+  QList<QKeySequence> deleteKeys = ui->mmDelete->shortcuts();
+  if (deleteKeys.contains(QKeySequence(Qt::Key_Delete))) return;
+  deleteKeys << QKeySequence(Qt::Key_Delete);
+  ui->mmDelete->setShortcuts(deleteKeys);
+}
+
+// The form's own texts come back with the designed shortcut alone; the recent items keep
+// their files.
+void TMainForm::RetranslateDesktop() {
+  AddPlainDeleteKey();
+  if (FRecentSeparator) UpdateRecentMenu();
 }
 
 void TMainForm::UpdateRecentMenu() {
@@ -88,8 +100,7 @@ void TMainForm::RecentFileClick(const QString& fileName) {
   if (fileName.isEmpty() || !ui->mmOpen->isEnabled()) return;
   if (!QFileInfo::exists(fileName)) {
     RemoveRecentFile(fileName);
-    WarningBox(QStringLiteral("Файл %1 не найден. Он убран из списка последних файлов.")
-                   .arg(QDir::toNativeSeparators(fileName)));
+    WarningBox(tr("Файл %1 не найден. Он убран из списка последних файлов.").arg(QDir::toNativeSeparators(fileName)));
     return;
   }
   if (!AskToSaveBeforeOpen()) return;

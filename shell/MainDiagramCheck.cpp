@@ -17,12 +17,19 @@
 namespace eg {
 
 void TMainForm::AddDiagramCheckCommand() {
-  auto* item = new QAction(QStringLiteral("&Проверить диаграмму"), this);
+  auto* item = new QAction(this);
   item->setObjectName(QStringLiteral("mmCheckDiagram"));
-  item->setStatusTip(QStringLiteral("ищет в диаграмме ошибки, которые увидят ученики"));
+  FCheckDiagramItem = item;
+  RetranslateDiagramCheck();
   // After the existing item, which keeps its place and its shortcut.
   ui->mService->addAction(item);
   connect(item, &QAction::triggered, this, Guarded([this] { mmCheckDiagramClick(); }));
+}
+
+void TMainForm::RetranslateDiagramCheck() {
+  if (!FCheckDiagramItem) return;
+  FCheckDiagramItem->setText(tr("&Проверить диаграмму"));
+  FCheckDiagramItem->setStatusTip(tr("ищет в диаграмме ошибки, которые увидят ученики"));
 }
 
 void TMainForm::mmCheckDiagramClick() { ShowDiagramCheck(CheckDiagram(Diagram())); }
@@ -58,21 +65,21 @@ void TMainForm::SaveAndOfferCheck(void (TMainForm::*save)()) {
   FSaveDone = false;
   std::vector<TDiagramFinding> findings = CheckDiagram(Diagram());
   if (findings.empty()) return;
-  if (YesNoBox(QStringLiteral("В диаграмме найдены ошибки (%1). Показать их?").arg(findings.size())))
+  if (YesNoBox(tr("В диаграмме найдены ошибки (%1). Показать их?").arg(findings.size())))
     ShowDiagramCheck(std::move(findings));
 }
 
 void TMainForm::ChooseFindingElement(const TDiagramFinding& finding) {
   const TAppState state = GetAppState();
   if (state == asExamRunning || state == asLoading) {
-    WarningBox(QStringLiteral("Элемент можно выбрать в конструкторе, когда экзамен закончен."));
+    WarningBox(tr("Элемент можно выбрать в конструкторе, когда экзамен закончен."));
     return;
   }
   // The diagram may have changed since the check: the index, or else the name.
   TDiagrElem* e = Diagram().GetElement(finding.ElementIndex);
   if (!e || e->GetName() != finding.ElementName) e = Diagram().FindElement(finding.ElementName);
   if (!e) {
-    WarningBox(QStringLiteral("Этого элемента в диаграмме уже нет. Проверьте диаграмму снова."));
+    WarningBox(tr("Этого элемента в диаграмме уже нет. Проверьте диаграмму снова."));
     return;
   }
   if (state == asTest)

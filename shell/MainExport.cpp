@@ -4,6 +4,7 @@
 // reports.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QMenu>
@@ -28,12 +29,28 @@ namespace eg {
 namespace {
 
 // The program's one message for a file it could not write.
-const QString kCannotSave = QStringLiteral("Не удаётся сохранить файл диаграммы");
+QString CannotSaveText() { return QCoreApplication::translate("eg::TMainForm", "Не удаётся сохранить файл диаграммы"); }
 
-QAction* NewItem(QObject* parent, const QString& caption, const char* name, const QString& tip) {
-  auto* item = new QAction(caption, parent);
+// The commands' texts, set at the start and again when the language changes.
+struct TPictureItem {
+  const char* Name;
+  const char* Caption;
+  const char* Tip;
+};
+constexpr TPictureItem PictureItems[] = {
+    {"mmExportPicture", QT_TRANSLATE_NOOP("eg::TMainForm", "Экспорт рисунка…"),
+     QT_TRANSLATE_NOOP("eg::TMainForm", "сохраняет диаграмму и кривую охлаждения в файл PNG, SVG или PDF")},
+    {"mmPrint", QT_TRANSLATE_NOOP("eg::TMainForm", "Печать…"),
+     QT_TRANSLATE_NOOP("eg::TMainForm", "печатает диаграмму и кривую охлаждения")},
+    {"mmPrintPreview", QT_TRANSLATE_NOOP("eg::TMainForm", "Предварительный просмотр"),
+     QT_TRANSLATE_NOOP("eg::TMainForm", "показывает страницу так, как она будет напечатана")},
+    {"mmWorksheet", QT_TRANSLATE_NOOP("eg::TMainForm", "Рабочий лист…"),
+     QT_TRANSLATE_NOOP("eg::TMainForm", "составляет рабочий лист со сплавами на диаграмме и ответы к нему (PDF)")},
+};
+
+QAction* NewItem(QObject* parent, const char* name) {
+  auto* item = new QAction(parent);
   item->setObjectName(QString::fromLatin1(name));
-  item->setStatusTip(tip);
   return item;
 }
 
@@ -63,33 +80,29 @@ void TMainForm::AddPictureCommands() {
   };
   FPictureDialogs.AskPrinter = [](QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Печать"));
+    dialog.setWindowTitle(tr("Печать"));
     return dialog.exec() == QDialog::Accepted;
   };
   FPictureDialogs.ShowPreview = [](QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
     QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Предварительный просмотр"));
+    dialog.setWindowTitle(tr("Предварительный просмотр"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      Guarded([&paint](QPrinter* p) { paint(*p); }));
     dialog.exec();
   };
 
   // Before "Выход", after the file commands; the designed menu stays as it was.
-  QAction* exportItem = NewItem(this, QStringLiteral("Экспорт рисунка…"), "mmExportPicture",
-                                QStringLiteral("сохраняет диаграмму и кривую охлаждения в файл PNG, SVG или PDF"));
+  QAction* exportItem = NewItem(this, "mmExportPicture");
   exportItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-  QAction* printItem =
-      NewItem(this, QStringLiteral("Печать…"), "mmPrint", QStringLiteral("печатает диаграмму и кривую охлаждения"));
+  QAction* printItem = NewItem(this, "mmPrint");
   printItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  QAction* previewItem = NewItem(this, QStringLiteral("Предварительный просмотр"), "mmPrintPreview",
-                                 QStringLiteral("показывает страницу так, как она будет напечатана"));
+  QAction* previewItem = NewItem(this, "mmPrintPreview");
   ui->mFile->insertAction(ui->mmExit, exportItem);
   ui->mFile->insertAction(ui->mmExit, printItem);
   ui->mFile->insertAction(ui->mmExit, previewItem);
   ui->mFile->insertSeparator(ui->mmExit);
-  QAction* sheetItem =
-      NewItem(this, QStringLiteral("Рабочий лист…"), "mmWorksheet",
-              QStringLiteral("составляет рабочий лист со сплавами на диаграмме и ответы к нему (PDF)"));
+  QAction* sheetItem = NewItem(this, "mmWorksheet");
+  RetranslatePictureCommands();
   ui->mService->addSeparator();
   ui->mService->addAction(sheetItem);
   connect(exportItem, &QAction::triggered, this, Guarded([this] { mmExportPictureClick(); }));
@@ -103,6 +116,14 @@ void TMainForm::AddPictureCommands() {
           }));
   connect(ui->mService, &QMenu::aboutToShow, this,
           Guarded([this, sheetItem] { sheetItem->setEnabled(FDiagram && GetAppState() != asLoading); }));
+}
+
+void TMainForm::RetranslatePictureCommands() {
+  for (const TPictureItem& entry : PictureItems)
+    if (auto* item = findChild<QAction*>(QLatin1String(entry.Name), Qt::FindDirectChildrenOnly)) {
+      item->setText(tr(entry.Caption));
+      item->setStatusTip(tr(entry.Tip));
+    }
 }
 
 // ---- what the teaching page drew over its diagram
@@ -165,7 +186,7 @@ bool TMainForm::ExportPicture(const QString& fileName, TFigureContent content, i
     // A picture too large for the memory is a file not written.
     written = false;
   }
-  if (!written) ErrorBox(kCannotSave, hc::CannotSave);
+  if (!written) ErrorBox(CannotSaveText(), hc::CannotSave);
   return written;
 }
 
@@ -181,8 +202,8 @@ void TMainForm::mmExportPictureClick() {
   const auto what = static_cast<TFigureContent>(FExportContent);
   if (what != fcDiagram && !CurrentFigure(what).CurveX) {
     WarningBox(
-        QStringLiteral("Кривая охлаждения ещё не построена: выберите сплав левой кнопкой мыши на диаграмме "
-                       "страницы \"Обучение\""));
+        tr("Кривая охлаждения ещё не построена: выберите сплав левой кнопкой мыши на диаграмме "
+           "страницы \"Обучение\""));
     return;
   }
   ExportPicture(fileName, what, dpi);
@@ -195,14 +216,14 @@ void TMainForm::PrintPictures(QPrinter& printer) {
   const TFigure figure = probe.CurveX ? probe : CurrentFigure(fcDiagram);
   QPainter p;
   if (!p.begin(&printer)) {
-    ErrorBox(QStringLiteral("Не удаётся напечатать рисунок"), hc::CannotSave);
+    ErrorBox(tr("Не удаётся напечатать рисунок"), hc::CannotSave);
     return;
   }
   const double k = printer.resolution() / 96.0;
   const QRectF area = printer.pageRect(QPrinter::DevicePixel);
   p.scale(k, k);
   PaintFigurePage(p, QSizeF(area.width() / k, area.height() / k), Diagram(), figure,
-                  QStringLiteral("Дата: ") + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+                  tr("Дата: ") + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
   p.end();
 }
 
@@ -232,7 +253,7 @@ bool TMainForm::SaveWorksheet(const QString& fileName, int alloys, std::optional
   } catch (const std::bad_alloc&) {
     written = false;
   }
-  if (!written) ErrorBox(kCannotSave, hc::CannotSave);
+  if (!written) ErrorBox(CannotSaveText(), hc::CannotSave);
   return written;
 }
 

@@ -1,5 +1,6 @@
 // The commands on the diagram as a whole: new, open, save, save as, rename.
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "boxes/BoxesEx.h"
@@ -17,10 +18,11 @@ namespace eg {
 
 namespace {
 
-const char* const DiagramFilter = "файлы диаграмм|*.kri";
+const char* const DiagramFilter = QT_TRANSLATE_NOOP("eg::TMainForm", "файлы диаграмм|*.kri");
 const char* const LastFilesSection = "Last_Opened_Flies";
 const char* const LastDiagramKey = "LastDiagramFile";
-const char* const SaveQuestionText = "Открытая сейчас диаграмма не сохранена. Сохранить её?";
+const char* const SaveQuestionText =
+    QT_TRANSLATE_NOOP("eg::TMainForm", "Открытая сейчас диаграмма не сохранена. Сохранить её?");
 
 QString LastDiagramFile() {
   SetIniSection(QString::fromLatin1(LastFilesSection));
@@ -38,10 +40,12 @@ AnsiString Cut(const AnsiString& text, std::size_t capacity) { return text.subst
 // Before the first save over the file a partial load came from: what was not read would go.
 QString PartialSaveQuestion(const TDiagram& d, bool offerOtherName) {
   const std::int64_t unread = d.GetUnreadRecordCount();
-  QString text = QStringLiteral("Файл «%1» прочитан не полностью").arg(QFileInfo(d.GetFileName()).fileName());
-  if (unread > 0) text += QStringLiteral(" (не прочитано записей: %1)").arg(unread);
-  text += QStringLiteral(". Сохранение заменит его тем, что удалось прочитать. Заменить файл?");
-  if (offerOtherName) text += QStringLiteral(" «Нет» — сохранить под другим именем.");
+  QString text = QCoreApplication::translate("eg::TMainForm", "Файл «%1» прочитан не полностью")
+                     .arg(QFileInfo(d.GetFileName()).fileName());
+  if (unread > 0) text += QCoreApplication::translate("eg::TMainForm", " (не прочитано записей: %1)").arg(unread);
+  text += QCoreApplication::translate("eg::TMainForm",
+                                      ". Сохранение заменит его тем, что удалось прочитать. Заменить файл?");
+  if (offerOtherName) text += QCoreApplication::translate("eg::TMainForm", " «Нет» — сохранить под другим именем.");
   return text;
 }
 
@@ -57,7 +61,7 @@ bool IsPartialSource(const TDiagram& d, const QString& name) {
 }  // namespace
 
 void TMainForm::NewBtnClick() {
-  if (DiagramIsModified() && YesNoHelpBox(QString::fromUtf8(SaveQuestionText), hc::SaveQuestion)) {
+  if (DiagramIsModified() && YesNoHelpBox(tr(SaveQuestionText), hc::SaveQuestion)) {
     SaveBtn2Click();
     // Still modified: the save failed (and said so) or its file dialog was cancelled.
     if (DiagramIsModified()) return;
@@ -93,11 +97,11 @@ void TMainForm::NewBtnClick() {
 
 bool TMainForm::AskToSaveBeforeOpen() {
   if (!DiagramIsModified()) return true;
-  switch (YesNoCancelBox(QString::fromUtf8(SaveQuestionText), hc::SaveQuestion)) {
+  switch (YesNoCancelBox(tr(SaveQuestionText), hc::SaveQuestion)) {
     case mrYes:
       SaveBtn2Click();
       if (DiagramIsModified()) {
-        ErrorBox(QStringLiteral("Не удаётся сохранить файл диаграммы"), hc::CannotSave);
+        ErrorBox(tr("Не удаётся сохранить файл диаграммы"), hc::CannotSave);
         return false;
       }
       return true;
@@ -111,7 +115,7 @@ bool TMainForm::AskToSaveBeforeOpen() {
 void TMainForm::OpenBtnClick() {
   if (!AskToSaveBeforeOpen()) return;
   QString name = LastDiagramFile();
-  if (!FDialogs.AskOpenFileName || !FDialogs.AskOpenFileName(this, QString::fromUtf8(DiagramFilter), name)) return;
+  if (!FDialogs.AskOpenFileName || !FDialogs.AskOpenFileName(this, tr(DiagramFilter), name)) return;
   OpenDiagramFile(name);
 }
 
@@ -159,7 +163,7 @@ void TMainForm::SaveBtn2Click() {
 
 void TMainForm::mmSaveAsClick() {
   QString name = LastDiagramFile();
-  if (FDialogs.AskSaveFileName && FDialogs.AskSaveFileName(this, QString::fromUtf8(DiagramFilter), name)) {
+  if (FDialogs.AskSaveFileName && FDialogs.AskSaveFileName(this, tr(DiagramFilter), name)) {
     // The extension may stand anywhere in the name; the test is case-sensitive.
     if (!name.contains(QLatin1String(".kri"))) name += QLatin1String(".kri");
     // Another name needs no question; the partly read file itself does.

@@ -25,6 +25,7 @@
 
 #include <QDateTime>
 //   MainExport.cpp             picture export, printing, the worksheet
+//   MainRetranslate.cpp        the commands' texts again when the language changes
 
 #include <QImage>
 #include <QMainWindow>
@@ -307,7 +308,14 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   void keyPressEvent(QKeyEvent* event) override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
+ public:
+  // The texts of the actions, menu items and buttons the command files make in code, set
+  // again in the language now chosen (after the form's own texts); no state changes.
+  void RetranslateCommands();
+
+ protected:
  private:
   // The bodies of the event overrides above, run behind the handler boundary.
   void FormKeyPress(QKeyEvent* event);
@@ -500,7 +508,10 @@ class TMainForm : public QMainWindow, public TAppStateHost {
 
  private:
   void AddTeacherLockControls();
+  void RetranslateTeacherLock();
   TTeacherLock FTeacherLock;
+  QPushButton* FTeacherPasswordBtn = nullptr;
+  QAction* FTeacherRelockItem = nullptr;
 
  private:
   // The exam without dragging (MainExamInput.cpp). A press on a source prepares its drag,
@@ -547,6 +558,8 @@ class TMainForm : public QMainWindow, public TAppStateHost {
 
  private:
   void AddDesktopHabits();
+  void AddPlainDeleteKey();
+  void RetranslateDesktop();
   // The question on unsaved changes before another diagram opens; false ends the opening.
   bool AskToSaveBeforeOpen();
   // Loads fileName as the Open command does once its dialog named it.
@@ -573,19 +586,22 @@ class TMainForm : public QMainWindow, public TAppStateHost {
 
  private:
   void AddDiagramCheckCommand();
+  void RetranslateDiagramCheck();
   void ShowDiagramCheck(std::vector<TDiagramFinding> findings);
   void SaveAndOfferCheck(void (TMainForm::*save)());
   // Set by the saves of MainFileCommands.cpp: the last one wrote the file.
   bool FSaveDone = false;
   // Made at the first check, a child of the window: hidden when closed, never deleted before it.
   TDiagramCheckForm* FDiagramCheckForm = nullptr;
-  // --- redo and the named history (MainHistory.cpp)
+  QAction* FCheckDiagramItem = nullptr;  // mmCheckDiagram
+                                         // --- redo and the named history (MainHistory.cpp)
  public:
   // "Повторить" (Правка, the element's popup menu; Ctrl+Shift+Z, Ctrl+Y): the diagram's redo.
   void RedoBtnClick();
 
  private:
   void AddRedoCommands();
+  void RetranslateHistory();
   // The redo items' enabled flags (the undo item's cell of the state table, with the redo in
   // place of the undo) and the texts of the undo and redo items, after every refresh.
   void RefreshHistoryItems();
@@ -610,6 +626,7 @@ class TMainForm : public QMainWindow, public TAppStateHost {
 
  private:
   void AddUnderlayCommands();
+  void RetranslateUnderlay();
   void UnderlayStateChanged(TAppState state);
   // True when the press was taken as a reference point.
   bool UnderlayMouseDown(Qt::MouseButton button, int x, int y);
@@ -700,6 +717,7 @@ class TMainForm : public QMainWindow, public TAppStateHost {
 
  private:
   void AddPictureCommands();
+  void RetranslatePictureCommands();
   // Forgets what was remembered of the teaching picture once it no longer shows it (drawn anew).
   void KeepTeachOverlayCurrent();
   // Called once the teaching page has written a label, or drawn a probe's cross.

@@ -59,12 +59,11 @@ void TMainForm::CloseBtnClick() { close(); }
 
 bool TMainForm::FormCloseQuery() {
   if (GetAppState() == asExamRunning) {
-    WarningHelpBox(QStringLiteral("Идёт экзамен. До окончания экзамена выход из приложения закрыт."),
-                   hc::ExamRunningNoClose);
+    WarningHelpBox(tr("Идёт экзамен. До окончания экзамена выход из приложения закрыт."), hc::ExamRunningNoClose);
     return false;
   }
   if (DiagramIsModified()) {
-    switch (YesNoCancelBox(QStringLiteral("Открытая сейчас диаграмма не сохранена. Сохранить её?"), hc::SaveQuestion)) {
+    switch (YesNoCancelBox(tr("Открытая сейчас диаграмма не сохранена. Сохранить её?"), hc::SaveQuestion)) {
       case mrYes:
         SaveBtn2Click();
         return !DiagramIsModified();
@@ -74,7 +73,7 @@ bool TMainForm::FormCloseQuery() {
         return false;
     }
   }
-  return YesNoBox(QStringLiteral("Eutectographics: подтвердите выход из приложения."));
+  return YesNoBox(tr("Eutectographics: подтвердите выход из приложения."));
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

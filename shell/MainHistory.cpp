@@ -16,9 +16,6 @@ namespace eg {
 
 namespace {
 
-const QString PopupUndoText = QStringLiteral("Отменить последнее действие");
-const QString PopupRedoText = QStringLiteral("Повторить отменённое действие");
-
 // An element's name may hold '&', which a menu would take for a mnemonic.
 QString MenuSafe(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
@@ -37,19 +34,15 @@ TEnableCell UndoCell(TAppState state) {
 }  // namespace
 
 void TMainForm::AddRedoCommands() {
-  const QString hint = QStringLiteral("повторяет действие, отменённое последним");
-  FRedoItem = new QAction(QStringLiteral("&Повторить"), this);
+  FRedoItem = new QAction(this);
   FRedoItem->setObjectName(QStringLiteral("mmRedo"));
   FRedoItem->setShortcuts(RedoShortcuts());
-  FRedoItem->setStatusTip(hint);
-  FRedoItem->setToolTip(hint);
-  FRedoItem->setProperty("hint", hint);
   // After the undo item; the designed menu keeps its look otherwise.
   const QList<QAction*> editItems = ui->mEdit->actions();
   const qsizetype undoAt = editItems.indexOf(ui->mmUndo);
   ui->mEdit->insertAction(undoAt >= 0 && undoAt + 1 < editItems.size() ? editItems[undoAt + 1] : nullptr, FRedoItem);
 
-  FPopupRedoItem = new QAction(PopupRedoText, this);
+  FPopupRedoItem = new QAction(this);
   FPopupRedoItem->setObjectName(QStringLiteral("pmRedo"));
   FPopupRedoItem->setShortcuts(RedoShortcuts());
   FPopupRedoItem->setShortcutContext(Qt::WidgetShortcut);
@@ -60,6 +53,16 @@ void TMainForm::AddRedoCommands() {
 
   for (QAction* a : {FRedoItem, FPopupRedoItem})
     connect(a, &QAction::triggered, this, Guarded([this] { RedoBtnClick(); }));
+  RetranslateHistory();
+}
+
+// The form's texts come back as designed: the undo items lose what they would undo.
+void TMainForm::RetranslateHistory() {
+  if (!FRedoItem) return;
+  const QString hint = tr("повторяет действие, отменённое последним");
+  FRedoItem->setStatusTip(hint);
+  FRedoItem->setToolTip(hint);
+  FRedoItem->setProperty("hint", hint);
   RefreshHistoryItems();
 }
 
@@ -97,10 +100,10 @@ void TMainForm::RefreshHistoryItems() {
   redo = redo && FDiagram && FDiagram->NextRedoStep(redoStep);
   const QString undoName = undo ? MenuSafe(HistoryStepText(undoStep)) : QString();
   const QString redoName = redo ? MenuSafe(HistoryStepText(redoStep)) : QString();
-  ui->mmUndo->setText(undo ? QStringLiteral("&Отменить: ") + undoName : QStringLiteral("&Отменить"));
-  ui->pmUndo->setText(undo ? QStringLiteral("Отменить: ") + undoName : PopupUndoText);
-  FRedoItem->setText(redo ? QStringLiteral("&Повторить: ") + redoName : QStringLiteral("&Повторить"));
-  FPopupRedoItem->setText(redo ? QStringLiteral("Повторить: ") + redoName : PopupRedoText);
+  ui->mmUndo->setText(undo ? tr("&Отменить: %1").arg(undoName) : tr("&Отменить"));
+  ui->pmUndo->setText(undo ? tr("Отменить: %1").arg(undoName) : tr("Отменить последнее действие"));
+  FRedoItem->setText(redo ? tr("&Повторить: %1").arg(redoName) : tr("&Повторить"));
+  FPopupRedoItem->setText(redo ? tr("Повторить: %1").arg(redoName) : tr("Повторить отменённое действие"));
 }
 
 }  // namespace eg

@@ -4,6 +4,7 @@
 // the teacher locks it again from the Window menu.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
 #include <QPushButton>
@@ -20,7 +21,8 @@ namespace eg {
 namespace {
 
 QString DamagedLockText() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "eg::TMainForm",
              "Сохранённый пароль преподавателя повреждён, поэтому войти нельзя.\n"
              "Чтобы сбросить пароль, закройте программу и удалите строку «%1=...» в разделе [%2] файла "
              "настроек\n%3")
@@ -28,30 +30,40 @@ QString DamagedLockText() {
            QDir::toNativeSeparators(IniFileName()));
 }
 
-const QString WrongPasswordText = QStringLiteral("Неверный пароль.");
-
 }  // namespace
 
 void TMainForm::AddTeacherLockControls() {
-  auto* btn = new QPushButton(QStringLiteral("Пароль преподавателя…"), ui->TuningPage);
+  auto* btn = new QPushButton(ui->TuningPage);
   btn->setObjectName(QStringLiteral("TeacherPasswordBtn"));
   // Under the system settings in the right column, clear of the exam results on the left.
   btn->setGeometry(356, 382, 190, 25);
   btn->setAutoDefault(false);
-  btn->setToolTip(QStringLiteral("пароль преподавателя"));
-  btn->setStatusTip(
-      QStringLiteral("задаёт, меняет или снимает пароль, без которого студенты не войдут в конструктор, настройки "
-                     "и результаты экзаменов"));
   connect(btn, &QPushButton::clicked, this, Guarded([this] { TeacherPasswordBtnClick(); }));
 
   // Shown only while a password is set, so that a run without one looks as it always did.
-  auto* item = new QAction(QStringLiteral("Запереть паролем преподавателя"), this);
+  auto* item = new QAction(this);
   item->setObjectName(QStringLiteral("mmTeacherRelock"));
-  item->setStatusTip(QStringLiteral("снова закрывает конструктор, настройки и результаты экзаменов паролем"));
   item->setVisible(false);
+  FTeacherPasswordBtn = btn;
+  FTeacherRelockItem = item;
+  RetranslateTeacherLock();
   ui->mWindow->addAction(item);
   connect(item, &QAction::triggered, this, Guarded([this] { mmTeacherRelockClick(); }));
   connect(ui->mWindow, &QMenu::aboutToShow, this, Guarded([this, item] { item->setVisible(FTeacherLock.IsSet()); }));
+}
+
+void TMainForm::RetranslateTeacherLock() {
+  if (FTeacherPasswordBtn) {
+    FTeacherPasswordBtn->setText(tr("Пароль преподавателя…"));
+    FTeacherPasswordBtn->setToolTip(tr("пароль преподавателя"));
+    FTeacherPasswordBtn->setStatusTip(
+        tr("задаёт, меняет или снимает пароль, без которого студенты не войдут в конструктор, настройки "
+           "и результаты экзаменов"));
+  }
+  if (FTeacherRelockItem) {
+    FTeacherRelockItem->setText(tr("Запереть паролем преподавателя"));
+    FTeacherRelockItem->setStatusTip(tr("снова закрывает конструктор, настройки и результаты экзаменов паролем"));
+  }
 }
 
 void TMainForm::mmTeacherRelockClick() {
@@ -72,7 +84,7 @@ bool TMainForm::UnlockForTeacher() {
     case pcRight:
       return true;
     case pcWrong:
-      WarningBox(WrongPasswordText);
+      WarningBox(tr("Неверный пароль."));
       return false;
     case pcDamaged:
       WarningBox(DamagedLockText());
@@ -91,11 +103,10 @@ void TMainForm::TeacherPasswordBtnClick() {
       FTeacherLock.IsSet(), [this](const QString& p) { return FTeacherLock.Check(p) == pcRight; }, this);
   switch (form.exec()) {
     case TTeacherPasswordForm::prSet:
-      if (!FTeacherLock.Set(form.NewPassword()))
-        WarningBox(QStringLiteral("Не удалось записать пароль в файл настроек."));
+      if (!FTeacherLock.Set(form.NewPassword())) WarningBox(tr("Не удалось записать пароль в файл настроек."));
       break;
     case TTeacherPasswordForm::prRemove:
-      if (!FTeacherLock.Clear()) WarningBox(QStringLiteral("Не удалось снять пароль: файл настроек не записан."));
+      if (!FTeacherLock.Clear()) WarningBox(tr("Не удалось снять пароль: файл настроек не записан."));
       break;
     default:
       break;

@@ -4,6 +4,7 @@
 // its image's name and calibration are kept in "<diagram>.kri.underlay" beside it.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include "dialogs/HandlerGuard.h"
 #include "model/Diagram.h"
 #include "model/UserInput.h"
+#include "settings/Language.h"
 #include "shell/MainForm.h"
 #include "ui_MainForm.h"
 
@@ -28,29 +31,32 @@ namespace eg {
 
 namespace {
 
-const char* const UnderlayImageFilter = "изображения PNG и JPEG|*.png *.jpg *.jpeg";
+const char* const UnderlayImageFilter = QT_TRANSLATE_NOOP("eg::TMainForm", "изображения PNG и JPEG|*.png *.jpg *.jpeg");
 
 QString Range(const TDiagram& diagram, TUserAxis axis) {
   const bool x = axis == uaConcentration;
   const TPoint low = diagram.UserToDiagram({diagram.GetMinX(), diagram.GetMinT()});
   const TPoint high = diagram.UserToDiagram({diagram.GetMaxX(), diagram.GetMaxT()});
-  return QStringLiteral("от %1 до %2")
-      .arg(DiagramToUserText(diagram, axis, x ? low.X : low.Y), DiagramToUserText(diagram, axis, x ? high.X : high.Y));
+  // English writes a decimal point; the field reads either.
+  const QLocale locale = CurrentLanguage() == ELanguage::English ? QLocale::c() : QLocale();
+  return QCoreApplication::translate("eg::TMainForm", "от %1 до %2")
+      .arg(DiagramToUserText(diagram, axis, x ? low.X : low.Y, locale),
+           DiagramToUserText(diagram, axis, x ? high.X : high.Y, locale));
 }
 
 // The concentration and temperature of a reference point, in the diagram's user values.
 bool RunUnderlayPointDialog(QWidget* parent, const TDiagram& diagram, TPoint& units) {
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("UnderlayPointDialog"));
-  dialog.setWindowTitle(QStringLiteral("Опорная точка подложки"));
+  dialog.setWindowTitle(QCoreApplication::translate("eg::TMainForm", "Опорная точка подложки"));
   auto* layout = new QVBoxLayout(&dialog);
   auto* form = new QFormLayout;
   auto* concentration = new QLineEdit(&dialog);
   concentration->setObjectName(QStringLiteral("UnderlayConcentrationEdit"));
   auto* temperature = new QLineEdit(&dialog);
   temperature->setObjectName(QStringLiteral("UnderlayTemperatureEdit"));
-  form->addRow(QStringLiteral("Концентрация, %:"), concentration);
-  form->addRow(QStringLiteral("Температура, °C:"), temperature);
+  form->addRow(QCoreApplication::translate("eg::TMainForm", "Концентрация, %:"), concentration);
+  form->addRow(QCoreApplication::translate("eg::TMainForm", "Температура, °C:"), temperature);
   layout->addLayout(form);
   auto* problem = new QLabel(&dialog);
   problem->setObjectName(QStringLiteral("UnderlayPointProblem"));
@@ -58,20 +64,22 @@ bool RunUnderlayPointDialog(QWidget* parent, const TDiagram& diagram, TPoint& un
   problem->hide();
   layout->addWidget(problem);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("ОК"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+  buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("eg::TMainForm", "ОК"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("eg::TMainForm", "Отмена"));
   layout->addWidget(buttons);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, Guarded([&] {
                      std::int32_t x = 0, y = 0;
                      if (UserTextToDiagram(diagram, uaConcentration, concentration->text(), x) != uvcInside) {
-                       problem->setText(QStringLiteral("Концентрация — число %1").arg(Range(diagram, uaConcentration)));
+                       problem->setText(QCoreApplication::translate("eg::TMainForm", "Концентрация — число %1")
+                                            .arg(Range(diagram, uaConcentration)));
                        problem->show();
                        concentration->setFocus();
                        return;
                      }
                      if (UserTextToDiagram(diagram, uaTemperature, temperature->text(), y) != uvcInside) {
-                       problem->setText(QStringLiteral("Температура — число %1").arg(Range(diagram, uaTemperature)));
+                       problem->setText(QCoreApplication::translate("eg::TMainForm", "Температура — число %1")
+                                            .arg(Range(diagram, uaTemperature)));
                        problem->show();
                        temperature->setFocus();
                        return;
@@ -89,15 +97,22 @@ QString DiagramFolder(const TDiagram& diagram) { return QFileInfo(diagram.GetFil
 void TMainForm::AddUnderlayCommands() {
   FAskUnderlayPoint = RunUnderlayPointDialog;
   ui->mPaste->addSeparator();
-  FUnderlayItem = ui->mPaste->addAction(QStringLiteral("Подложка…"));
+  FUnderlayItem = ui->mPaste->addAction(QString());
   FUnderlayItem->setObjectName(QStringLiteral("mmUnderlay"));
-  FUnderlayItem->setStatusTip(QStringLiteral("изображение диаграммы под конструктором, чтобы её обвести"));
-  FRemoveUnderlayItem = ui->mPaste->addAction(QStringLiteral("Убрать подложку"));
+  FRemoveUnderlayItem = ui->mPaste->addAction(QString());
   FRemoveUnderlayItem->setObjectName(QStringLiteral("mmRemoveUnderlay"));
-  FRemoveUnderlayItem->setStatusTip(QStringLiteral("убрать изображение из-под конструктора"));
+  RetranslateUnderlay();
   connect(FUnderlayItem, &QAction::triggered, this, Guarded([this] { mmUnderlayClick(); }));
   connect(FRemoveUnderlayItem, &QAction::triggered, this, Guarded([this] { mmRemoveUnderlayClick(); }));
   UnderlayStateChanged(GetAppState());
+}
+
+void TMainForm::RetranslateUnderlay() {
+  if (!FUnderlayItem) return;
+  FUnderlayItem->setText(tr("Подложка…"));
+  FUnderlayItem->setStatusTip(tr("изображение диаграммы под конструктором, чтобы её обвести"));
+  FRemoveUnderlayItem->setText(tr("Убрать подложку"));
+  FRemoveUnderlayItem->setStatusTip(tr("убрать изображение из-под конструктора"));
 }
 
 void TMainForm::UnderlayStateChanged(TAppState state) {
@@ -135,12 +150,11 @@ void TMainForm::DropUnderlay() {
 void TMainForm::mmUnderlayClick() {
   QString name = FUnderlayImageFile;
   if (name.isEmpty() && !Diagram().GetFileName().isEmpty()) name = DiagramFolder(Diagram()) + QLatin1Char('/');
-  if (!FDialogs.AskOpenFileName || !FDialogs.AskOpenFileName(this, QString::fromUtf8(UnderlayImageFilter), name))
-    return;
+  if (!FDialogs.AskOpenFileName || !FDialogs.AskOpenFileName(this, tr(UnderlayImageFilter), name)) return;
   QString why;
   const QImage image = LoadUnderlayImage(name, &why);
   if (image.isNull()) {
-    UnderlayNote(QStringLiteral("Подложка не загружена: %1").arg(why));
+    UnderlayNote(tr("Подложка не загружена: %1").arg(why));
     return;
   }
   DropUnderlay();
@@ -148,7 +162,7 @@ void TMainForm::mmUnderlayClick() {
   FUnderlayImageFile = name;
   ShowUnderlay(TUnderlayCalibration::Stretched(image.size()).ImageToFraction());
   FUnderlayStep = 1;
-  UnderlayNote(QStringLiteral("Подложка: щёлкните первую опорную точку на подложке."));
+  UnderlayNote(tr("Подложка: щёлкните первую опорную точку на подложке."));
 }
 
 void TMainForm::mmRemoveUnderlayClick() {
@@ -157,7 +171,7 @@ void TMainForm::mmRemoveUnderlayClick() {
   // Removed for good: the diagram opens without it next time.
   const QString file = Diagram().GetFileName();
   if (!file.isEmpty() && QFileInfo(UnderlayFileName(file)).isFile()) QFile::remove(UnderlayFileName(file));
-  if (had) UnderlayNote(QStringLiteral("Подложка убрана."));
+  if (had) UnderlayNote(tr("Подложка убрана."));
 }
 
 bool TMainForm::UnderlayMouseDown(Qt::MouseButton button, int x, int y) {
@@ -173,27 +187,27 @@ bool TMainForm::UnderlayMouseDown(Qt::MouseButton button, int x, int y) {
   TUnderlayRef ref;
   ref.Image = fromFraction.map(fraction);
   if (!FAskUnderlayPoint || !FAskUnderlayPoint(this, Diagram(), ref.Units)) {
-    UnderlayNote(FUnderlayStep == 1 ? QStringLiteral("Подложка: щёлкните первую опорную точку на подложке.")
-                                    : QStringLiteral("Подложка: щёлкните вторую опорную точку на подложке."));
+    UnderlayNote(FUnderlayStep == 1 ? tr("Подложка: щёлкните первую опорную точку на подложке.")
+                                    : tr("Подложка: щёлкните вторую опорную точку на подложке."));
     return true;
   }
   if (FUnderlayStep == 1) {
     FUnderlayFirst = ref;
     FUnderlayStep = 2;
-    UnderlayNote(QStringLiteral("Подложка: щёлкните вторую опорную точку на подложке."));
+    UnderlayNote(tr("Подложка: щёлкните вторую опорную точку на подложке."));
     return true;
   }
   const std::optional<TUnderlayCalibration> calibration = TUnderlayCalibration::Make(FUnderlayFirst, ref);
   if (!calibration) {
-    UnderlayNote(QStringLiteral(
-        "Опорные точки должны различаться и концентрацией, и температурой. Щёлкните другую вторую опорную точку."));
+    UnderlayNote(
+        tr("Опорные точки должны различаться и концентрацией, и температурой. Щёлкните другую вторую опорную точку."));
     return true;
   }
   FUnderlayCalibration = calibration;
   FUnderlayStep = 0;
   ShowUnderlay(calibration->ImageToFraction());
   SaveUnderlayBeside();
-  UnderlayNote(QStringLiteral("Подложка откалибрована: она следует за диаграммой."));
+  UnderlayNote(tr("Подложка откалибрована: она следует за диаграммой."));
   return true;
 }
 
@@ -203,7 +217,7 @@ void TMainForm::SaveUnderlayBeside() {
   const TUnderlaySettings settings{UnderlayImageReference(DiagramFolder(Diagram()), FUnderlayImageFile),
                                    *FUnderlayCalibration};
   if (!WriteUnderlayFile(UnderlayFileName(file), settings))
-    statusBar()->showMessage(QStringLiteral("Не удалось записать файл подложки %1").arg(UnderlayFileName(file)));
+    statusBar()->showMessage(tr("Не удалось записать файл подложки %1").arg(UnderlayFileName(file)));
 }
 
 void TMainForm::RestoreUnderlay() {
@@ -214,18 +228,18 @@ void TMainForm::RestoreUnderlay() {
   if (!QFileInfo::exists(beside)) return;
   const std::optional<TUnderlaySettings> settings = ReadUnderlayFile(beside);
   if (!settings) {
-    statusBar()->showMessage(QStringLiteral("Файл подложки повреждён: подложки нет"));
+    statusBar()->showMessage(tr("Файл подложки повреждён: подложки нет"));
     return;
   }
   const std::optional<QString> image = ResolveUnderlayImage(DiagramFolder(Diagram()), settings->Image);
   if (!image) {
-    statusBar()->showMessage(QStringLiteral("Изображение подложки должно лежать в папке диаграммы: подложки нет"));
+    statusBar()->showMessage(tr("Изображение подложки должно лежать в папке диаграммы: подложки нет"));
     return;
   }
   QString why;
   FUnderlayImage = LoadUnderlayImage(*image, &why);
   if (FUnderlayImage.isNull()) {
-    statusBar()->showMessage(QStringLiteral("Подложка не загружена: %1").arg(why));
+    statusBar()->showMessage(tr("Подложка не загружена: %1").arg(why));
     return;
   }
   FUnderlayImageFile = *image;
