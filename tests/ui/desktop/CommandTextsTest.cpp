@@ -3,8 +3,12 @@
 // texts again when the language changes while the window is open, with nothing else changed.
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <functional>
 
@@ -13,6 +17,7 @@
 #include "model/DiagramCheck.h"
 #include "model/HistoryText.h"
 #include "support/LanguageScope.h"
+#include "support/ModalDriver.h"
 
 namespace eg::test {
 namespace {
@@ -102,8 +107,8 @@ TEST_P(CommandTextTableTest, ShowsItsTextInTheChosenLanguage) {
   EXPECT_EQ(c.Run(*this), QString::fromUtf8(c.English));
 }
 
-// Each case runs on the teaching page of the window with the diagram "first" (its eutectic
-// line active), nothing modified.
+// Each case starts on the teaching page of the window with the diagram "first", nothing
+// modified.
 QString Box(CommandTextTableTest& t) { return t.Box(); }
 TMainForm& FormOf(CommandTextTableTest& t) { return t.Form(); }
 
@@ -208,6 +213,48 @@ INSTANTIATE_TEST_SUITE_P(
         TCommandText{"LinePropertiesCaption", "Настроить свойства линии", "Line Properties",
                      [](CommandTextTableTest& t) { return ElementCaption(t, &TMainForm::PropertiesBtnClick); }}),
     [](const ::testing::TestParamInfo<TCommandText>& info) { return std::string(info.param.Name); });
+
+// ---- the underlay's reference point dialog, made in code
+
+struct TPointDialogTexts {
+  ELanguage Language;
+  const char* Title;
+  const char* ConcentrationLabel;
+  const char* Problem;
+  const char* Ok;
+  const char* Cancel;
+};
+
+TEST_F(CommandTextsTest, TheUnderlayPointDialogSpeaksTheChosenLanguage) {
+  for (const TPointDialogTexts& c :
+       {TPointDialogTexts{ELanguage::Russian, "Опорная точка подложки",
+                          "Концентрация, %:", "Концентрация — число от 0 до 100", "ОК", "Отмена"},
+        TPointDialogTexts{ELanguage::English, "Underlay Reference Point",
+                          "Concentration, %:", "The concentration must be a number from 0 to 100", "OK", "Cancel"}}) {
+    SCOPED_TRACE(c.Title);
+    const TLanguageScope language(c.Language);
+    DeliverLanguageChange();
+    ModalDriver driver;
+    driver.Then([&c](QWidget* w) {
+      EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.Title));
+      auto* layout = w->findChild<QFormLayout*>();
+      ASSERT_NE(layout, nullptr);
+      auto* label = qobject_cast<QLabel*>(layout->itemAt(0, QFormLayout::LabelRole)->widget());
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(label->text(), QString::fromUtf8(c.ConcentrationLabel));
+      auto* buttons = w->findChild<QDialogButtonBox*>();
+      EXPECT_EQ(buttons->button(QDialogButtonBox::Ok)->text(), QString::fromUtf8(c.Ok));
+      EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8(c.Cancel));
+      w->findChild<QLineEdit*>(QStringLiteral("UnderlayConcentrationEdit"))->setText(QStringLiteral("abc"));
+      buttons->button(QDialogButtonBox::Ok)->click();
+      EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("UnderlayPointProblem"))->text(), QString::fromUtf8(c.Problem));
+      buttons->button(QDialogButtonBox::Cancel)->click();
+    });
+    TPoint units{0, 0};
+    EXPECT_FALSE(form->AskUnderlayPoint()(form.get(), form->Diagram(), units));
+    EXPECT_TRUE(driver.Done());
+  }
+}
 
 // ---- the items' texts when the language changes
 
