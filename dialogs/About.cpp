@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -98,13 +99,11 @@ TAboutForm::TAboutForm(QWidget* parent)
       ui(std::make_unique<Ui::TAboutForm>()) {
   ui->setupUi(this);
   ui->Image1->setPixmap(AboutPicture(ui->Image1->width()));
-  QString version = QCoreApplication::applicationVersion();
-  if (version.isEmpty()) version = QString::fromLatin1(kVersion);
-  ui->Label4->setText(QStringLiteral("Версия ") + version);
   for (QLabel* link : {ui->Label2, ui->Label3, ui->Label5}) {
     MakeLink(link);
     link->installEventFilter(this);
   }
+  RetranslateTexts();
   connect(ui->Button1, &QPushButton::clicked, this, Guarded([this] { done(mrOk); }));
   connect(ui->Button2, &QPushButton::clicked, this, Guarded(this, &TAboutForm::Button2Click));
   SetOuterHeight(kSmallHeight);
@@ -113,6 +112,20 @@ TAboutForm::TAboutForm(QWidget* parent)
 }
 
 TAboutForm::~TAboutForm() = default;
+
+void TAboutForm::RetranslateTexts() {
+  QString version = QCoreApplication::applicationVersion();
+  if (version.isEmpty()) version = QString::fromLatin1(kVersion);
+  ui->Label4->setText(tr("Версия ") + version);
+  for (QLabel* link : {ui->Label2, ui->Label3, ui->Label5}) link->setToolTip(link->text());
+}
+
+void TAboutForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  ui->retranslateUi(this);
+  RetranslateTexts();
+}
 
 QPushButton* TAboutForm::Button1() const { return ui->Button1; }
 

@@ -54,9 +54,12 @@ class TAboutForm : public QDialog {
   void Label5Click();
 
  protected:
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The texts the code sets: the version line and the links' tool tips.
+  void RetranslateTexts();
   void SetOuterHeight(int outerHeight);
   void OpenLabel(const QLabel* label);
 

@@ -1,5 +1,6 @@
 #include "dialogs/AnsiEditGuard.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMetaObject>
 
@@ -21,9 +22,9 @@ QString NotStorableChar(const QString& text) {
 QString NotStorableMessage(const QString& text) {
   const QString ch = NotStorableChar(text);
   if (ch.isEmpty()) return QString();
-  return QStringLiteral(
-             "Символ %1 нельзя сохранить в файле диаграммы: его нет в кодировке Windows-1251. "
-             "Введите вместо него другой символ.")
+  return QCoreApplication::translate("eg::AnsiEditGuard",
+                                     "Символ %1 нельзя сохранить в файле диаграммы: его нет в кодировке Windows-1251. "
+                                     "Введите вместо него другой символ.")
       .arg(ch);
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/BoxExForm.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -20,6 +21,10 @@ constexpr int kDesignClientHeight = 103;
 constexpr int kDesignTextHeight = 57;
 constexpr int kDesignButtonTop = 72;
 
+const char* const kWarningCaption = QT_TRANSLATE_NOOP("eg::TBoxExForm", "Внимание!");
+const char* const kErrorCaption = QT_TRANSLATE_NOOP("eg::TBoxExForm", "Ошибка!");
+const char* const kChoiceCaption = QT_TRANSLATE_NOOP("eg::TBoxExForm", "Выберите:");
+
 struct TBoxLook {
   const char* Caption;
   bool Error;  // red on white instead of the normal window colours
@@ -30,19 +35,19 @@ struct TBoxLook {
 TBoxLook LookOf(TBoxKind kind) {
   switch (kind) {
     case TBoxKind::Warning:
-      return {"Внимание!", false, false, false, false, false};
+      return {kWarningCaption, false, false, false, false, false};
     case TBoxKind::WarningHelp:
-      return {"Внимание!", false, false, false, true, true};
+      return {kWarningCaption, false, false, false, true, true};
     case TBoxKind::Error:
-      return {"Ошибка!", true, false, false, true, true};
+      return {kErrorCaption, true, false, false, true, true};
     case TBoxKind::YesNo:
-      return {"Выберите:", false, true, false, false, false};
+      return {kChoiceCaption, false, true, false, false, false};
     case TBoxKind::YesNoHelp:
-      return {"Выберите:", false, true, false, true, true};
+      return {kChoiceCaption, false, true, false, true, true};
     case TBoxKind::YesNoCancel:
-      return {"Выберите:", false, true, true, true, true};
+      return {kChoiceCaption, false, true, true, true, true};
   }
-  return {"Внимание!", false, false, false, false, false};
+  return {kWarningCaption, false, false, false, false, false};
 }
 
 void MoveLeft(QWidget* w, int left) { w->move(left, w->y()); }
@@ -104,8 +109,9 @@ QColor TBoxExForm::TextColor() const { return ui->StaticText->palette().color(QP
 QColor TBoxExForm::BackgroundColor() const { return ui->StaticText->palette().color(QPalette::Window); }
 
 void TBoxExForm::Configure(const TBoxRequest& request) {
+  FKind = request.Kind;
   const TBoxLook look = LookOf(request.Kind);
-  setWindowTitle(QString::fromUtf8(look.Caption));
+  setWindowTitle(tr(look.Caption));
   FText = request.Text;
   const int margins = 2 * (ui->StaticText->frameWidth() + ui->StaticText->margin());
   ui->StaticText->setText(
@@ -185,6 +191,15 @@ void TBoxExForm::ArrangeButtons() {
       break;
   }
   ui->YesBtn->setFocus(Qt::OtherFocusReason);
+}
+
+void TBoxExForm::RetranslateTexts() { setWindowTitle(tr(LookOf(FKind).Caption)); }
+
+void TBoxExForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  ui->retranslateUi(this);
+  RetranslateTexts();
 }
 
 void TBoxExForm::FormActivate() { ArrangeButtons(); }

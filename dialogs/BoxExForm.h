@@ -53,6 +53,7 @@ class TBoxExForm : public QDialog {
   void HelpBtnClick();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -66,9 +67,12 @@ class TBoxExForm : public QDialog {
   bool FormKeyDown(QKeyEvent* event);
   void Configure(const TBoxRequest& request);
   void FitText();
+  // The caption of the kind last shown, in the language now chosen.
+  void RetranslateTexts();
 
   std::unique_ptr<Ui::TBoxExForm> ui;
   int FHelpContext = 0;
+  TBoxKind FKind = TBoxKind::Warning;
   int FYesBtnLeft = 0;
   int FNoBtnLeft = 0;
   int FCancelBtnLeft = 0;

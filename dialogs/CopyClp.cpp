@@ -1,5 +1,7 @@
 #include "dialogs/CopyClp.h"
 
+#include <QEvent>
+
 #include "boxes/BoxesEx.h"
 #include "dialogs/BoxExForm.h"
 #include "dialogs/ElemDialogs.h"
@@ -23,6 +25,11 @@ TCopyForm::TCopyForm(QWidget* parent)
 }
 
 TCopyForm::~TCopyForm() = default;
+
+void TCopyForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
+}
 
 QPushButton* TCopyForm::CopyDiagramBtn() const { return ui->CopyDiagramBtn; }
 QPushButton* TCopyForm::CopyCoolingCurveBtn() const { return ui->CopyCoolingCurveBtn; }

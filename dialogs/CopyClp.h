@@ -26,6 +26,9 @@ class TCopyForm : public QDialog {
   // Esc and the close box give 2: copy nothing.
   void reject() override;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   std::unique_ptr<Ui::TCopyForm> ui;
 };

@@ -1,6 +1,8 @@
 #include "dialogs/DiagramCheckForm.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -11,13 +13,14 @@
 namespace eg {
 
 QString DiagramCheckSummary(std::size_t count) {
-  if (count == 0) return QStringLiteral("Ошибок не найдено.");
-  return QStringLiteral("Найдено ошибок: %1. Щёлкните строку, чтобы выбрать элемент в конструкторе.").arg(count);
+  if (count == 0) return QCoreApplication::translate("eg::TDiagramCheckForm", "Ошибок не найдено.");
+  return QCoreApplication::translate("eg::TDiagramCheckForm",
+                                     "Найдено ошибок: %1. Щёлкните строку, чтобы выбрать элемент в конструкторе.")
+      .arg(count);
 }
 
 TDiagramCheckForm::TDiagramCheckForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("DiagramCheckForm"));
-  setWindowTitle(QStringLiteral("Проверка диаграммы"));
   setModal(false);
   auto* layout = new QVBoxLayout(this);
   FSummary = new QLabel(this);
@@ -32,11 +35,12 @@ TDiagramCheckForm::TDiagramCheckForm(QWidget* parent) : QDialog(parent) {
   FList->setSelectionMode(QAbstractItemView::SingleSelection);
   layout->addWidget(FList, 1);
   auto* buttons = new QDialogButtonBox(this);
-  FRecheck = buttons->addButton(QStringLiteral("Проверить снова"), QDialogButtonBox::ActionRole);
+  FRecheck = buttons->addButton(QString(), QDialogButtonBox::ActionRole);
   FRecheck->setObjectName(QStringLiteral("DiagramCheckRecheckBtn"));
-  QPushButton* close = buttons->addButton(QStringLiteral("Закрыть"), QDialogButtonBox::RejectRole);
-  close->setObjectName(QStringLiteral("DiagramCheckCloseBtn"));
+  FClose = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+  FClose->setObjectName(QStringLiteral("DiagramCheckCloseBtn"));
   layout->addWidget(buttons);
+  RetranslateCaptions();
   resize(560, 360);
 
   connect(FList, &QListWidget::itemClicked, this, Guarded(this, &TDiagramCheckForm::ItemChosen));
@@ -44,7 +48,27 @@ TDiagramCheckForm::TDiagramCheckForm(QWidget* parent) : QDialog(parent) {
   connect(FRecheck, &QPushButton::clicked, this, Guarded([this] {
             if (OnRecheck) OnRecheck();
           }));
-  connect(close, &QPushButton::clicked, this, Guarded([this] { hide(); }));
+  connect(FClose, &QPushButton::clicked, this, Guarded([this] { hide(); }));
+}
+
+void TDiagramCheckForm::RetranslateCaptions() {
+  setWindowTitle(tr("Проверка диаграммы"));
+  FRecheck->setText(tr("Проверить снова"));
+  FClose->setText(tr("Закрыть"));
+}
+
+void TDiagramCheckForm::RetranslateTexts() {
+  RetranslateCaptions();
+  // The findings are the checker's sentences: asked again, they come in the new language.
+  if (isVisible() && OnRecheck)
+    GuardedCall(OnRecheck);
+  else
+    FSummary->setText(DiagramCheckSummary(FFindings.size()));
+}
+
+void TDiagramCheckForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) RetranslateTexts();
 }
 
 void TDiagramCheckForm::SetFindings(std::vector<TDiagramFinding> findings) {

@@ -34,12 +34,19 @@ class TDiagramCheckForm : public QDialog {
   // "Проверить снова": the owner checks the diagram again and calls SetFindings.
   std::function<void()> OnRecheck;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void ItemChosen(QListWidgetItem* item);
+  void RetranslateCaptions();
+  // The captions and, while the window is shown, the findings asked again (OnRecheck).
+  void RetranslateTexts();
 
   QLabel* FSummary = nullptr;
   QListWidget* FList = nullptr;
   QPushButton* FRecheck = nullptr;
+  QPushButton* FClose = nullptr;
   std::vector<TDiagramFinding> FFindings;
 };
 

@@ -1,5 +1,6 @@
 #include "dialogs/ElemDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -21,9 +22,11 @@ namespace eg {
 
 namespace {
 
+QString Tr(const char* text) { return QCoreApplication::translate("eg::ElemDialogs", text); }
+
 QString RealAlloyFileChooser(QWidget* parent, const QString& proposedFile, const QString& description,
                              const QString& pattern) {
-  QFileDialog dialog(parent, QStringLiteral("Открыть"));
+  QFileDialog dialog(parent, QCoreApplication::translate("eg::ElemDialogs", "Открыть"));
   dialog.setNameFilter(description + QStringLiteral(" (") + pattern + QLatin1Char(')'));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
@@ -45,7 +48,8 @@ void SetAlloyFileChooser(TAlloyFileChooser chooser) { AlloyFileChooser() = std::
 
 bool CheckElementName(QLineEdit* nameEdit, const TDiagram& diagram, const TDiagrElem* edited) {
   if (IsEditEmpty(nameEdit)) {
-    RejectEdit(nameEdit, QStringLiteral("Необходимо ввести имя элемента"), hc::ElementNameMissing);
+    RejectEdit(nameEdit, QCoreApplication::translate("eg::ElemDialogs", "Необходимо ввести имя элемента"),
+               hc::ElementNameMissing);
     return false;
   }
   const AnsiString text = EditText(nameEdit);
@@ -55,12 +59,16 @@ bool CheckElementName(QLineEdit* nameEdit, const TDiagram& diagram, const TDiagr
     // of letter case is allowed.
     const TDiagrElem* other = diagram.FindElement(text);
     if (other && other != edited) {
-      RejectEdit(nameEdit, QStringLiteral("Нельзя переименовать элемент, имя уже задействовано: ") + ElemText(name),
-                 hc::ElementNameNotUnique);
+      RejectEdit(
+          nameEdit,
+          QCoreApplication::translate("eg::ElemDialogs", "Нельзя переименовать элемент, имя уже задействовано: ") +
+              ElemText(name),
+          hc::ElementNameNotUnique);
       return false;
     }
   } else if (diagram.NameExists(name)) {
-    RejectEdit(nameEdit, QStringLiteral("Имя элемента повторяется: ") + ElemText(name), hc::ElementNameNotUnique);
+    RejectEdit(nameEdit, QCoreApplication::translate("eg::ElemDialogs", "Имя элемента повторяется: ") + ElemText(name),
+               hc::ElementNameNotUnique);
     return false;
   }
   return true;
@@ -84,7 +92,7 @@ bool CheckCoordinate(QLineEdit* edit, std::int32_t min, std::int32_t max, const 
       message = messages.NotInteger;
       break;
   }
-  RejectEdit(edit, QString::fromUtf8(message), helpContext);
+  RejectEdit(edit, Tr(message), helpContext);
   return false;
 }
 
@@ -105,32 +113,38 @@ bool CheckCoordinate(QLineEdit* edit, const TDiagram& diagram, TUserAxis axis, c
       message = messages.NotInteger;
       break;
   }
-  RejectEdit(edit, QString::fromUtf8(message), helpContext);
+  RejectEdit(edit, Tr(message), helpContext);
   return false;
 }
 
 bool CheckLineEnds(QLineEdit* beginX, QLineEdit* beginT, QLineEdit* endX, QLineEdit* endT, const TDiagram& diagram) {
-  static constexpr TCoordMessages BeginX{"Значение концентрации в начале линии обозначено неправильно",
-                                         "Значение концентрации в начале линии слишком большое для этой диаграммы",
-                                         "Значение концентрации в начале линии слишком мало для этой диаграммы"};
-  static constexpr TCoordMessages EndX{"Значение концентрации в конце линии обозначено неправильно",
-                                       "Значение концентрации в конце линии слишком большое для этой диаграммы",
-                                       "Значение концентрации в конце линии слишком мало для этой диаграммы"};
-  static constexpr TCoordMessages BeginT{"Значение температуры в начале линии обозначено неправильно",
-                                         "Значение температуры в начале линии слишком большое для этой диаграммы",
-                                         "Значение температуры в начале линии слишком мало для этой диаграммы"};
-  static constexpr TCoordMessages EndT{"Значение температуры в конце линии обозначено неправильно",
-                                       "Значение температуры в конце линии слишком большое для этой диаграммы",
-                                       "Значение температуры в конце линии слишком мало для этой диаграммы"};
+  static constexpr TCoordMessages BeginX{
+      QT_TRANSLATE_NOOP("eg::ElemDialogs", "Значение концентрации в начале линии обозначено неправильно"),
+      QT_TRANSLATE_NOOP("eg::ElemDialogs", "Значение концентрации в начале линии слишком большое для этой диаграммы"),
+      QT_TRANSLATE_NOOP("eg::ElemDialogs", "Значение концентрации в начале линии слишком мало для этой диаграммы")};
+  static constexpr TCoordMessages EndX{
+      QT_TRANSLATE_NOOP("eg::ElemDialogs", "Значение концентрации в конце линии обозначено неправильно"),
+      QT_TRANSLATE_NOOP("eg::ElemDialogs", "Значение концентрации в конце линии слишком большое для этой диаграммы"),
+      QT_TRANSLATE_NOOP("eg::ElemDialogs", "Значение концентрации в конце линии слишком мало для этой диаграммы")};
+  static constexpr TCoordMessages BeginT{
+      QT_TRANSLATE_NOOP("eg::ElemDialogs", "Значение температуры в начале линии обозначено неправильно"),
+      QT_TRANSLATE_NOOP("eg::ElemDialogs", "Значение температуры в начале линии слишком большое для этой диаграммы"),
+      QT_TRANSLATE_NOOP("eg::ElemDialogs", "Значение температуры в начале линии слишком мало для этой диаграммы")};
+  static constexpr TCoordMessages EndT{
+      QT_TRANSLATE_NOOP("eg::ElemDialogs", "Значение температуры в конце линии обозначено неправильно"),
+      QT_TRANSLATE_NOOP("eg::ElemDialogs", "Значение температуры в конце линии слишком большое для этой диаграммы"),
+      QT_TRANSLATE_NOOP("eg::ElemDialogs", "Значение температуры в конце линии слишком мало для этой диаграммы")};
   if (!CheckCoordinate(beginX, diagram, uaConcentration, BeginX, hc::LineEndsConcentration)) return false;
   if (!CheckCoordinate(endX, diagram, uaConcentration, EndX, hc::LineEndsConcentration)) return false;
   if (!CheckCoordinate(beginT, diagram, uaTemperature, BeginT, hc::LineEndsTemperature)) return false;
   if (!CheckCoordinate(endT, diagram, uaTemperature, EndT, hc::LineEndsTemperature)) return false;
   // Texts, not numbers: 10 and 010 are different ends.
   if (EditsEqual(beginX, endX) && EditsEqual(beginT, endT)) {
-    RejectEdit(beginX,
-               QStringLiteral("Значения температур и/или концентраций в начале и в конце линии должны быть различны"),
-               hc::LineEndsSame);
+    RejectEdit(
+        beginX,
+        QCoreApplication::translate(
+            "eg::ElemDialogs", "Значения температур и/или концентраций в начале и в конце линии должны быть различны"),
+        hc::LineEndsSame);
     return false;
   }
   return true;
@@ -190,7 +204,8 @@ void ChooseAlloyFile(QWidget* parent, QLineEdit* alloyEdit) {
   SetIniSection(QStringLiteral("Last_Opened_Flies"));
   const QString proposed = ReadIniString(QStringLiteral("LastAlloyFile"), QString());
   const TAlloyFileChooser& chooser = AlloyFileChooser();
-  const QString description = QStringLiteral("файлы изображений"), pattern = QStringLiteral("*.bmp");
+  const QString description = QCoreApplication::translate("eg::ElemDialogs", "файлы изображений"),
+                pattern = QStringLiteral("*.bmp");
   QString chosen = chooser ? chooser(parent, proposed, description, pattern)
                            : RealAlloyFileChooser(parent, proposed, description, pattern);
   if (chosen.isEmpty()) return;
@@ -198,16 +213,20 @@ void ChooseAlloyFile(QWidget* parent, QLineEdit* alloyEdit) {
 
   const QString notStorable = NotStorableChar(chosen);
   if (!notStorable.isEmpty()) {
-    WarningBox(QStringLiteral("Имя файла «%1» нельзя сохранить в файле диаграммы: символа %2 нет в кодировке "
-                              "Windows-1251. Выберите файл, в полном имени которого нет таких символов.")
-                   .arg(chosen, notStorable));
+    WarningBox(
+        QCoreApplication::translate("eg::ElemDialogs",
+                                    "Имя файла «%1» нельзя сохранить в файле диаграммы: символа %2 нет в кодировке "
+                                    "Windows-1251. Выберите файл, в полном имени которого нет таких символов.")
+            .arg(chosen, notStorable));
     return;
   }
   if (chosen.size() > AlloyFileMaxLength) {
-    WarningBox(QStringLiteral("Полное имя файла «%1» длиннее %2 символов и не поместится в файле диаграммы. "
-                              "Выберите файл с более коротким полным именем.")
-                   .arg(chosen)
-                   .arg(AlloyFileMaxLength));
+    WarningBox(
+        QCoreApplication::translate("eg::ElemDialogs",
+                                    "Полное имя файла «%1» длиннее %2 символов и не поместится в файле диаграммы. "
+                                    "Выберите файл с более коротким полным именем.")
+            .arg(chosen)
+            .arg(AlloyFileMaxLength));
     return;
   }
   alloyEdit->setText(chosen);

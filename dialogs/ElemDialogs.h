@@ -30,7 +30,8 @@ constexpr int ElementNameMaxLength = 64;
 constexpr int MatterUnderMaxLength = 16;
 constexpr int AlloyFileMaxLength = 255;
 
-// The three messages of a coordinate field: not an integer, too large, too small.
+// The three messages of a coordinate field: not an integer, too large, too small. Each is
+// marked with QT_TRANSLATE_NOOP in the context "eg::ElemDialogs" and translated when shown.
 struct TCoordMessages {
   const char* NotInteger;
   const char* TooLarge;

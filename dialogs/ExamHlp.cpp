@@ -1,5 +1,7 @@
 #include "dialogs/ExamHlp.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTextDocument>
@@ -15,29 +17,36 @@ QString ExamInstructionsText() {
   // The "c" of "cлева" is a Latin letter; the text keeps it.
   static const char* const kLines[] = {
       "",
-      "              ВЫ СДАЁТЕ ЭКЗАМЕН - ПРОЧТИТЕ ИНСТРУКЦИИ.",
+      QT_TRANSLATE_NOOP("eg::ExamHlp", "              ВЫ СДАЁТЕ ЭКЗАМЕН - ПРОЧТИТЕ ИНСТРУКЦИИ."),
       "",
       "",
-      "1. ПРАВИЛА: Однофазные области на диаграмме нумеруются латинскими буквами "
-      "cлева направо и сверху вниз по алфавиту.",
+      QT_TRANSLATE_NOOP("eg::ExamHlp",
+                        "1. ПРАВИЛА: Однофазные области на диаграмме нумеруются латинскими буквами "
+                        "cлева направо и сверху вниз по алфавиту."),
       "",
-      "2. ИСКЛЮЧЕНИЯ: Жидкая фаза. Поскольку студенты, как правило, знают, что жидкость на диаграмме находится "
-      "выше \"линии ликвидус\" (т.е. сверху), однофазная и имеет вогнутую \"кривую охлаждения\", то эта область "
-      "из экзамена исключена.",
+      QT_TRANSLATE_NOOP("eg::ExamHlp",
+                        "2. ИСКЛЮЧЕНИЯ: Жидкая фаза. Поскольку студенты, как правило, знают, что жидкость на "
+                        "диаграмме находится выше \"линии ликвидус\" (т.е. сверху), однофазная и имеет вогнутую "
+                        "\"кривую охлаждения\", то эта область из экзамена исключена."),
       "",
-      "3. ЦЕЛЬ: Вам необходимо расставить по местам кривые охлаждения и фазовые составы. Экзамен окончится, "
-      "когда все составы будут отнесены на диаграмму и каждому из них будет соответствовать своя кривая. ЕСЛИ "
-      "ДВА фазовых состава или две кривые бросить на область, зачтена будет одна - неправильная. Можете "
-      "использовать это, чтобы узнать свойства области, где Вы ошиблись.",
+      QT_TRANSLATE_NOOP("eg::ExamHlp",
+                        "3. ЦЕЛЬ: Вам необходимо расставить по местам кривые охлаждения и фазовые составы. Экзамен "
+                        "окончится, когда все составы будут отнесены на диаграмму и каждому из них будет "
+                        "соответствовать своя кривая. ЕСЛИ ДВА фазовых состава или две кривые бросить на область, "
+                        "зачтена будет одна - неправильная. Можете использовать это, чтобы узнать свойства области, "
+                        "где Вы ошиблись."),
       "",
-      "4. МЕТОД: Как кривые, так и области надо брать мышью (нажав левую клавишу) и тащить на диаграмму, при "
-      "этом клавишу не отпуская. Отпустив клавишу, Вы \"бросите\" объект на диаграмму. После этого сравните "
-      "значок с легендой или обратите внимание на окно \"Результат\".",
+      QT_TRANSLATE_NOOP("eg::ExamHlp",
+                        "4. МЕТОД: Как кривые, так и области надо брать мышью (нажав левую клавишу) и тащить на "
+                        "диаграмму, при этом клавишу не отпуская. Отпустив клавишу, Вы \"бросите\" объект на "
+                        "диаграмму. После этого сравните значок с легендой или обратите внимание на окно "
+                        "\"Результат\"."),
       "",
-      "5. ОЦЕНКА: По пятибалльной шкале с двумя знаками после запятой.",
+      QT_TRANSLATE_NOOP("eg::ExamHlp", "5. ОЦЕНКА: По пятибалльной шкале с двумя знаками после запятой."),
   };
   QStringList lines;
-  for (const char* line : kLines) lines << QString::fromUtf8(line);
+  // An empty line stays empty: it has no entry of its own in the translation.
+  for (const char* line : kLines) lines << (*line ? QCoreApplication::translate("eg::ExamHlp", line) : QString());
   return lines.join(QStringLiteral("\r\n"));
 }
 
@@ -54,12 +63,26 @@ TExamHelpForm::TExamHelpForm(QWidget* parent)
 
 TExamHelpForm::~TExamHelpForm() = default;
 
+void TExamHelpForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  ui->retranslateUi(this);
+  RetranslateTexts();
+}
+
 void TExamHelpForm::FormCreate() {
+  FDesignFont = ui->Memo1->font();
+  RetranslateTexts();
+  ui->Button1->setFocus();
+}
+
+void TExamHelpForm::RetranslateTexts() {
   // The memo keeps lines by LF; the stored text's CR LF would show as stray characters.
   const QString text = ExamInstructionsText().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  // Fitted again from the designed size: the other language may need more room or less.
+  ui->Memo1->setFont(FDesignFont);
   FitFont(text);
   ui->Memo1->setPlainText(text);
-  ui->Button1->setFocus();
 }
 
 // The student should see the whole of the instructions without scrolling: the memo's font

@@ -2,6 +2,7 @@
 // The instructions a student reads before an exam.
 
 #include <QDialog>
+#include <QFont>
 #include <memory>
 
 class QPlainTextEdit;
@@ -29,11 +30,17 @@ class TExamHelpForm : public QDialog {
   // The close box and Esc give 2, as everywhere in the program.
   void reject() override;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void FormCreate();
+  // The instructions in the language now chosen, in the largest font that fits.
+  void RetranslateTexts();
   void FitFont(const QString& text);
 
   std::unique_ptr<Ui::TExamHelpForm> ui;
+  QFont FDesignFont;
 };
 
 }  // namespace eg

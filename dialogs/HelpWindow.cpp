@@ -144,21 +144,19 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->setSpacing(4);
   auto* bar = new QHBoxLayout();
   bar->setSpacing(4);
-  auto makeButton = [&](const QString& text, const QString& tip) {
+  auto makeButton = [&] {
     auto* b = new QToolButton(this);
-    b->setText(text);
-    b->setToolTip(tip);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setAutoRaise(true);
     bar->addWidget(b);
     return b;
   };
-  FBackBtn = makeButton(QStringLiteral("< &Назад"), QStringLiteral("к предыдущему разделу"));
-  FForwardBtn = makeButton(QStringLiteral("&Вперёд >"), QStringLiteral("к следующему разделу"));
-  QToolButton* contentsBtn = makeButton(QStringLiteral("&Содержание"), QStringLiteral("список разделов справки"));
-  QToolButton* indexBtn = makeButton(QStringLiteral("&Указатель"), QStringLiteral("алфавитный указатель"));
+  FBackBtn = makeButton();
+  FForwardBtn = makeButton();
+  QToolButton* contentsBtn = FContentsBtn = makeButton();
+  QToolButton* indexBtn = FIndexBtn = makeButton();
   bar->addStretch(1);
-  QToolButton* closeBtn = makeButton(QStringLiteral("&Закрыть"), QStringLiteral("закрыть справку"));
+  QToolButton* closeBtn = FCloseBtn = makeButton();
   layout->addLayout(bar);
 
   FBrowser = new THelpBrowser(this);
@@ -190,13 +188,12 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
               QDesktopServices::openUrl(url);
             }
           }));
-  UpdateCaption();
+  RetranslateTexts();
 }
 
 void THelpWindow::UpdateCaption() {
   const QString title = FBrowser->documentTitle();
-  setWindowTitle(title.isEmpty() ? QStringLiteral("Справка Eutectographics")
-                                 : QStringLiteral("Справка Eutectographics: ") + title);
+  setWindowTitle(title.isEmpty() ? tr("Справка Eutectographics") : tr("Справка Eutectographics: ") + title);
 }
 
 void THelpWindow::ShowTopic(const QString& topic) {
@@ -204,15 +201,6 @@ void THelpWindow::ShowTopic(const QString& topic) {
   const QUrl url(QStringLiteral("qrc") + kHelpRoot + name);
   if (FBrowser->source() != url) FBrowser->setSource(url);
   Present();
-}
-
-void THelpWindow::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  // The same topic and anchor again, now read in the new language.
-  if (event->type() == QEvent::LanguageChange && FBrowser->source().isValid()) {
-    FBrowser->reload();
-    UpdateCaption();
-  }
 }
 
 QString THelpWindow::CurrentTopic() const { return QFileInfo(FBrowser->source().path()).fileName(); }
@@ -235,6 +223,29 @@ void THelpWindow::Present() {
   show();
   raise();
   activateWindow();
+}
+
+void THelpWindow::RetranslateTexts() {
+  const std::pair<QToolButton*, std::pair<const char*, const char*>> buttons[] = {
+      {FBackBtn, {QT_TR_NOOP("< &Назад"), QT_TR_NOOP("к предыдущему разделу")}},
+      {FForwardBtn, {QT_TR_NOOP("&Вперёд >"), QT_TR_NOOP("к следующему разделу")}},
+      {FContentsBtn, {QT_TR_NOOP("&Содержание"), QT_TR_NOOP("список разделов справки")}},
+      {FIndexBtn, {QT_TR_NOOP("&Указатель"), QT_TR_NOOP("алфавитный указатель")}},
+      {FCloseBtn, {QT_TR_NOOP("&Закрыть"), QT_TR_NOOP("закрыть справку")}},
+  };
+  for (const auto& [button, texts] : buttons) {
+    button->setText(tr(texts.first));
+    button->setToolTip(tr(texts.second));
+  }
+  UpdateCaption();
+}
+
+void THelpWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  // The same topic and anchor again, now read in the new language.
+  if (FBrowser->source().isValid()) FBrowser->reload();
+  RetranslateTexts();
 }
 
 THelpWindow* HelpWindow() {

@@ -67,10 +67,15 @@ class THelpWindow : public QWidget {
  private:
   void Present();
   void UpdateCaption();
+  // The buttons' texts and tips and the caption, in the language now chosen.
+  void RetranslateTexts();
 
   QTextBrowser* FBrowser = nullptr;
   QToolButton* FBackBtn = nullptr;
   QToolButton* FForwardBtn = nullptr;
+  QToolButton* FContentsBtn = nullptr;
+  QToolButton* FIndexBtn = nullptr;
+  QToolButton* FCloseBtn = nullptr;
   bool FPlaced = false;  // centred once; afterwards it stays where the user put it
 };
 

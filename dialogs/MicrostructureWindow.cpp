@@ -1,6 +1,7 @@
 #include "dialogs/MicrostructureWindow.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -31,26 +32,41 @@ TMicrostructurePanel::TMicrostructurePanel(QWidget* parent) : QWidget(parent) {
 QSize TMicrostructurePanel::PictureSize() { return {320, 360}; }
 
 void TMicrostructurePanel::ShowImage(const QImage& image, const QString& caption) {
+  FBlank = false;
   FImage = image;
   FPicture->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
   FCaption->setText(caption);
 }
 
 void TMicrostructurePanel::Clear() {
-  ShowImage(QImage(), QStringLiteral("Отпустите кнопку мыши на диаграмме на странице \"Обучение\""));
+  ShowImage(QImage(), tr("Отпустите кнопку мыши на диаграмме на странице \"Обучение\""));
+  FBlank = true;
+}
+
+// A shown structure's caption is its owner's, who sets it again; only the blank's is ours.
+void TMicrostructurePanel::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange && FBlank) Clear();
 }
 
 QString TMicrostructurePanel::Caption() const { return FCaption->text(); }
 
 TMicrostructureWindow::TMicrostructureWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setObjectName(QStringLiteral("MicrostructureWindow"));
-  setWindowTitle(QStringLiteral("Микроструктура"));
+  RetranslateTexts();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   FPanel = new TMicrostructurePanel(this);
   FPanel->setObjectName(QStringLiteral("MicrostructurePanel"));
   layout->addWidget(FPanel);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TMicrostructureWindow::RetranslateTexts() { setWindowTitle(tr("Микроструктура")); }
+
+void TMicrostructureWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) RetranslateTexts();
 }
 
 void TMicrostructureWindow::closeEvent(QCloseEvent* event) {

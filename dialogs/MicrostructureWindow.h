@@ -30,10 +30,14 @@ class TMicrostructurePanel : public QWidget {
   const QImage& Image() const { return FImage; }
   QString Caption() const;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   QLabel* FPicture = nullptr;
   QLabel* FCaption = nullptr;
   QImage FImage;
+  bool FBlank = true;
 };
 
 // The panel in a Qt::Tool window of its own, titled "Микроструктура".
@@ -55,9 +59,12 @@ class TMicrostructureWindow : public QWidget {
   std::function<void()> OnClosed;
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void RetranslateTexts();
+
   TMicrostructurePanel* FPanel = nullptr;
 };
 

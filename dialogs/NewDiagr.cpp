@@ -1,5 +1,6 @@
 #include "dialogs/NewDiagr.h"
 
+#include <QEvent>
 #include <QShowEvent>
 
 #include "boxes/BoxesEx.h"
@@ -24,30 +25,34 @@ struct TLimitCheck {
   int HelpContext;
 };
 
-constexpr TLimitCheck MinXCheck{0,
-                                100,
-                                {"Минимальное значение концентрации обозначено неправильно",
-                                 "Минимальное значение концентрации не должно быть больше 100 %",
-                                 "Минимальное значение концентрации не должно быть меньше нуля %"},
-                                hc::NewConcentrationLimits};
-constexpr TLimitCheck MaxXCheck{0,
-                                100,
-                                {"Максимальное значение концентрации обозначено неправильно",
-                                 "Максимальное значение концентрации не должно быть больше 100 %",
-                                 "Максимальное значение концентрации не должно быть меньше нуля %"},
-                                hc::NewConcentrationLimits};
-constexpr TLimitCheck MinTCheck{-273,
-                                2000,
-                                {"Минимальное значение температуры обозначено неправильно",
-                                 "Минимальное значение температуры не должно быть больше 2000 C",
-                                 "Минимальное значение температуры не должно быть меньше -273 C"},
-                                hc::NewTemperatureLimits};
-constexpr TLimitCheck MaxTCheck{-273,
-                                2000,
-                                {"Максимальное значение температуры обозначено неправильно",
-                                 "Максимальное значение температуры не должно быть больше 2000 C",
-                                 "Максимальное значение температуры не должно быть меньше -273 C"},
-                                hc::NewTemperatureLimits};
+constexpr TLimitCheck MinXCheck{
+    0,
+    100,
+    {QT_TRANSLATE_NOOP("eg::ElemDialogs", "Минимальное значение концентрации обозначено неправильно"),
+     QT_TRANSLATE_NOOP("eg::ElemDialogs", "Минимальное значение концентрации не должно быть больше 100 %"),
+     QT_TRANSLATE_NOOP("eg::ElemDialogs", "Минимальное значение концентрации не должно быть меньше нуля %")},
+    hc::NewConcentrationLimits};
+constexpr TLimitCheck MaxXCheck{
+    0,
+    100,
+    {QT_TRANSLATE_NOOP("eg::ElemDialogs", "Максимальное значение концентрации обозначено неправильно"),
+     QT_TRANSLATE_NOOP("eg::ElemDialogs", "Максимальное значение концентрации не должно быть больше 100 %"),
+     QT_TRANSLATE_NOOP("eg::ElemDialogs", "Максимальное значение концентрации не должно быть меньше нуля %")},
+    hc::NewConcentrationLimits};
+constexpr TLimitCheck MinTCheck{
+    -273,
+    2000,
+    {QT_TRANSLATE_NOOP("eg::ElemDialogs", "Минимальное значение температуры обозначено неправильно"),
+     QT_TRANSLATE_NOOP("eg::ElemDialogs", "Минимальное значение температуры не должно быть больше 2000 C"),
+     QT_TRANSLATE_NOOP("eg::ElemDialogs", "Минимальное значение температуры не должно быть меньше -273 C")},
+    hc::NewTemperatureLimits};
+constexpr TLimitCheck MaxTCheck{
+    -273,
+    2000,
+    {QT_TRANSLATE_NOOP("eg::ElemDialogs", "Максимальное значение температуры обозначено неправильно"),
+     QT_TRANSLATE_NOOP("eg::ElemDialogs", "Максимальное значение температуры не должно быть больше 2000 C"),
+     QT_TRANSLATE_NOOP("eg::ElemDialogs", "Максимальное значение температуры не должно быть меньше -273 C")},
+    hc::NewTemperatureLimits};
 
 bool CheckLimit(QLineEdit* edit, const TLimitCheck& c) {
   return CheckCoordinate(edit, c.Min, c.Max, c.Messages, c.HelpContext);
@@ -67,6 +72,11 @@ TNewDiagrForm::TNewDiagrForm(QWidget* parent)
 
 TNewDiagrForm::~TNewDiagrForm() = default;
 
+void TNewDiagrForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
+}
+
 void TNewDiagrForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) FormActivate();
@@ -85,27 +95,22 @@ void TNewDiagrForm::FormActivate() {
 int TNewDiagrForm::CheckFields() {
   if (!CheckStorableEdits({ui->DiagramNameEdit, ui->AEdit, ui->BEdit})) return mrNone;
   if (IsEditEmpty(ui->DiagramNameEdit))
-    return RejectEdit(ui->DiagramNameEdit, QStringLiteral("Необходимо ввести имя диаграммы"), hc::DiagramNameMissing);
+    return RejectEdit(ui->DiagramNameEdit, tr("Необходимо ввести имя диаграммы"), hc::DiagramNameMissing);
   if (IsEditEmpty(ui->AEdit))
-    return RejectEdit(ui->AEdit, QStringLiteral("Вещество с левой стороны диаграммы не определено"),
-                      hc::SubstanceMissing);
+    return RejectEdit(ui->AEdit, tr("Вещество с левой стороны диаграммы не определено"), hc::SubstanceMissing);
   if (IsEditEmpty(ui->BEdit))
-    return RejectEdit(ui->BEdit, QStringLiteral("Вещество с правой стороны диаграммы не определено"),
-                      hc::SubstanceMissing);
+    return RejectEdit(ui->BEdit, tr("Вещество с правой стороны диаграммы не определено"), hc::SubstanceMissing);
   if (!CheckLimit(ui->MinXEdit, MinXCheck) || !CheckLimit(ui->MaxXEdit, MaxXCheck) ||
       !CheckLimit(ui->MinTEdit, MinTCheck) || !CheckLimit(ui->MaxTEdit, MaxTCheck))
     return mrNone;
   if (EditsEqual(ui->AEdit, ui->BEdit))
-    return RejectEdit(ui->AEdit, QStringLiteral("Система не может состоять из двух одинаковых веществ"),
-                      hc::SubstancesSame);
+    return RejectEdit(ui->AEdit, tr("Система не может состоять из двух одинаковых веществ"), hc::SubstancesSame);
   // Texts, not numbers: 50 and 050 pass, as the limits may also come in either order.
   if (EditsEqual(ui->MinXEdit, ui->MaxXEdit))
-    return RejectEdit(ui->MinXEdit,
-                      QStringLiteral("Минимальное и максимальное значения концентраций должны быть различны"),
+    return RejectEdit(ui->MinXEdit, tr("Минимальное и максимальное значения концентраций должны быть различны"),
                       hc::LimitsEqual);
   if (EditsEqual(ui->MinTEdit, ui->MaxTEdit))
-    return RejectEdit(ui->MinTEdit,
-                      QStringLiteral("Минимальное и максимальное значения температур должны быть различны"),
+    return RejectEdit(ui->MinTEdit, tr("Минимальное и максимальное значения температур должны быть различны"),
                       hc::LimitsEqual);
   return mrOk;
 }

@@ -58,6 +58,7 @@ class TNewDiagrForm : public QDialog {
   void reject() override;
 
  protected:
+  void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

@@ -1,6 +1,7 @@
 #include "dialogs/NewLine.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QShowEvent>
 
 #include "boxes/BoxesEx.h"
@@ -28,6 +29,11 @@ TNewLineForm::TNewLineForm(const TDiagram& diagram, QWidget* parent)
 }
 
 TNewLineForm::~TNewLineForm() = default;
+
+void TNewLineForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
+}
 
 void TNewLineForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -60,8 +66,7 @@ int TNewLineForm::CheckFields() {
   if (!CheckLineEnds(ui->BeginOfLineXEdit, ui->BeginOfLineTEdit, ui->EndOfLineXEdit, ui->EndOfLineTEdit, FDiagram))
     return mrNone;
   if (IsEditEmpty(ui->MatterUnderEdit))
-    return RejectEdit(ui->MatterUnderEdit, QStringLiteral("Вещество под элементом не определено"),
-                      hc::MatterUnderMissing);
+    return RejectEdit(ui->MatterUnderEdit, tr("Вещество под элементом не определено"), hc::MatterUnderMissing);
   return mrOk;
 }
 

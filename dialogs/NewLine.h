@@ -80,6 +80,7 @@ class TNewLineForm : public QDialog {
   void reject() override;
 
  protected:
+  void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

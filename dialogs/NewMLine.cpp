@@ -1,5 +1,6 @@
 #include "dialogs/NewMLine.h"
 
+#include <QEvent>
 #include <QShowEvent>
 
 #include "boxes/BoxesEx.h"
@@ -24,6 +25,11 @@ TNewMarkLineForm::TNewMarkLineForm(const TDiagram& diagram, QWidget* parent)
 }
 
 TNewMarkLineForm::~TNewMarkLineForm() = default;
+
+void TNewMarkLineForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
+}
 
 void TNewMarkLineForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

@@ -61,6 +61,7 @@ class TNewMarkLineForm : public QDialog {
   void reject() override;
 
  protected:
+  void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

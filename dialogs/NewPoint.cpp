@@ -1,6 +1,7 @@
 #include "dialogs/NewPoint.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QShowEvent>
 
 #include "boxes/BoxesEx.h"
@@ -29,6 +30,11 @@ TNewPointForm::TNewPointForm(const TDiagram& diagram, QWidget* parent)
 
 TNewPointForm::~TNewPointForm() = default;
 
+void TNewPointForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
+}
+
 void TNewPointForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // A spontaneous show is the window coming back from the taskbar, not a new opening.
@@ -54,20 +60,21 @@ void TNewPointForm::FormActivate() {
 }
 
 int TNewPointForm::CheckFields() {
-  static constexpr TCoordMessages X{"Значение концентрации обозначено неправильно",
-                                    "Значение концентрации слишком большое для этой диаграммы",
-                                    "Значение концентрации слишком мало для этой диаграммы"};
-  static constexpr TCoordMessages T{"Значение температуры обозначено неправильно",
-                                    "Значение температуры слишком большое для этой диаграммы",
-                                    "Значение температуры слишком мало для этой диаграммы"};
+  static constexpr TCoordMessages X{
+      QT_TRANSLATE_NOOP("eg::ElemDialogs", "Значение концентрации обозначено неправильно"),
+      QT_TRANSLATE_NOOP("eg::ElemDialogs", "Значение концентрации слишком большое для этой диаграммы"),
+      QT_TRANSLATE_NOOP("eg::ElemDialogs", "Значение концентрации слишком мало для этой диаграммы")};
+  static constexpr TCoordMessages T{
+      QT_TRANSLATE_NOOP("eg::ElemDialogs", "Значение температуры обозначено неправильно"),
+      QT_TRANSLATE_NOOP("eg::ElemDialogs", "Значение температуры слишком большое для этой диаграммы"),
+      QT_TRANSLATE_NOOP("eg::ElemDialogs", "Значение температуры слишком мало для этой диаграммы")};
 
   if (!CheckStorableEdits({ui->ElementNameEdit, ui->AlloyEdit, ui->MatterUnderEdit})) return mrNone;
   if (!CheckElementName(ui->ElementNameEdit, FDiagram, EditedPoint)) return mrNone;
   if (!CheckCoordinate(ui->XCoordEdit, FDiagram, uaConcentration, X, hc::PointConcentration)) return mrNone;
   if (!CheckCoordinate(ui->TCoordEdit, FDiagram, uaTemperature, T, hc::PointTemperature)) return mrNone;
   if (IsEditEmpty(ui->MatterUnderEdit))
-    return RejectEdit(ui->MatterUnderEdit, QStringLiteral("Вещество под элементом не определено"),
-                      hc::MatterUnderMissing);
+    return RejectEdit(ui->MatterUnderEdit, tr("Вещество под элементом не определено"), hc::MatterUnderMissing);
   return mrOk;
 }
 

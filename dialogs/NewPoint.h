@@ -76,6 +76,7 @@ class TNewPointForm : public QDialog {
   void reject() override;
 
  protected:
+  void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

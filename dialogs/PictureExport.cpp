@@ -2,12 +2,15 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,8 +25,11 @@ namespace eg {
 
 namespace {
 
-const QString kPictureFilter = QStringLiteral("рисунок PNG (*.png);;рисунок SVG (*.svg);;документ PDF (*.pdf)");
-const QString kPdfFilter = QStringLiteral("документ PDF (*.pdf)");
+QString PictureFilter() {
+  return QCoreApplication::translate("eg::PictureExport",
+                                     "рисунок PNG (*.png);;рисунок SVG (*.svg);;документ PDF (*.pdf)");
+}
+QString PdfFilter() { return QCoreApplication::translate("eg::PictureExport", "документ PDF (*.pdf)"); }
 
 bool HasSuffix(const QString& fileName, std::initializer_list<const char*> suffixes) {
   const QString s = QFileInfo(fileName).suffix().toLower();
@@ -39,55 +45,85 @@ QWidget* FileRow(QWidget* parent, QLineEdit*& edit, QPushButton*& browse) {
   h->setContentsMargins(0, 0, 0, 0);
   edit = new QLineEdit(row);
   edit->setMinimumWidth(280);
-  browse = new QPushButton(QStringLiteral("Обзор…"), row);
+  browse = new QPushButton(row);
   h->addWidget(edit);
   h->addWidget(browse);
   return row;
 }
 
-QDialogButtonBox* OkCancel(QDialog* form) {
+QDialogButtonBox* OkCancel(QDialog* form, QPushButton*& ok, QPushButton*& cancel) {
   auto* buttons = new QDialogButtonBox(form);
-  buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+  ok = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+  ok->setDefault(true);
+  cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
   QObject::connect(buttons, &QDialogButtonBox::accepted, form, Guarded([form] { form->accept(); }));
   QObject::connect(buttons, &QDialogButtonBox::rejected, form, Guarded([form] { form->reject(); }));
   return buttons;
+}
+
+void RetranslateButtons(QPushButton* ok, QPushButton* cancel, QPushButton* browse) {
+  ok->setText(QCoreApplication::translate("eg::PictureExport", "OK"));
+  cancel->setText(QCoreApplication::translate("eg::PictureExport", "Отмена"));
+  browse->setText(QCoreApplication::translate("eg::PictureExport", "Обзор…"));
+}
+
+// A label of a form row, standing for its field as QFormLayout's own would.
+QLabel* RowLabel(QWidget* parent, QWidget* field) {
+  auto* label = new QLabel(parent);
+  label->setBuddy(field);
+  return label;
 }
 
 }  // namespace
 
 TExportForm::TExportForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("ExportForm"));
-  setWindowTitle(QStringLiteral("Экспорт рисунка"));
   auto* layout = new QVBoxLayout(this);
-  auto* what = new QGroupBox(QStringLiteral("Что сохранить"), this);
-  auto* whatLayout = new QVBoxLayout(what);
+  FWhat = new QGroupBox(this);
+  auto* whatLayout = new QVBoxLayout(FWhat);
   FContent = new QButtonGroup(this);
-  const QString captions[] = {QStringLiteral("&Диаграмму"), QStringLiteral("&Кривую охлаждения"),
-                              QStringLiteral("Диаграмму и кривую &рядом")};
   for (int i = 0; i < 3; ++i) {
-    auto* b = new QRadioButton(captions[i], what);
+    auto* b = new QRadioButton(FWhat);
     FContent->addButton(b, i);
     whatLayout->addWidget(b);
   }
   FContent->button(0)->setChecked(true);
-  layout->addWidget(what);
+  layout->addWidget(FWhat);
 
   auto* form = new QFormLayout;
-  QPushButton* browse = nullptr;
-  form->addRow(QStringLiteral("&Файл (.png, .svg, .pdf):"), FileRow(this, FFile, browse));
+  QWidget* fileRow = FileRow(this, FFile, FBrowseBtn);
+  FFileLabel = RowLabel(this, fileRow);
+  form->addRow(FFileLabel, fileRow);
   FDpi = new QSpinBox(this);
   FDpi->setRange(96, 600);
   FDpi->setValue(300);
-  FDpi->setSuffix(QStringLiteral(" точек на дюйм"));
-  form->addRow(QStringLiteral("Р&азрешение PNG:"), FDpi);
+  FDpiLabel = RowLabel(this, FDpi);
+  form->addRow(FDpiLabel, FDpi);
   layout->addLayout(form);
-  layout->addWidget(OkCancel(this));
-  connect(browse, &QPushButton::clicked, this, Guarded([this] { BrowseBtnClick(); }));
+  layout->addWidget(OkCancel(this, FOkBtn, FCancelBtn));
+  RetranslateTexts();
+  connect(FBrowseBtn, &QPushButton::clicked, this, Guarded([this] { BrowseBtnClick(); }));
   // The resolution matters for a PNG only.
   connect(FFile, &QLineEdit::textChanged, this, Guarded([this](const QString& s) {
             FDpi->setEnabled(!HasSuffix(s, {"svg", "pdf"}));
           }));
+}
+
+void TExportForm::RetranslateTexts() {
+  setWindowTitle(tr("Экспорт рисунка"));
+  FWhat->setTitle(tr("Что сохранить"));
+  FContent->button(0)->setText(tr("&Диаграмму"));
+  FContent->button(1)->setText(tr("&Кривую охлаждения"));
+  FContent->button(2)->setText(tr("Диаграмму и кривую &рядом"));
+  FFileLabel->setText(tr("&Файл (.png, .svg, .pdf):"));
+  FDpi->setSuffix(tr(" точек на дюйм"));
+  FDpiLabel->setText(tr("Р&азрешение PNG:"));
+  RetranslateButtons(FOkBtn, FCancelBtn, FBrowseBtn);
+}
+
+void TExportForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) RetranslateTexts();
 }
 
 void TExportForm::SetChoice(const TExportChoice& choice) {
@@ -102,7 +138,7 @@ TExportChoice TExportForm::Choice() const {
 
 void TExportForm::accept() {
   if (!HasSuffix(FFile->text().trimmed(), {"png", "svg", "pdf"})) {
-    WarningBox(QStringLiteral("Укажите имя файла с расширением .png, .svg или .pdf"));
+    WarningBox(tr("Укажите имя файла с расширением .png, .svg или .pdf"));
     FFile->setFocus();
     FFile->selectAll();
     return;
@@ -111,34 +147,50 @@ void TExportForm::accept() {
 }
 
 void TExportForm::BrowseBtnClick() {
-  const QString name =
-      QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт рисунка"), FFile->text(), kPictureFilter);
+  const QString name = QFileDialog::getSaveFileName(this, tr("Экспорт рисунка"), FFile->text(), PictureFilter());
   if (!name.isEmpty()) FFile->setText(name);
 }
 
 TWorksheetForm::TWorksheetForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("WorksheetForm"));
-  setWindowTitle(QStringLiteral("Рабочий лист"));
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
-  FPerRegion = new QCheckBox(QStringLiteral("по &одному в каждой области"), this);
+  FPerRegion = new QCheckBox(this);
   FPerRegion->setChecked(true);
   form->addRow(QString(), FPerRegion);
   FAlloys = new QSpinBox(this);
   FAlloys->setRange(1, 20);
   FAlloys->setValue(4);
   FAlloys->setEnabled(false);
-  form->addRow(QStringLiteral("&Число сплавов:"), FAlloys);
+  FAlloysLabel = RowLabel(this, FAlloys);
+  form->addRow(FAlloysLabel, FAlloys);
   FSeed = new QLineEdit(this);
-  FSeed->setPlaceholderText(QStringLiteral("необязательно"));
   FSeed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), FSeed));
-  form->addRow(QStringLiteral("&Вариант (число):"), FSeed);
-  QPushButton* browse = nullptr;
-  form->addRow(QStringLiteral("&Файл (.pdf):"), FileRow(this, FFile, browse));
+  FSeedLabel = RowLabel(this, FSeed);
+  form->addRow(FSeedLabel, FSeed);
+  QWidget* fileRow = FileRow(this, FFile, FBrowseBtn);
+  FFileLabel = RowLabel(this, fileRow);
+  form->addRow(FFileLabel, fileRow);
   layout->addLayout(form);
-  layout->addWidget(OkCancel(this));
+  layout->addWidget(OkCancel(this, FOkBtn, FCancelBtn));
+  RetranslateTexts();
   connect(FPerRegion, &QCheckBox::toggled, this, Guarded([this](bool on) { FAlloys->setEnabled(!on); }));
-  connect(browse, &QPushButton::clicked, this, Guarded([this] { BrowseBtnClick(); }));
+  connect(FBrowseBtn, &QPushButton::clicked, this, Guarded([this] { BrowseBtnClick(); }));
+}
+
+void TWorksheetForm::RetranslateTexts() {
+  setWindowTitle(tr("Рабочий лист"));
+  FPerRegion->setText(tr("по &одному в каждой области"));
+  FAlloysLabel->setText(tr("&Число сплавов:"));
+  FSeed->setPlaceholderText(tr("необязательно"));
+  FSeedLabel->setText(tr("&Вариант (число):"));
+  FFileLabel->setText(tr("&Файл (.pdf):"));
+  RetranslateButtons(FOkBtn, FCancelBtn, FBrowseBtn);
+}
+
+void TWorksheetForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) RetranslateTexts();
 }
 
 void TWorksheetForm::SetChoice(const TWorksheetChoice& choice) {
@@ -163,13 +215,13 @@ void TWorksheetForm::accept() {
   bool ok = true;
   if (!seed.isEmpty() && seed.toULongLong(&ok) > 0xFFFFFFFFull) ok = false;
   if (!ok) {
-    WarningBox(QStringLiteral("Вариант - целое число от 0 до 4294967295 или пустое поле"));
+    WarningBox(tr("Вариант - целое число от 0 до 4294967295 или пустое поле"));
     FSeed->setFocus();
     FSeed->selectAll();
     return;
   }
   if (!HasSuffix(FFile->text().trimmed(), {"pdf"})) {
-    WarningBox(QStringLiteral("Укажите имя файла с расширением .pdf"));
+    WarningBox(tr("Укажите имя файла с расширением .pdf"));
     FFile->setFocus();
     FFile->selectAll();
     return;
@@ -178,7 +230,7 @@ void TWorksheetForm::accept() {
 }
 
 void TWorksheetForm::BrowseBtnClick() {
-  const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Рабочий лист"), FFile->text(), kPdfFilter);
+  const QString name = QFileDialog::getSaveFileName(this, tr("Рабочий лист"), FFile->text(), PdfFilter());
   if (!name.isEmpty()) FFile->setText(name);
 }
 

@@ -10,7 +10,10 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 
 namespace eg {
@@ -38,12 +41,23 @@ class TExportForm : public QDialog {
   // Keeps the form open with a message while the file's name has no known extension.
   void accept() override;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void BrowseBtnClick();
+  // Every caption, in the language now chosen; the choice stays.
+  void RetranslateTexts();
 
   QButtonGroup* FContent = nullptr;
   QLineEdit* FFile = nullptr;
   QSpinBox* FDpi = nullptr;
+  QGroupBox* FWhat = nullptr;
+  QLabel* FFileLabel = nullptr;
+  QLabel* FDpiLabel = nullptr;
+  QPushButton* FBrowseBtn = nullptr;
+  QPushButton* FOkBtn = nullptr;
+  QPushButton* FCancelBtn = nullptr;
 };
 
 struct TWorksheetChoice {
@@ -69,13 +83,24 @@ class TWorksheetForm : public QDialog {
   // Keeps the form open with a message while the seed is no number or the file no .pdf.
   void accept() override;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void BrowseBtnClick();
+  // Every caption, in the language now chosen; the choice stays.
+  void RetranslateTexts();
 
   QCheckBox* FPerRegion = nullptr;
   QSpinBox* FAlloys = nullptr;
   QLineEdit* FSeed = nullptr;
   QLineEdit* FFile = nullptr;
+  QLabel* FAlloysLabel = nullptr;
+  QLabel* FSeedLabel = nullptr;
+  QLabel* FFileLabel = nullptr;
+  QPushButton* FBrowseBtn = nullptr;
+  QPushButton* FOkBtn = nullptr;
+  QPushButton* FCancelBtn = nullptr;
 };
 
 }  // namespace eg

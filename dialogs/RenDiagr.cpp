@@ -1,5 +1,6 @@
 #include "dialogs/RenDiagr.h"
 
+#include <QEvent>
 #include <QShowEvent>
 
 #include "boxes/BoxesEx.h"
@@ -24,6 +25,11 @@ TRenameDiagramForm::TRenameDiagramForm(const TDiagram& diagram, QWidget* parent)
 
 TRenameDiagramForm::~TRenameDiagramForm() = default;
 
+void TRenameDiagramForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
+}
+
 void TRenameDiagramForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) FormActivate();
@@ -39,7 +45,7 @@ void TRenameDiagramForm::FormActivate() {
 int TRenameDiagramForm::CheckFields() {
   if (!CheckStorableEdits({ui->DiagramNameEdit})) return mrNone;
   if (IsEditEmpty(ui->DiagramNameEdit))
-    return RejectEdit(ui->DiagramNameEdit, QStringLiteral("Необходимо ввести имя диаграммы"), hc::DiagramNameMissing);
+    return RejectEdit(ui->DiagramNameEdit, tr("Необходимо ввести имя диаграммы"), hc::DiagramNameMissing);
   return mrOk;
 }
 

@@ -43,6 +43,7 @@ class TRenameDiagramForm : public QDialog {
   void reject() override;
 
  protected:
+  void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

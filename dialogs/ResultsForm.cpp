@@ -1,8 +1,10 @@
 #include "dialogs/ResultsForm.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -47,11 +49,11 @@ class TKeyedItem : public QTableWidgetItem {
 QString CurveKindText(int kind) {
   switch (kind) {
     case 0:
-      return QStringLiteral("прямая");
+      return QCoreApplication::translate("eg::TResultsForm", "прямая");
     case 1:
-      return QStringLiteral("выгнутая");
+      return QCoreApplication::translate("eg::TResultsForm", "выгнутая");
     case 2:
-      return QStringLiteral("вогнутая");
+      return QCoreApplication::translate("eg::TResultsForm", "вогнутая");
     default:
       return QString::number(kind);
   }
@@ -70,11 +72,13 @@ TResultsForm::TResultsForm(const QString& folder, QWidget* parent)
       FPicture(new QLabel(this)),
       FPictureNote(new QLabel(this)),
       FDropsText(new QPlainTextEdit(this)),
-      FExportBtn(new QPushButton(QStringLiteral("Сохранить в CSV..."), this)),
-      FReloadBtn(new QPushButton(QStringLiteral("Обновить"), this)),
-      FCloseBtn(new QPushButton(QStringLiteral("Закрыть"), this)) {
+      FExportBtn(new QPushButton(this)),
+      FReloadBtn(new QPushButton(this)),
+      FCloseBtn(new QPushButton(this)),
+      FGroupLabel(new QLabel(this)),
+      FFromLabel(new QLabel(this)),
+      FToLabel(new QLabel(this)) {
   setObjectName(QStringLiteral("ResultsForm"));
-  setWindowTitle(QStringLiteral("Результаты экзаменов"));
   FTable->setObjectName(QStringLiteral("ResultsTable"));
   FGroupBox->setObjectName(QStringLiteral("GroupBox"));
   FFromEdit->setObjectName(QStringLiteral("FromEdit"));
@@ -82,20 +86,16 @@ TResultsForm::TResultsForm(const QString& folder, QWidget* parent)
   FExportBtn->setObjectName(QStringLiteral("ExportBtn"));
   FPicture->setObjectName(QStringLiteral("AttemptPicture"));
 
-  FFolderLabel->setText(QStringLiteral("Папка результатов: %1").arg(QDir::toNativeSeparators(folder)));
   FFolderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
   for (QDateEdit* e : {FFromEdit, FToEdit}) {
     e->setCalendarPopup(true);
     e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     e->setMinimumDate(NoBound);
-    e->setSpecialValueText(QStringLiteral("не задано"));
     e->setDate(NoBound);
   }
 
   FTable->setColumnCount(rcColumnCount);
-  FTable->setHorizontalHeaderLabels({QStringLiteral("Студент"), QStringLiteral("Группа"),
-                                     QStringLiteral("Дата и время"), QStringLiteral("Диаграмма"),
-                                     QStringLiteral("Оценка"), QStringLiteral("Итог"), QStringLiteral("Файл")});
+  RetranslateCaptions();
   FTable->setSelectionBehavior(QAbstractItemView::SelectRows);
   FTable->setSelectionMode(QAbstractItemView::SingleSelection);
   FTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -108,11 +108,11 @@ TResultsForm::TResultsForm(const QString& folder, QWidget* parent)
   FDropsText->setReadOnly(true);
 
   auto* filters = new QHBoxLayout;
-  filters->addWidget(new QLabel(QStringLiteral("Группа:"), this));
+  filters->addWidget(FGroupLabel);
   filters->addWidget(FGroupBox, 1);
-  filters->addWidget(new QLabel(QStringLiteral("с"), this));
+  filters->addWidget(FFromLabel);
   filters->addWidget(FFromEdit);
-  filters->addWidget(new QLabel(QStringLiteral("по"), this));
+  filters->addWidget(FToLabel);
   filters->addWidget(FToEdit);
   filters->addWidget(FReloadBtn);
 
@@ -143,9 +143,8 @@ TResultsForm::TResultsForm(const QString& folder, QWidget* parent)
   resize(1180, 640);
 
   AskCsvFileName = [this](QWidget* p) {
-    return QFileDialog::getSaveFileName(p, QStringLiteral("Сохранить результаты"),
-                                        QDir(FFolder).filePath(QStringLiteral("результаты.csv")),
-                                        QStringLiteral("Таблица CSV (*.csv)"));
+    return QFileDialog::getSaveFileName(p, tr("Сохранить результаты"), QDir(FFolder).filePath(tr("результаты.csv")),
+                                        tr("Таблица CSV (*.csv)"));
   };
   connect(FGroupBox, &QComboBox::currentIndexChanged, this, Guarded([this] { ApplyFilter(); }));
   connect(FFromEdit, &QDateEdit::dateChanged, this, Guarded([this] { ApplyFilter(); }));
@@ -157,10 +156,50 @@ TResultsForm::TResultsForm(const QString& folder, QWidget* parent)
   Reload();
 }
 
+void TResultsForm::RetranslateCaptions() {
+  setWindowTitle(tr("Результаты экзаменов"));
+  FFolderLabel->setText(tr("Папка результатов: %1").arg(QDir::toNativeSeparators(FFolder)));
+  for (QDateEdit* e : {FFromEdit, FToEdit}) e->setSpecialValueText(tr("не задано"));
+  FTable->setHorizontalHeaderLabels(
+      {tr("Студент"), tr("Группа"), tr("Дата и время"), tr("Диаграмма"), tr("Оценка"), tr("Итог"), tr("Файл")});
+  FGroupLabel->setText(tr("Группа:"));
+  FFromLabel->setText(tr("с"));
+  FToLabel->setText(tr("по"));
+  FExportBtn->setText(tr("Сохранить в CSV..."));
+  FReloadBtn->setText(tr("Обновить"));
+  FCloseBtn->setText(tr("Закрыть"));
+}
+
+void TResultsForm::RetranslateTexts() {
+  RetranslateCaptions();
+  if (FGroupBox->count() > 0) FGroupBox->setItemText(0, AllGroupsText());
+  // The rows stay as they are (order, selection); only the texts the records compute change.
+  const bool sorting = FTable->isSortingEnabled();
+  FTable->setSortingEnabled(false);
+  for (int row = 0; row < FTable->rowCount(); ++row) {
+    const QTableWidgetItem* file = FTable->item(row, rcFile);
+    if (!file) continue;
+    const TResultsEntry& e = FEntries[file->data(Qt::UserRole + 1).toULongLong()];
+    if (QTableWidgetItem* mark = FTable->item(row, rcMark)) mark->setText(EntryMarkText(e));
+    if (QTableWidgetItem* outcome = FTable->item(row, rcOutcome)) {
+      outcome->setText(EntryOutcomeText(e));
+      outcome->setData(Qt::UserRole, EntryOutcomeText(e));
+    }
+  }
+  FTable->setSortingEnabled(sorting);
+  ShowSelected();
+}
+
+void TResultsForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) RetranslateTexts();
+}
+
+QString TResultsForm::AllGroupsText() { return tr("все группы"); }
+
 void TResultsForm::Reload() {
   if (!ReadResultsFolder(FFolder, FEntries))
-    WarningBox(
-        QStringLiteral("Папка результатов \"%1\" не найдена или недоступна.").arg(QDir::toNativeSeparators(FFolder)));
+    WarningBox(tr("Папка результатов \"%1\" не найдена или недоступна.").arg(QDir::toNativeSeparators(FFolder)));
   FillGroups();
   ApplyFilter();
 }
@@ -172,7 +211,7 @@ void TResultsForm::FillGroups() {
     if (e.Record && !e.Record->Group.trimmed().isEmpty()) groups.insert(e.Record->Group.trimmed());
   const QSignalBlocker block(FGroupBox);
   FGroupBox->clear();
-  FGroupBox->addItem(QStringLiteral("все группы"));
+  FGroupBox->addItem(AllGroupsText());
   for (const QString& g : groups) FGroupBox->addItem(g);
   const int i = FGroupBox->findText(current);
   FGroupBox->setCurrentIndex(i > 0 ? i : 0);
@@ -242,11 +281,11 @@ void TResultsForm::ShowSelected() {
     const TExamRecord& r = *e->Record;
     const QString hash = FileSha256(r.DiagramFile);
     if (hash.isEmpty()) {
-      note = QStringLiteral("Файл диаграммы \"%1\" не найден: показаны только места ответов.")
+      note = tr("Файл диаграммы \"%1\" не найден: показаны только места ответов.")
                  .arg(QDir::toNativeSeparators(r.DiagramFile));
     } else {
       if (hash != r.DiagramSha256 || r.DiagramModified)
-        note = QStringLiteral("Диаграмма изменилась после экзамена: ответы показаны на нынешней.");
+        note = tr("Диаграмма изменилась после экзамена: ответы показаны на нынешней.");
       TDiagram diagram("");
       if (diagram.LoadFromFile(r.DiagramFile)) diagram.Draw(&picture);
     }
@@ -265,24 +304,23 @@ void TResultsForm::ShowSelected() {
       else
         p.drawEllipse(QPoint(q.X, q.Y), 4, 4);
       p.drawText(q.X + 6, q.Y - 4, QString::number(n));
-      const QString what = d.Curve ? QStringLiteral("кривая \"%1\"").arg(CurveKindText(d.CurveKind))
-                                   : QStringLiteral("фаза \"%1\"").arg(d.PhaseName);
-      const QString where =
-          d.Region > 0 ? QStringLiteral("в области \"%1\"").arg(d.RegionName) : QStringLiteral("вне областей экзамена");
+      const QString what =
+          d.Curve ? tr("кривая \"%1\"").arg(CurveKindText(d.CurveKind)) : tr("фаза \"%1\"").arg(d.PhaseName);
+      const QString where = d.Region > 0 ? tr("в области \"%1\"").arg(d.RegionName) : tr("вне областей экзамена");
       lines << QStringLiteral("%1. %2 %3 (%4; %5): %6")
                    .arg(n)
                    .arg(what, where)
                    .arg(d.At.X)
                    .arg(d.At.Y)
-                   .arg(d.Right ? QStringLiteral("верно") : QStringLiteral("неверно"));
+                   .arg(d.Right ? tr("верно") : tr("неверно"));
     }
     p.end();
     FPicture->setPixmap(QPixmap::fromImage(image));
     const TExamCounts& c = r.Counts;
-    lines.prepend(QStringLiteral("%1, %2; %3, %4. Областей %5; кривых %6, верно %7; фаз %8, верно %9. Оценка: %10.")
-                      .arg(r.Student, r.Group.isEmpty() ? QStringLiteral("группа не указана") : r.Group,
+    lines.prepend(tr("%1, %2; %3, %4. Областей %5; кривых %6, верно %7; фаз %8, верно %9. Оценка: %10.")
+                      .arg(r.Student, r.Group.isEmpty() ? tr("группа не указана") : r.Group,
                            r.Finished.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
-                           QStringLiteral("длительность %1").arg(DurationText(r.DurationSeconds)))
+                           tr("длительность %1").arg(DurationText(r.DurationSeconds)))
                       .arg(c.Regions)
                       .arg(c.CurvesGiven)
                       .arg(c.CurvesRight)
@@ -294,7 +332,7 @@ void TResultsForm::ShowSelected() {
     if (e)
       lines << e->FileName + QStringLiteral(": ") + e->Problem;
     else
-      lines << QStringLiteral("Выберите попытку в списке, чтобы увидеть её ответы на диаграмме.");
+      lines << tr("Выберите попытку в списке, чтобы увидеть её ответы на диаграмме.");
   }
   FPictureNote->setText(note);
   FPictureNote->setVisible(!note.isEmpty());
@@ -312,7 +350,7 @@ bool TResultsForm::ExportCsv() {
   const bool ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush() && f.commit();
   if (!ok) {
     f.cancelWriting();
-    ErrorBox(QStringLiteral("Не удаётся сохранить файл \"%1\"").arg(QDir::toNativeSeparators(name)), hc::CannotSave);
+    ErrorBox(tr("Не удаётся сохранить файл \"%1\"").arg(QDir::toNativeSeparators(name)), hc::CannotSave);
   }
   return ok;
 }

@@ -49,8 +49,16 @@ class TResultsForm : public QDialog {
   QLabel* Picture() const { return FPicture; }
   QPlainTextEdit* DropsText() const { return FDropsText; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void FillGroups();
+  // The captions, the table's headers and the filters' texts.
+  void RetranslateCaptions();
+  // Everything in the language now chosen: the rows, the filters and the choice stay.
+  void RetranslateTexts();
+  static QString AllGroupsText();
 
   QString FFolder;
   std::vector<TResultsEntry> FEntries;
@@ -65,6 +73,9 @@ class TResultsForm : public QDialog {
   QPushButton* FExportBtn;
   QPushButton* FReloadBtn;
   QPushButton* FCloseBtn;
+  QLabel* FGroupLabel;
+  QLabel* FFromLabel;
+  QLabel* FToLabel;
 };
 
 }  // namespace eg

@@ -1,5 +1,6 @@
 #include "dialogs/StudentDlg.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,10 +23,12 @@ TStudentForm::TStudentForm(const TStudent& student, QWidget* parent)
     : QDialog(parent, DialogWindowFlags()),
       FNameEdit(new QLineEdit(this)),
       FGroupEdit(new QLineEdit(this)),
-      FOkBtn(new QPushButton(QStringLiteral("OK"), this)),
-      FCancelBtn(new QPushButton(QStringLiteral("Отмена"), this)) {
+      FOkBtn(new QPushButton(this)),
+      FCancelBtn(new QPushButton(this)),
+      FIntro(new QLabel(this)),
+      FNameLabel(new QLabel(this)),
+      FGroupLabel(new QLabel(this)) {
   setObjectName(QStringLiteral("StudentForm"));
-  setWindowTitle(QStringLiteral("Экзамен: кто его сдаёт"));
   FNameEdit->setObjectName(QStringLiteral("StudentNameEdit"));
   FGroupEdit->setObjectName(QStringLiteral("StudentGroupEdit"));
   FOkBtn->setObjectName(QStringLiteral("OkBtn"));
@@ -36,16 +39,16 @@ TStudentForm::TStudentForm(const TStudent& student, QWidget* parent)
   FNameEdit->setText(student.Name);
   FGroupEdit->setText(student.Group);
 
-  auto* intro = new QLabel(QStringLiteral("Перед началом экзамена укажите, кто его сдаёт."), this);
+  RetranslateTexts();
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Фамилия и имя:"), FNameEdit);
-  form->addRow(QStringLiteral("Группа:"), FGroupEdit);
+  form->addRow(FNameLabel, FNameEdit);
+  form->addRow(FGroupLabel, FGroupEdit);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(FOkBtn);
   buttons->addWidget(FCancelBtn);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(intro);
+  layout->addWidget(FIntro);
   layout->addLayout(form);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -57,9 +60,23 @@ TStudentForm::TStudentForm(const TStudent& student, QWidget* parent)
   FNameEdit->selectAll();
 }
 
+void TStudentForm::RetranslateTexts() {
+  setWindowTitle(tr("Экзамен: кто его сдаёт"));
+  FIntro->setText(tr("Перед началом экзамена укажите, кто его сдаёт."));
+  FNameLabel->setText(tr("Фамилия и имя:"));
+  FGroupLabel->setText(tr("Группа:"));
+  FOkBtn->setText(tr("OK"));
+  FCancelBtn->setText(tr("Отмена"));
+}
+
+void TStudentForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) RetranslateTexts();
+}
+
 void TStudentForm::OkBtnClick() {
   if (Student().Name.isEmpty()) {
-    WarningBox(QStringLiteral("Необходимо ввести фамилию и имя студента"));
+    WarningBox(tr("Необходимо ввести фамилию и имя студента"));
     FNameEdit->setFocus(Qt::OtherFocusReason);
     FNameEdit->selectAll();
     return;

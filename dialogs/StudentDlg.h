@@ -6,6 +6,7 @@
 
 #include "records/ResultsSettings.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -31,11 +32,20 @@ class TStudentForm : public QDialog {
   QPushButton* OkBtn() const { return FOkBtn; }
   QPushButton* CancelBtn() const { return FCancelBtn; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  // Every caption, in the language now chosen; what is typed stays.
+  void RetranslateTexts();
+
   QLineEdit* FNameEdit;
   QLineEdit* FGroupEdit;
   QPushButton* FOkBtn;
   QPushButton* FCancelBtn;
+  QLabel* FIntro;
+  QLabel* FNameLabel;
+  QLabel* FGroupLabel;
 };
 
 // The dialog preset with student; true, and student as entered, after OK.

@@ -1,5 +1,6 @@
 #include "dialogs/TeacherPassword.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,8 +25,8 @@ QLineEdit* PasswordField(QWidget* parent, const char* name) {
   return edit;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
-  auto* btn = new QPushButton(text, parent);
+QPushButton* Button(QWidget* parent, const char* name) {
+  auto* btn = new QPushButton(parent);
   btn->setObjectName(QLatin1String(name));
   btn->setAutoDefault(false);
   return btn;
@@ -45,25 +46,37 @@ void RefuseField(QLineEdit* edit, const QString& message) {
 
 TTeacherUnlockForm::TTeacherUnlockForm(QWidget* parent) : QDialog(parent, DialogWindowFlags()) {
   setObjectName(QStringLiteral("TeacherUnlockForm"));
-  setWindowTitle(QStringLiteral("Пароль преподавателя"));
-  auto* label = new QLabel(QStringLiteral("Введите пароль преподавателя"), this);
+  FLabel = new QLabel(this);
   FPasswordEdit = PasswordField(this, "PasswordEdit");
-  label->setBuddy(FPasswordEdit);
-  FOkBtn = Button(this, "OkBtn", QStringLiteral("ОК"));
+  FLabel->setBuddy(FPasswordEdit);
+  FOkBtn = Button(this, "OkBtn");
   FOkBtn->setDefault(true);
-  QPushButton* cancel = Button(this, "CancelBtn", QStringLiteral("Отмена"));
+  FCancelBtn = Button(this, "CancelBtn");
+  RetranslateTexts();
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(FOkBtn);
-  buttons->addWidget(cancel);
+  buttons->addWidget(FCancelBtn);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(label);
+  layout->addWidget(FLabel);
   layout->addWidget(FPasswordEdit);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   connect(FOkBtn, &QPushButton::clicked, this, Guarded([this] { done(mrOk); }));
-  connect(cancel, &QPushButton::clicked, this, Guarded([this] { reject(); }));
+  connect(FCancelBtn, &QPushButton::clicked, this, Guarded([this] { reject(); }));
   FPasswordEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void TTeacherUnlockForm::RetranslateTexts() {
+  setWindowTitle(tr("Пароль преподавателя"));
+  FLabel->setText(tr("Введите пароль преподавателя"));
+  FOkBtn->setText(tr("ОК"));
+  FCancelBtn->setText(tr("Отмена"));
+}
+
+void TTeacherUnlockForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) RetranslateTexts();
 }
 
 QString TTeacherUnlockForm::Password() const { return FPasswordEdit->text(); }
@@ -84,58 +97,77 @@ TTeacherPasswordForm::TTeacherPasswordForm(bool isSet, std::function<bool(const 
                                            QWidget* parent)
     : QDialog(parent, DialogWindowFlags()), FIsSet(isSet), FCheckCurrent(std::move(checkCurrent)) {
   setObjectName(QStringLiteral("TeacherPasswordForm"));
-  setWindowTitle(QStringLiteral("Пароль преподавателя"));
   auto* fields = new QFormLayout;
   if (FIsSet) {
     FCurrentEdit = PasswordField(this, "CurrentEdit");
-    fields->addRow(QStringLiteral("Текущий пароль:"), FCurrentEdit);
+    FCurrentLabel = new QLabel(this);
+    fields->addRow(FCurrentLabel, FCurrentEdit);
   }
   FNewEdit = PasswordField(this, "NewEdit");
   FRepeatEdit = PasswordField(this, "RepeatEdit");
-  fields->addRow(QStringLiteral("Новый пароль:"), FNewEdit);
-  fields->addRow(QStringLiteral("Новый пароль ещё раз:"), FRepeatEdit);
+  FNewLabel = new QLabel(this);
+  FRepeatLabel = new QLabel(this);
+  fields->addRow(FNewLabel, FNewEdit);
+  fields->addRow(FRepeatLabel, FRepeatEdit);
 
-  FOkBtn = Button(this, "OkBtn", QStringLiteral("ОК"));
+  FOkBtn = Button(this, "OkBtn");
   FOkBtn->setDefault(true);
-  QPushButton* cancel = Button(this, "CancelBtn", QStringLiteral("Отмена"));
+  FCancelBtn = Button(this, "CancelBtn");
   auto* buttons = new QHBoxLayout;
   if (FIsSet) {
-    FRemoveBtn = Button(this, "RemoveBtn", QStringLiteral("Снять пароль"));
-    FRemoveBtn->setToolTip(QStringLiteral("после этого программа не спрашивает пароль"));
+    FRemoveBtn = Button(this, "RemoveBtn");
     buttons->addWidget(FRemoveBtn);
     connect(FRemoveBtn, &QPushButton::clicked, this, Guarded(this, &TTeacherPasswordForm::RemoveBtnClick));
   }
   buttons->addStretch();
   buttons->addWidget(FOkBtn);
-  buttons->addWidget(cancel);
+  buttons->addWidget(FCancelBtn);
 
-  auto* note = new QLabel(
-      FIsSet ? QStringLiteral("Чтобы сменить пароль, введите текущий и дважды новый.\nЧтобы снять пароль, введите "
-                              "текущий и нажмите «Снять пароль».")
-             : QStringLiteral("Пароль закроет для студентов конструктор, настройки\nи результаты экзаменов."),
-      this);
+  FNote = new QLabel(this);
+  RetranslateTexts();
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(note);
+  layout->addWidget(FNote);
   layout->addLayout(fields);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   connect(FOkBtn, &QPushButton::clicked, this, Guarded(this, &TTeacherPasswordForm::OkBtnClick));
-  connect(cancel, &QPushButton::clicked, this, Guarded([this] { reject(); }));
+  connect(FCancelBtn, &QPushButton::clicked, this, Guarded([this] { reject(); }));
   (FIsSet ? FCurrentEdit : FNewEdit)->setFocus(Qt::OtherFocusReason);
+}
+
+void TTeacherPasswordForm::RetranslateTexts() {
+  setWindowTitle(tr("Пароль преподавателя"));
+  if (FCurrentLabel) FCurrentLabel->setText(tr("Текущий пароль:"));
+  FNewLabel->setText(tr("Новый пароль:"));
+  FRepeatLabel->setText(tr("Новый пароль ещё раз:"));
+  FOkBtn->setText(tr("ОК"));
+  FCancelBtn->setText(tr("Отмена"));
+  if (FRemoveBtn) {
+    FRemoveBtn->setText(tr("Снять пароль"));
+    FRemoveBtn->setToolTip(tr("после этого программа не спрашивает пароль"));
+  }
+  FNote->setText(FIsSet ? tr("Чтобы сменить пароль, введите текущий и дважды новый.\nЧтобы снять пароль, введите "
+                             "текущий и нажмите «Снять пароль».")
+                        : tr("Пароль закроет для студентов конструктор, настройки\nи результаты экзаменов."));
+}
+
+void TTeacherPasswordForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) RetranslateTexts();
 }
 
 bool TTeacherPasswordForm::CheckCurrent() {
   if (!FIsSet) return true;
   if (FCheckCurrent && FCheckCurrent(FCurrentEdit->text())) return true;
-  RefuseField(FCurrentEdit, QStringLiteral("Неверный пароль."));
+  RefuseField(FCurrentEdit, tr("Неверный пароль."));
   return false;
 }
 
 void TTeacherPasswordForm::OkBtnClick() {
   if (!CheckCurrent()) return;
-  if (FNewEdit->text().isEmpty()) return RefuseField(FNewEdit, QStringLiteral("Введите новый пароль."));
+  if (FNewEdit->text().isEmpty()) return RefuseField(FNewEdit, tr("Введите новый пароль."));
   if (FRepeatEdit->text() != FNewEdit->text())
-    return RefuseField(FRepeatEdit, QStringLiteral("Пароли не совпадают. Введите новый пароль ещё раз."));
+    return RefuseField(FRepeatEdit, tr("Пароли не совпадают. Введите новый пароль ещё раз."));
   done(prSet);
 }
 

@@ -27,9 +27,16 @@ class TTeacherUnlockForm : public QDialog {
   // Esc, the close box and the cancel button give 2.
   void reject() override;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void RetranslateTexts();
+
+  QLabel* FLabel;
   QLineEdit* FPasswordEdit;
   QPushButton* FOkBtn;
+  QPushButton* FCancelBtn;
 };
 
 // The typed password, or false when the dialog was cancelled.
@@ -61,8 +68,13 @@ class TTeacherPasswordForm : public QDialog {
 
   void reject() override;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   bool CheckCurrent();
+  // Every caption, in the language now chosen; what is typed stays.
+  void RetranslateTexts();
 
   bool FIsSet;
   std::function<bool(const QString&)> FCheckCurrent;
@@ -71,6 +83,11 @@ class TTeacherPasswordForm : public QDialog {
   QLineEdit* FRepeatEdit = nullptr;
   QPushButton* FOkBtn = nullptr;
   QPushButton* FRemoveBtn = nullptr;
+  QPushButton* FCancelBtn = nullptr;
+  QLabel* FCurrentLabel = nullptr;
+  QLabel* FNewLabel = nullptr;
+  QLabel* FRepeatLabel = nullptr;
+  QLabel* FNote = nullptr;
 };
 
 }  // namespace eg
