@@ -16,7 +16,7 @@ QString NotStorableChar(const QString& text) {
   const char32_t code = ch.size() == 2 ? QChar::surrogateToUcs4(ch[0], ch[1]) : ch[0].unicode();
   // The code point as well: the character may be invisible or look like a letter that fits.
   const QString hex = QStringLiteral("%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper();
-  return QStringLiteral("«%1» (U+%2)").arg(ch, hex);
+  return QCoreApplication::translate("eg::AnsiEditGuard", "«%1» (U+%2)").arg(ch, hex);
 }
 
 QString NotStorableMessage(const QString& text) {

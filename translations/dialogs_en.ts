@@ -330,6 +330,10 @@
         <source>Символ %1 нельзя сохранить в файле диаграммы: его нет в кодировке Windows-1251. Введите вместо него другой символ.</source>
         <translation>The character %1 cannot be saved in a diagram file: it is not in the Windows-1251 encoding. Please type another character instead.</translation>
     </message>
+    <message>
+        <source>«%1» (U+%2)</source>
+        <translation>“%1” (U+%2)</translation>
+    </message>
 </context>
 <context>
     <name>eg::ElemDialogs</name>

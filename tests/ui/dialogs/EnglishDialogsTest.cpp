@@ -43,6 +43,7 @@
 #include "dialogs/ResultsForm.h"
 #include "dialogs/StudentDlg.h"
 #include "dialogs/TeacherPassword.h"
+#include "model/DiagrElem.h"
 #include "model/stacks.h"
 #include "records/ExamRecord.h"
 #include "support/LanguageScope.h"
@@ -474,7 +475,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DialogTest, TheNotStorableMessagesAreEnglish) {
   TLanguageScope english(ELanguage::English);
   EXPECT_EQ(NotStorableMessage(U("a\u4e2d")),
-            U("The character «中» (U+4E2D) cannot be saved in a diagram file: it is not in the Windows-1251 "
+            U("The character “中” (U+4E2D) cannot be saved in a diagram file: it is not in the Windows-1251 "
               "encoding. Please type another character instead."));
 }
 
@@ -506,6 +507,18 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"ConvertNamed", [] { throw EConvertError("'1x' is not a valid integer value"); },
                    "The value “1x” is not a whole number."},
         ReportCase{"ConvertPlain", [] { throw EConvertError("bad"); }, "The value is not a whole number."},
+        ReportCase{"LineAtConcentration",
+                   [] {
+                     EInterpolationError e("shared abscissa", "liquidus", 5000, EInterpolationError::ifSharedAbscissa);
+                     e.SetConcentration(QStringLiteral("40.5 % Sn"));
+                     throw e;
+                   },
+                   "The line “liquidus” cannot be evaluated at the concentration 40.5 % Sn: two of its vertices have "
+                   "the same abscissa. Tools — Check Diagram in the Constructor will help you find it."},
+        ReportCase{"UnnamedLineAtAPoint",
+                   [] { throw EInterpolationError("far", " ", 0, EInterpolationError::ifOutOfRange); },
+                   "A line without a name cannot be evaluated at this point: its vertices lie too far outside the "
+                   "diagram. Tools — Check Diagram in the Constructor will help you find it."},
         ReportCase{"Memory", [] { throw std::bad_alloc(); }, "There is not enough memory for this operation."},
         ReportCase{"Stack", [] { throw EStackError("empty"); }, "Nothing to undo: the element has no saved changes."},
         ReportCase{"Other", [] { throw std::runtime_error("x"); },
