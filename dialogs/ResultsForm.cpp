@@ -330,7 +330,7 @@ void TResultsForm::ShowSelected() {
   } else {
     FPicture->setPixmap(QPixmap::fromImage(picture.Image()));
     if (e)
-      lines << e->FileName + QStringLiteral(": ") + e->Problem;
+      lines << e->FileName + QStringLiteral(": ") + EntryProblemText(*e);
     else
       lines << tr("Выберите попытку в списке, чтобы увидеть её ответы на диаграмме.");
   }
