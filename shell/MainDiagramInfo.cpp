@@ -37,7 +37,7 @@ namespace eg {
 
 namespace {
 
-const char* const NoElementText = "(элемент не выбран)";
+const char* const NoElementText = QT_TRANSLATE_NOOP("TMainForm", "(элемент не выбран)");
 
 QString PointText(const TDiagram& d, TPoint p) {
   const TPoint u = d.DiagramToUser(p);
@@ -61,13 +61,15 @@ void TMainForm::UpdateDiagramInfo() {
   // The axes show the limits and the substances too.
   UpdateAllAxes();
   ShowFieldText(ui->DiagramNameEdit, FromWin1251(d.GetName()));
-  setWindowTitle(d.GetFileName().isEmpty() ? QStringLiteral("Eutectographics: (диаграмма не была сохранена в файл)")
-                                           : QStringLiteral("Eutectographics: ") + d.GetFileName());
+  setWindowTitle(QStringLiteral("Eutectographics: ") +
+                 (d.GetFileName().isEmpty()
+                      ? QCoreApplication::translate("TMainForm", "(диаграмма не была сохранена в файл)")
+                      : d.GetFileName()));
   ShowFieldText(ui->MattersEdit,
                 FromWin1251(d.GetSubstanceA()) + QStringLiteral(" / ") + FromWin1251(d.GetSubstanceB()));
   ShowFieldText(ui->MinMaxCEdit, QString::number(d.GetMinX()) + QStringLiteral(" / ") + QString::number(d.GetMaxX()));
   ShowFieldText(ui->MinMaxTEdit, QString::number(d.GetMinT()) + QStringLiteral(" / ") + QString::number(d.GetMaxT()));
-  const QString none = QString::fromUtf8(NoElementText);
+  const QString none = QCoreApplication::translate("TMainForm", NoElementText);
   if (GetAppState() != asTest) {
     if (TDiagrElem* e = d.GetActiveElement()) {
       ShowElementInfo(e);
@@ -109,7 +111,7 @@ void TMainForm::ShowElementInfo(TDiagrElem* e) {
     ShowFieldText(ui->FirstPointEdit, PointText(d, line->GetFirstVertex()));
     ShowFieldText(ui->LastPointEdit, PointText(d, line->GetLastVertex()));
     if (line->IsMarkLine()) {
-      ShowFieldText(ui->MatterUnderEdit, QStringLiteral("(выбрана линия разметки)"));
+      ShowFieldText(ui->MatterUnderEdit, QCoreApplication::translate("TMainForm", "(выбрана линия разметки)"));
       ui->CoolingCurveRadioGroup->setEnabled(false);
       ui->TwoPhasesCheckBox->setEnabled(false);
     } else {
@@ -123,7 +125,7 @@ void TMainForm::ShowElementInfo(TDiagrElem* e) {
     ui->CoolingCurveRadioGroup->setEnabled(true);
     ui->TwoPhasesCheckBox->setEnabled(true);
     ShowFieldText(ui->FirstPointEdit, PointText(d, point->GetPosition()));
-    ShowFieldText(ui->LastPointEdit, QStringLiteral("(выбрана точка)"));
+    ShowFieldText(ui->LastPointEdit, QCoreApplication::translate("TMainForm", "(выбрана точка)"));
     ShowFieldText(ui->MatterUnderEdit, FromWin1251(point->GetMatterUnder()));
     SelectCoolingCurve(static_cast<int>(point->GetCoolingCurve()));
     SetPhasesCheck(point->GetTwoPhases());

@@ -1,6 +1,7 @@
 // The exam page: curves and phase names dragged onto the regions of the diagram. TExamSession
 // judges the drops and keeps the counts; this file paints the marks and shows the results.
 
+#include <QCoreApplication>
 #include <QDrag>
 #include <QFontMetrics>
 #include <QLabel>
@@ -40,8 +41,10 @@ void TMainForm::ExamStartBtnClick() {
   std::vector<AnsiString> names;
   Diagram().GetPhaseNames(names);
   if (!TExamSession::CanStart(names)) {
-    ErrorBox(QStringLiteral("Извините. Диаграмма не готова. Для проверки своих знаний откройте правильную диаграмму."),
-             hc::NotReadyForExam);
+    ErrorBox(
+        QCoreApplication::translate(
+            "TMainForm", "Извините. Диаграмма не готова. Для проверки своих знаний откройте правильную диаграмму."),
+        hc::NotReadyForExam);
     SetAppState(asTeaching);
     return;
   }
@@ -218,16 +221,19 @@ void SetFittingText(QLabel* label, const QString& text) {
 
 // The four result labels; entering the exam page shows them with zeros.
 void TMainForm::ShowExamResult(const TExamCounts& c, float mark) {
-  SetFittingText(ui->ExamCountLabel, QStringLiteral("Заполнить областей: %1").arg(c.Regions));
-  SetFittingText(ui->CurvesResultLabel, QStringLiteral("Кривых: %1 верно %2 мимо %3")
+  FShownExamCounts = c;
+  FShownExamMark = mark;
+  SetFittingText(ui->ExamCountLabel, QCoreApplication::translate("TMainForm", "Заполнить областей: %1").arg(c.Regions));
+  SetFittingText(ui->CurvesResultLabel, QCoreApplication::translate("TMainForm", "Кривых: %1 верно %2 мимо %3")
                                             .arg(c.CurvesGiven)
                                             .arg(c.CurvesRight)
                                             .arg(c.CurvesGiven - c.CurvesRight));
-  SetFittingText(ui->PhasesResultLabel, QStringLiteral("Фаз: %1 верно %2 неверно %3")
+  SetFittingText(ui->PhasesResultLabel, QCoreApplication::translate("TMainForm", "Фаз: %1 верно %2 неверно %3")
                                             .arg(c.PhasesGiven)
                                             .arg(c.PhasesRight)
                                             .arg(c.PhasesGiven - c.PhasesRight));
-  SetFittingText(ui->ExamTotalLabel, QStringLiteral("Оценка: ") + TExamSession::MarkText(mark));
+  SetFittingText(ui->ExamTotalLabel,
+                 QCoreApplication::translate("TMainForm", "Оценка: ") + TExamSession::MarkText(mark));
 }
 
 void TMainForm::UpdateExamResult(bool finishing) {

@@ -5,6 +5,7 @@
 // placement is judged by ExamImageDragDrop, exactly as a drop at that pixel.
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDrag>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -171,8 +172,8 @@ bool TMainForm::ExamImageKey(const QKeyEvent* key) {
     const QPoint at = ExamTargetPixel();
     ExamPlaceSelected(at.x(), at.y());
   } else {
-    SetExamHint(
-        QStringLiteral("Сначала выберите кривую или состав: клавишей Tab перейдите к ним и нажмите пробел или Enter."));
+    SetExamHint(QCoreApplication::translate(
+        "TMainForm", "Сначала выберите кривую или состав: клавишей Tab перейдите к ним и нажмите пробел или Enter."));
   }
   return true;
 }
@@ -203,21 +204,23 @@ void TMainForm::ExamSourceClick(QWidget* source) {
 namespace {
 
 QString ExamSourceName(QWidget* source) {
-  if (auto* edit = qobject_cast<QLineEdit*>(source)) return QStringLiteral("состав «%1»").arg(edit->text());
+  if (auto* edit = qobject_cast<QLineEdit*>(source))
+    return QCoreApplication::translate("TMainForm", "состав «%1»").arg(edit->text());
   switch (TagOf(source)) {
     case cckStraight:
-      return QStringLiteral("кривая «прямая»");
+      return QCoreApplication::translate("TMainForm", "кривая «прямая»");
     case cckConvex:
-      return QStringLiteral("кривая «выгнутая»");
+      return QCoreApplication::translate("TMainForm", "кривая «выгнутая»");
     case cckConcave:
-      return QStringLiteral("кривая «вогнутая»");
+      return QCoreApplication::translate("TMainForm", "кривая «вогнутая»");
     default:
-      return QStringLiteral("кривая «горизонтальная»");
+      return QCoreApplication::translate("TMainForm", "кривая «горизонтальная»");
   }
 }
 
 QString ChosenText(QWidget* source) {
-  return QStringLiteral("Выбрано: %1; щёлкните по диаграмме или нажмите на ней Enter. Esc — отмена.")
+  return QCoreApplication::translate("TMainForm",
+                                     "Выбрано: %1; щёлкните по диаграмме или нажмите на ней Enter. Esc — отмена.")
       .arg(ExamSourceName(source));
 }
 
@@ -262,6 +265,18 @@ void TMainForm::SetExamHint(const QString& text) {
   ui->ExamHelpMemo->setPlainText(text);
 }
 
+void TMainForm::RetranslateExamHint() {
+  if (FQuizRunning) return;
+  if (!FExamHintSaved) {
+    ShowStateTexts(asExamRunning);
+    return;
+  }
+  // The state's text is what comes back when the choice ends.
+  ShowStateTexts(asExamRunning);
+  FExamSavedHint = ui->ExamHelpMemo->toPlainText();
+  ui->ExamHelpMemo->setPlainText(FExamSelected ? ChosenText(FExamSelected) : FExamSavedHint);
+}
+
 void TMainForm::ExamImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
   // With nothing chosen a click on the diagram does nothing, as it always did.
   if (button != Qt::LeftButton || GetAppState() != asExamRunning || !FExamSelected) return;
@@ -275,7 +290,8 @@ bool TMainForm::ExamPlaceSelected(int x, int y) {
   bool accept = false;
   ExamImageDragOver(source, x, y, accept);
   if (!accept) {
-    SetExamHint(QStringLiteral("На линию или точку диаграммы класть нельзя, выберите место внутри области. ") +
+    SetExamHint(QCoreApplication::translate(
+                    "TMainForm", "На линию или точку диаграммы класть нельзя, выберите место внутри области. ") +
                 ChosenText(source));
     return false;
   }

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -32,24 +33,42 @@ QSpinBox* PercentField(QWidget* parent, const QString& name) {
   return field;
 }
 
+// The items of the curve's list: the prompt, then the curves in the order of the page's pictures.
+QString QuizCurveItemText(int item) {
+  switch (item) {
+    case 0:
+      return QCoreApplication::translate("TMainForm", "— выберите —");
+    case 1:
+      return QCoreApplication::translate("TMainForm", "прямая");
+    case 2:
+      return QCoreApplication::translate("TMainForm", "выпуклая");
+    case 3:
+      return QCoreApplication::translate("TMainForm", "горизонтальная");
+    default:
+      return QCoreApplication::translate("TMainForm", "вогнутая");
+  }
+}
+
 }  // namespace
 
 void TMainForm::AddExamQuizControls() {
   // The settings page: in the right column under the teacher's password button, where the
   // page has room at its designed size.
-  FQuizVariantCheck = new QCheckBox(QStringLiteral("Экзамен с вопросами о сплавах"), ui->TuningPage);
+  FQuizVariantCheck =
+      new QCheckBox(QCoreApplication::translate("TMainForm", "Экзамен с вопросами о сплавах"), ui->TuningPage);
   FQuizVariantCheck->setObjectName(QStringLiteral("QuizVariantCheck"));
   FQuizVariantCheck->setGeometry(356, 412, 250, 20);
-  FQuizVariantCheck->setStatusTip(
-      QStringLiteral("экзамен спрашивает об отмеченных на диаграмме сплавах: кривую охлаждения, фазы и их доли"));
-  auto* toleranceLabel = new QLabel(QStringLiteral("Допуск долей фаз, %"), ui->TuningPage);
-  toleranceLabel->setObjectName(QStringLiteral("ShareToleranceLabel"));
-  toleranceLabel->setGeometry(376, 436, 150, 20);
+  FQuizVariantCheck->setStatusTip(QCoreApplication::translate(
+      "TMainForm", "экзамен спрашивает об отмеченных на диаграмме сплавах: кривую охлаждения, фазы и их доли"));
+  FShareToleranceLabel = new QLabel(QCoreApplication::translate("TMainForm", "Допуск долей фаз, %"), ui->TuningPage);
+  FShareToleranceLabel->setObjectName(QStringLiteral("ShareToleranceLabel"));
+  FShareToleranceLabel->setGeometry(376, 436, 150, 20);
   FShareToleranceEdit = new QSpinBox(ui->TuningPage);
   FShareToleranceEdit->setObjectName(QStringLiteral("ShareToleranceEdit"));
   FShareToleranceEdit->setRange(ini::ShareTolerance.Min, ini::ShareTolerance.Max);
   FShareToleranceEdit->setGeometry(530, 434, 56, 22);
-  FShareToleranceEdit->setStatusTip(QStringLiteral("насколько ответ о доле фазы может отличаться от верного"));
+  FShareToleranceEdit->setStatusTip(
+      QCoreApplication::translate("TMainForm", "насколько ответ о доле фазы может отличаться от верного"));
   connect(FQuizVariantCheck, &QCheckBox::clicked, this, Guarded([this] {
             const bool quiz = FQuizVariantCheck->isChecked();
             // A setting that cannot be stored is not shown as changed.
@@ -75,12 +94,14 @@ void TMainForm::AddExamQuizControls() {
   auto* ask = new QVBoxLayout(FQuizAskPage);
   ask->setContentsMargins(0, 0, 0, 0);
   ask->setSpacing(2);
-  ask->addWidget(new QLabel(QStringLiteral("Кривая охлаждения:"), FQuizAskPage));
+  FQuizCurveLabel = new QLabel(QCoreApplication::translate("TMainForm", "Кривая охлаждения:"), FQuizAskPage);
+  ask->addWidget(FQuizCurveLabel);
   FQuizCurve = new QComboBox(FQuizAskPage);
   FQuizCurve->setObjectName(QStringLiteral("ExamQuizCurve"));
   FQuizCurve->setIconSize(QSize(36, 24));
   ask->addWidget(FQuizCurve);
-  ask->addWidget(new QLabel(QStringLiteral("Фазы:"), FQuizAskPage));
+  FQuizPhaseLabel = new QLabel(QCoreApplication::translate("TMainForm", "Фазы:"), FQuizAskPage);
+  ask->addWidget(FQuizPhaseLabel);
   FQuizPhase = new QComboBox(FQuizAskPage);
   FQuizPhase->setObjectName(QStringLiteral("ExamQuizPhase"));
   FQuizPhase->setEditable(true);
@@ -102,7 +123,7 @@ void TMainForm::AddExamQuizControls() {
   layout->addWidget(FQuizSharePage);
   layout->addStretch(1);
 
-  FQuizNextBtn = new QPushButton(QStringLiteral("Далее"), FQuizPanel);
+  FQuizNextBtn = new QPushButton(QCoreApplication::translate("TMainForm", "Далее"), FQuizPanel);
   FQuizNextBtn->setObjectName(QStringLiteral("ExamQuizNextBtn"));
   FQuizNextBtn->setAutoDefault(false);
   layout->addWidget(FQuizNextBtn);
@@ -132,8 +153,10 @@ void TMainForm::ExamQuizStart(const std::vector<AnsiString>& names) {
   FQuiz.Start(Diagram(), ui->ExamImage->Picture(), names, FQuizSeed, ReadIniSetting(ini::QuizAlloysPerRegion),
               ShareToleranceSetting());
   if (FQuiz.QuestionCount() == 0) {
-    ErrorBox(QStringLiteral("Извините. Диаграмма не готова. Для проверки своих знаний откройте правильную диаграмму."),
-             hc::NotReadyForExam);
+    ErrorBox(
+        QCoreApplication::translate(
+            "TMainForm", "Извините. Диаграмма не готова. Для проверки своих знаний откройте правильную диаграмму."),
+        hc::NotReadyForExam);
     SetAppState(asTeaching);
     return;
   }
@@ -141,21 +164,19 @@ void TMainForm::ExamQuizStart(const std::vector<AnsiString>& names) {
 
   // The curve pictures of the page, in their order there, and the exam's phase names.
   FQuizCurve->clear();
-  FQuizCurve->addItem(QStringLiteral("— выберите —"), -1);
-  const std::pair<const TImageView*, QString> curves[] = {
-      {ui->StraightImage, QStringLiteral("прямая")},
-      {ui->ConvexityImage, QStringLiteral("выпуклая")},
-      {ui->Image4, QStringLiteral("горизонтальная")},
-      {ui->ConcaveImage, QStringLiteral("вогнутая")},
-  };
-  for (const auto& [view, name] : curves)
-    FQuizCurve->addItem(QIcon(QPixmap::fromImage(view->Picture().Image())), name, view->property("tag").toInt());
+  FQuizCurve->addItem(QuizCurveItemText(0), -1);
+  const TImageView* const curves[] = {ui->StraightImage, ui->ConvexityImage, ui->Image4, ui->ConcaveImage};
+  int item = 1;
+  for (const TImageView* view : curves)
+    FQuizCurve->addItem(QIcon(QPixmap::fromImage(view->Picture().Image())), QuizCurveItemText(item++),
+                        view->property("tag").toInt());
   FQuizPhase->clear();
   for (int i = 1; i <= FQuiz.Exam().RegionCount(); ++i) FQuizPhase->addItem(FQuiz.Exam().Region(i).PhaseName);
 
   FQuizRunning = true;
   SetAppState(asExamRunning);
-  ui->ExamHelpMemo->setPlainText(QStringLiteral("Экзамен: ответьте на вопросы о сплаве, отмеченном крестом."));
+  ui->ExamHelpMemo->setPlainText(
+      QCoreApplication::translate("TMainForm", "Экзамен: ответьте на вопросы о сплаве, отмеченном крестом."));
   PlaceExamQuizPanel();
   FQuizPanel->show();
   ShowExamResult(FQuiz.Counts(), FQuiz.Mark());
@@ -163,20 +184,12 @@ void TMainForm::ExamQuizStart(const std::vector<AnsiString>& names) {
 }
 
 void TMainForm::ExamQuizShowQuestion() {
-  const TQuizQuestion& q = FQuiz.Question(FQuiz.Current());
+  ShowExamQuizTitle();
   if (FQuizStep == 0) {
-    FQuizTitle->setText(QStringLiteral("Сплав %1 из %2: выберите кривую охлаждения, назовите фазы и их доли")
-                            .arg(FQuiz.Current() + 1)
-                            .arg(FQuiz.QuestionCount()));
     FQuizCurve->setCurrentIndex(0);
     FQuizPhase->setCurrentIndex(-1);
     FQuizPhase->setEditText(QString());
   } else {
-    FQuizTitle->setText(QStringLiteral("Сплав %1 из %2: доли фаз по правилу отрезков")
-                            .arg(FQuiz.Current() + 1)
-                            .arg(FQuiz.QuestionCount()));
-    FQuizShare1Label->setText(QStringLiteral("Доля «%1»:").arg(q.Phase1));
-    FQuizShare2Label->setText(QStringLiteral("Доля «%1»:").arg(q.Phase2));
     FQuizShare1->setValue(0);
     FQuizShare2->setValue(0);
   }
@@ -184,6 +197,39 @@ void TMainForm::ExamQuizShowQuestion() {
   FQuizSharePage->setVisible(FQuizStep == 1);
   Diagram().Draw(&ui->ExamImage->Picture());
   PaintExamQuizCross();
+}
+
+void TMainForm::ShowExamQuizTitle() {
+  const TQuizQuestion& q = FQuiz.Question(FQuiz.Current());
+  if (FQuizStep == 0) {
+    FQuizTitle->setText(
+        QCoreApplication::translate("TMainForm", "Сплав %1 из %2: выберите кривую охлаждения, назовите фазы и их доли")
+            .arg(FQuiz.Current() + 1)
+            .arg(FQuiz.QuestionCount()));
+  } else {
+    FQuizTitle->setText(QCoreApplication::translate("TMainForm", "Сплав %1 из %2: доли фаз по правилу отрезков")
+                            .arg(FQuiz.Current() + 1)
+                            .arg(FQuiz.QuestionCount()));
+    FQuizShare1Label->setText(QCoreApplication::translate("TMainForm", "Доля «%1»:").arg(q.Phase1));
+    FQuizShare2Label->setText(QCoreApplication::translate("TMainForm", "Доля «%1»:").arg(q.Phase2));
+  }
+}
+
+void TMainForm::RetranslateExamQuiz() {
+  FQuizVariantCheck->setText(QCoreApplication::translate("TMainForm", "Экзамен с вопросами о сплавах"));
+  FQuizVariantCheck->setStatusTip(QCoreApplication::translate(
+      "TMainForm", "экзамен спрашивает об отмеченных на диаграмме сплавах: кривую охлаждения, фазы и их доли"));
+  FShareToleranceLabel->setText(QCoreApplication::translate("TMainForm", "Допуск долей фаз, %"));
+  FShareToleranceEdit->setStatusTip(
+      QCoreApplication::translate("TMainForm", "насколько ответ о доле фазы может отличаться от верного"));
+  FQuizCurveLabel->setText(QCoreApplication::translate("TMainForm", "Кривая охлаждения:"));
+  FQuizPhaseLabel->setText(QCoreApplication::translate("TMainForm", "Фазы:"));
+  FQuizNextBtn->setText(QCoreApplication::translate("TMainForm", "Далее"));
+  for (int i = 0; i < FQuizCurve->count(); ++i) FQuizCurve->setItemText(i, QuizCurveItemText(i));
+  if (!FQuizRunning) return;
+  ui->ExamHelpMemo->setPlainText(
+      QCoreApplication::translate("TMainForm", "Экзамен: ответьте на вопросы о сплаве, отмеченном крестом."));
+  if (!FQuiz.Finished()) ShowExamQuizTitle();
 }
 
 // A small red cross, figure only, as the exam paints its marks: small enough that a narrow

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -24,8 +25,8 @@ namespace eg {
 void TMainForm::AddExamRecordsCommands() {
   FDialogs.AskStudent = [](QWidget* parent, TStudent& student) { return AskStudent(parent, student); };
   FDialogs.AskFolder = [](QWidget* parent, QString& folder) {
-    const QString chosen =
-        QFileDialog::getExistingDirectory(parent, QStringLiteral("Папка результатов экзаменов"), folder);
+    const QString chosen = QFileDialog::getExistingDirectory(
+        parent, QCoreApplication::translate("TMainForm", "Папка результатов экзаменов"), folder);
     if (chosen.isEmpty()) return false;
     folder = chosen;
     return true;
@@ -36,9 +37,10 @@ void TMainForm::AddExamRecordsCommands() {
   };
 
   // Beside the file commands, before the exit.
-  FExamResultsAction = new QAction(QStringLiteral("Результаты экзаменов…"), this);
+  FExamResultsAction = new QAction(QCoreApplication::translate("TMainForm", "Результаты экзаменов…"), this);
   FExamResultsAction->setObjectName(QStringLiteral("mmExamResults"));
-  FExamResultsAction->setStatusTip(QStringLiteral("показывает результаты экзаменов, сохранённые в папке результатов"));
+  FExamResultsAction->setStatusTip(
+      QCoreApplication::translate("TMainForm", "показывает результаты экзаменов, сохранённые в папке результатов"));
   QAction* before = nullptr;
   const QList<QAction*> items = ui->mFile->actions();
   for (int i = items.size() - 1; i >= 0 && !before; --i)

@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -97,12 +99,18 @@ constexpr TIconSpec IconSpecs[] = {
 // wider than the one the places were designed for).
 void FitCaption(QWidget* w, const QString& text, int available) {
   if (available <= 0) return;
+  // A caption narrowed for a text of another language starts again from its own font.
+  const QVariant own = w->property("unfittedFont");
+  if (own.isValid()) w->setFont(own.value<QFont>());
   QFont f = w->font();
   for (int stretch = 100; stretch >= 80; stretch -= 4) {
     f.setStretch(stretch);
     if (QFontMetrics(f).horizontalAdvance(QString(text).remove(QLatin1Char('&'))) <= available) break;
   }
-  if (f.stretch() != 100) w->setFont(f);
+  if (f.stretch() != 100) {
+    if (!own.isValid()) w->setProperty("unfittedFont", w->font());
+    w->setFont(f);
+  }
 }
 
 void FitCaptions(QWidget* root) {
@@ -161,6 +169,7 @@ TMainForm::TMainForm(const QString& startDiagramFile, QWidget* parent)
   AddTeacherLockControls();
   AddExamRecordsCommands();
   AddExamQuizControls();
+  AddLanguageChoice();
   AddMicrostructureCommand();
   AddDesktopHabits();
   AddDiagramCheckCommand();
@@ -188,6 +197,65 @@ TMainForm::~TMainForm() {
   FCurveSight.reset();
   FPercentsSight.reset();
   FDiagram.reset();
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && ui && !FDestroying) GuardedCall([this] { RetranslateTexts(); });
+  QMainWindow::changeEvent(event);
+}
+
+void TMainForm::RetranslateTexts() {
+  ui->retranslateUi(this);
+  CopySharedHints();
+  // The commands and controls made in code.
+  if (auto* fullScreen = findChild<QAction*>(QStringLiteral("mmFullScreen"))) {
+    fullScreen->setText(QCoreApplication::translate("TMainForm", "Во весь экран"));
+    fullScreen->setStatusTip(
+        QCoreApplication::translate("TMainForm", "разворачивает окно на весь экран; F11 возвращает его"));
+  }
+  if (FMicrostructureItem) {
+    FMicrostructureItem->setText(QCoreApplication::translate("TMainForm", "Микроструктура"));
+    FMicrostructureItem->setStatusTip(
+        QCoreApplication::translate("TMainForm", "показывает микроструктуру сплава, на котором отпущена кнопка мыши"));
+  }
+  if (FExamResultsAction) {
+    FExamResultsAction->setText(QCoreApplication::translate("TMainForm", "Результаты экзаменов…"));
+    FExamResultsAction->setStatusTip(
+        QCoreApplication::translate("TMainForm", "показывает результаты экзаменов, сохранённые в папке результатов"));
+  }
+  if (FLanguageLabel) FLanguageLabel->setText(QCoreApplication::translate("TMainForm", "Язык интерфейса"));
+  if (FLanguageCombo)
+    FLanguageCombo->setStatusTip(QCoreApplication::translate("TMainForm", "язык надписей программы; меняется сразу"));
+  SetSampleFont(FSampleFont);
+  // The hints of the state as it stands; a passing hint gives way to them.
+  const TAppState state = GetAppState();
+  switch (state) {
+    case asTest:
+    case asConstructor:
+    case asExam:
+    case asLoading:
+      ShowStateTexts(state);
+      break;
+    case asExamRunning:
+      RetranslateExamHint();
+      break;
+    case asSettings:
+    case asTeaching:
+      break;
+  }
+  ui->ElementNameLabel->setText(FElementLabelOfTest
+                                    ? QCoreApplication::translate("TMainForm", "Имя элемента над курсором")
+                                    : QCoreApplication::translate("TMainForm", "Имя активного элемента"));
+  RetranslateExamQuiz();
+  ShowExamResult(FShownExamCounts, FShownExamMark);
+  // The caption, the information fields and the axes.
+  UpdateDiagramInfo();
+  // The status bar's hint was of the other language; the teaching page's composition comes back.
+  statusBar()->clearMessage();
+  FTieLineMessage.clear();
+  RetranslateTeachRelease();
+  FitCaptions(centralWidget());
+  RetranslateCommands();
 }
 
 void TMainForm::SetDiagram(std::unique_ptr<TDiagram> diagram) {
@@ -245,14 +313,15 @@ void TMainForm::LoadExamPictures() {
 
 void TMainForm::InstallDefaultDialogs() {
   FDialogs.AskColor = [](QWidget* parent, TColor& color) {
-    const QColor c = QColorDialog::getColor(ToQColor(color), parent, QStringLiteral("Цвет"));
+    const QColor c = QColorDialog::getColor(ToQColor(color), parent, QCoreApplication::translate("TMainForm", "Цвет"));
     if (!c.isValid()) return false;
     color = FromQColor(c);
     return true;
   };
   FDialogs.AskFont = [](QWidget* parent, TFont& font) {
     bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, font.ToQFont(), parent, QStringLiteral("Шрифт"));
+    const QFont f =
+        QFontDialog::getFont(&ok, font.ToQFont(), parent, QCoreApplication::translate("TMainForm", "Шрифт"));
     if (!ok) return false;
     // The colour and the character set are not the dialog's: they stay.
     font.Name = f.family();
@@ -262,10 +331,10 @@ void TMainForm::InstallDefaultDialogs() {
     return true;
   };
   FDialogs.AskOpenFileName = [](QWidget* parent, const QString& filter, QString& fileName) {
-    return RunFileDialog(parent, QStringLiteral("Открыть"), filter, fileName, false);
+    return RunFileDialog(parent, QCoreApplication::translate("TMainForm", "Открыть"), filter, fileName, false);
   };
   FDialogs.AskSaveFileName = [](QWidget* parent, const QString& filter, QString& fileName) {
-    return RunFileDialog(parent, QStringLiteral("Сохранить как"), filter, fileName, true);
+    return RunFileDialog(parent, QCoreApplication::translate("TMainForm", "Сохранить как"), filter, fileName, true);
   };
   InstallDiagramDialogs();
   InstallElementDialogs();

@@ -4,7 +4,9 @@
 // are the commands: short adapters over the widget-free sessions of session/ (the exam, the
 // teaching probe, the constructor's drag), painting and showing what those decide. The
 // implementation is split into one file per concern:
-//   MainForm.cpp               construction, the command table, icons, the default dialogs
+//   MainForm.cpp               construction, the command table, icons, the default dialogs,
+//                              the texts set again in another language
+//   MainRetranslate.cpp        the commands' texts in another language
 //   MainStartup.cpp            the start: the diagram the window opens with, its first page
 //   MainStates.cpp             the state host of the state table, the state switches
 //   MainEvents.cpp             window events, keys, the status-bar hint, the cursor, colours
@@ -28,6 +30,7 @@
 //   MainRetranslate.cpp        the commands' texts again when the language changes
 
 #include <QImage>
+#include <QLocale>
 #include <QMainWindow>
 #include <QPalette>
 #include <QPoint>
@@ -52,6 +55,7 @@
 #include "session/ExamSession.h"
 #include "session/Render.h"
 #include "session/TeacherLock.h"
+#include "session/TeachingProbe.h"
 #include "settings/RecentFiles.h"
 #include "shell/AppStat.h"
 #include "text/Win1251.h"
@@ -308,14 +312,10 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   void keyPressEvent(QKeyEvent* event) override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A new interface language: the form's texts, then every text set in code, from the state
+  // as it stands.
   void changeEvent(QEvent* event) override;
 
- public:
-  // The texts of the actions, menu items and buttons the command files make in code, set
-  // again in the language now chosen (after the form's own texts); no state changes.
-  void RetranslateCommands();
-
- protected:
  private:
   // The bodies of the event overrides above, run behind the handler boundary.
   void FormKeyPress(QKeyEvent* event);
@@ -376,7 +376,31 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   void WithoutExamTarget(const std::function<void()>& work);
   void SetExamHint(const QString& text);
 
+  // --- the texts set in code, again in the current language (MainRetranslate.cpp holds the
+  // commands' part)
+  void RetranslateTexts();
+  void RetranslateCommands();
+  // The hints of a state on the constructor and exam pages, and the label of the element
+  // shown on the constructor page.
+  void ShowStateTexts(TAppState state);
+  // Whether the element's label names the element under the mouse (test mode).
+  bool FElementLabelOfTest = false;
+  void RetranslateExamQuiz();
+  // The exam page's hint while the exam runs (MainExamInput.cpp).
+  void RetranslateExamHint();
+  // The region and the phase composition of the last release on the teaching page, asked anew.
+  void RetranslateTeachRelease();
+  // The strip's texts of a release at x, and the caption of the microstructure there.
+  void ShowTeachComposition(const TProbeComposition& composition, int x);
+  QString TeachReleaseCaption(TPoint pixel) const;
+  // The decimal separator of the teaching page's numbers, as the interface language has it.
+  static QLocale ProbeLocale();
+  // The teaching page's open and copy buttons show the hints of the constructor's.
+  void CopySharedHints();
+
   // --- settings (MainSettings.cpp)
+  void AddLanguageChoice();
+  void LanguageComboChange(int index);
   void ColorBtnClick(QWidget* label, const char* key);
   void SpinEditChange(TSpinEdit* field, const char* section, const char* key, bool reloadDiagram);
   void FillSettingsPage();
@@ -439,6 +463,13 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   QString FOpenDialogFileName;
   // Font of FontRichEdit.
   TFont FSampleFont;
+  QLabel* FLanguageLabel = nullptr;
+  QComboBox* FLanguageCombo = nullptr;
+  // The counts and the mark the exam page shows.
+  TExamCounts FShownExamCounts;
+  float FShownExamMark = 0.0f;
+  // The pixel of the last release on the teaching page while its composition is shown.
+  std::optional<TPoint> FTeachReleasePixel;
 
   // The file to open at start; taken once.
   QString FStartDiagramFile;
@@ -662,6 +693,8 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   // The panel's button: the next step of the question, or the next question.
   void ExamQuizNextClick();
   void ExamQuizShowQuestion();
+  // The question's title and the labels of its shares.
+  void ShowExamQuizTitle();
   // Over the legend and the hint, whatever size the page has.
   void PlaceExamQuizPanel();
   void PaintExamQuizCross();
@@ -677,6 +710,9 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   int FQuizStep = 0;
   TQuizAnswer FQuizAnswer;
   QCheckBox* FQuizVariantCheck = nullptr;
+  QLabel* FShareToleranceLabel = nullptr;
+  QLabel* FQuizCurveLabel = nullptr;
+  QLabel* FQuizPhaseLabel = nullptr;
   QSpinBox* FShareToleranceEdit = nullptr;
   QFrame* FQuizPanel = nullptr;
   QLabel* FQuizTitle = nullptr;

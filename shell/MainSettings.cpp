@@ -2,14 +2,19 @@
 // then reloads its settings.
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTextEdit>
 
+#include "boxes/BoxesEx.h"
 #include "canvas/Globals.h"
 #include "canvas/widgets/GlobalsEdit.h"
+#include "dialogs/HandlerGuard.h"
 #include "model/Diagram.h"
 #include "settings/IniEx.h"
 #include "settings/IniKeys.h"
+#include "settings/Language.h"
 #include "shell/Application.h"
 #include "shell/MainForm.h"
 #include "shell/SpinEdit.h"
@@ -68,7 +73,7 @@ void TMainForm::SetSampleFont(const TFont& font) {
   QPalette p = ui->FontRichEdit->palette();
   p.setColor(QPalette::Text, ToQColor(font.Color));
   ui->FontRichEdit->setPalette(p);
-  ui->FontRichEdit->setPlainText(QStringLiteral("Фонт"));
+  ui->FontRichEdit->setPlainText(QCoreApplication::translate("TMainForm", "Фонт"));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -136,6 +141,40 @@ void TMainForm::PlateausByLeverRuleCheckBoxClick() {
 }
 
 // ---------------------------------------------------------------------------------------
+// Interface language
+
+void TMainForm::AddLanguageChoice() {
+  // The right column between the font and the system settings, the label as the number
+  // fields' labels, the list under the font's sample.
+  FLanguageLabel = new QLabel(QCoreApplication::translate("TMainForm", "Язык интерфейса"), ui->TuningPage);
+  FLanguageLabel->setObjectName(QStringLiteral("LanguageLabel"));
+  FLanguageLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  FLanguageLabel->setGeometry(356, 212, 152, 22);
+  FLanguageCombo = new QComboBox(ui->TuningPage);
+  FLanguageCombo->setObjectName(QStringLiteral("LanguageCombo"));
+  FLanguageCombo->setGeometry(514, 212, 118, 22);
+  // Each language under its own name, in no translation.
+  FLanguageCombo->addItem(QStringLiteral("Русский"), static_cast<int>(ELanguage::Russian));
+  FLanguageCombo->addItem(QStringLiteral("English"), static_cast<int>(ELanguage::English));
+  FLanguageCombo->setCurrentIndex(FLanguageCombo->findData(static_cast<int>(CurrentLanguage())));
+  FLanguageCombo->setStatusTip(QCoreApplication::translate("TMainForm", "язык надписей программы; меняется сразу"));
+  connect(FLanguageCombo, &QComboBox::currentIndexChanged, this,
+          Guarded([this](int index) { LanguageComboChange(index); }));
+}
+
+void TMainForm::LanguageComboChange(int index) {
+  if (index < 0) return;
+  const auto language = static_cast<ELanguage>(FLanguageCombo->itemData(index).toInt());
+  if (language == CurrentLanguage()) return;
+  const bool written = WriteLanguageSetting(language);
+  // This run speaks the chosen language even when the choice cannot be kept.
+  ApplyLanguage(language);
+  if (!written)
+    WarningBox(QCoreApplication::translate(
+        "TMainForm", "Не удалось записать выбор языка в файл настроек: при следующем запуске язык будет прежним."));
+}
+
+// ---------------------------------------------------------------------------------------
 // Font and default diagram
 
 void TMainForm::CoordFontBtnClick() {
@@ -154,7 +193,8 @@ void TMainForm::CoordFontBtnClick() {
 void TMainForm::DefaultFileBtnClick() {
   SetIniSection(SettingsSection);
   QString name = FOpenDialogFileName;
-  if (!FDialogs.AskOpenFileName || !FDialogs.AskOpenFileName(this, QStringLiteral("файлы диаграмм|*.kri"), name))
+  if (!FDialogs.AskOpenFileName ||
+      !FDialogs.AskOpenFileName(this, QCoreApplication::translate("TMainForm", "файлы диаграмм|*.kri"), name))
     return;
   FOpenDialogFileName = name;
   if (WriteIniString(QStringLiteral("DefaultDiagramFile"), name)) ShowFieldText(ui->DefaultFileEdit, name);

@@ -86,7 +86,8 @@ void TMainForm::FormCreate() {
     // The load reports its own failures; this is a hook of the window failing on the loaded
     // diagram, whose English text would tell the user nothing. The start goes on.
     loaded = false;
-    ErrorBox(QStringLiteral("Не удалось открыть файл диаграммы %1").arg(QDir::toNativeSeparators(opening)),
+    ErrorBox(QCoreApplication::translate("TMainForm", "Не удалось открыть файл диаграммы %1")
+                 .arg(QDir::toNativeSeparators(opening)),
              hc::DamagedFile);
   }
   RestoreUnderlay();
@@ -110,6 +111,11 @@ void TMainForm::FormCreate() {
 
   FHintHandlerInstalled = true;
   ui->SegmentsCountSpinEdit->setMaximum(50);
+  CopySharedHints();
+  UpdateDiagramInfo();
+}
+
+void TMainForm::CopySharedHints() {
   const QVariant openHint = ui->OpenBtn->property("hint");
   ui->TeachOpenBtn->setProperty("hint", openHint);
   ui->TeachOpenBtn->setToolTip(ui->OpenBtn->toolTip());
@@ -117,7 +123,6 @@ void TMainForm::FormCreate() {
   ui->TeachCopyBtn->setProperty("hint", ui->ConstructorCopyBtn->property("hint"));
   ui->TeachCopyBtn->setToolTip(ui->ConstructorCopyBtn->toolTip());
   ui->TeachCopyBtn->setStatusTip(ui->ConstructorCopyBtn->statusTip());
-  UpdateDiagramInfo();
 }
 
 }  // namespace eg

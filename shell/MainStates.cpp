@@ -114,19 +114,14 @@ void TMainForm::ApplyStateActions(TAppState state) {
   if (FExamResultsAction) FExamResultsAction->setEnabled(state != asExamRunning && state != asLoading);
   switch (state) {
     case asTest:
-      ui->ConstructorHintMemo->setPlainText(QStringLiteral(
-          "Режим тестирования. Для проверки кривой охлаждения и состава сплава нажмите левую кнопку мыши на нужной "
-          "точке диаграммы."));
-      ui->ElementNameLabel->setText(QStringLiteral("Имя элемента над курсором"));
+      ShowStateTexts(state);
       UpdateDiagramInfo();
       break;
     case asConstructor:
       if (FDiagram) FDiagram->Draw(&ui->DiagramConstructorImage->Picture());
       ClearImage(ui->CoolingCurveTestImage->Picture());
       SetMemoColor(ui->ConstructorHintMemo, clWhite);
-      ui->ConstructorHintMemo->setPlainText(
-          QStringLiteral("Режим конструирования диаграмм. Пользуйтесь подсказками и встроенной справкой."));
-      ui->ElementNameLabel->setText(QStringLiteral("Имя активного элемента"));
+      ShowStateTexts(state);
       UpdateDiagramInfo();
       break;
     case asExam: {
@@ -137,14 +132,12 @@ void TMainForm::ApplyStateActions(TAppState state) {
       FExamMarks.clear();
       for (QLineEdit* e : findChildren<QLineEdit*>())
         if (e->property("tag").toInt() > 99) e->hide();
-      ui->ExamHelpMemo->setPlainText(
-          QStringLiteral("Чтобы проверить себя, нажмите кнопку   [>]   и следите за подсказками."));
+      ShowStateTexts(state);
       ShowExamResult(TExamCounts{}, 0.0f);
       break;
     }
     case asExamRunning:
-      ui->ExamHelpMemo->setPlainText(QStringLiteral(
-          "Экзамен. Надо брать кривые и составы с помощью левой кнопки мыши и бросать их на диаграмму."));
+      ShowStateTexts(state);
       break;
     case asSettings:
       break;
@@ -171,10 +164,43 @@ void TMainForm::ApplyStateActions(TAppState state) {
       }
       break;
     case asLoading:
-      ui->ConstructorHintMemo->setPlainText(
-          QStringLiteral("Подождите несколько секунд: идёт загрузка и подготовка диаграммы..."));
+      ShowStateTexts(state);
       // Paint the busy text and the disabled controls before the long operation.
       QCoreApplication::processEvents();
+      break;
+  }
+}
+
+void TMainForm::ShowStateTexts(TAppState state) {
+  switch (state) {
+    case asTest:
+      ui->ConstructorHintMemo->setPlainText(QCoreApplication::translate(
+          "TMainForm",
+          "Режим тестирования. Для проверки кривой охлаждения и состава сплава нажмите левую кнопку мыши на нужной "
+          "точке диаграммы."));
+      ui->ElementNameLabel->setText(QCoreApplication::translate("TMainForm", "Имя элемента над курсором"));
+      FElementLabelOfTest = true;
+      break;
+    case asConstructor:
+      ui->ConstructorHintMemo->setPlainText(QCoreApplication::translate(
+          "TMainForm", "Режим конструирования диаграмм. Пользуйтесь подсказками и встроенной справкой."));
+      ui->ElementNameLabel->setText(QCoreApplication::translate("TMainForm", "Имя активного элемента"));
+      FElementLabelOfTest = false;
+      break;
+    case asExam:
+      ui->ExamHelpMemo->setPlainText(QCoreApplication::translate(
+          "TMainForm", "Чтобы проверить себя, нажмите кнопку   [>]   и следите за подсказками."));
+      break;
+    case asExamRunning:
+      ui->ExamHelpMemo->setPlainText(QCoreApplication::translate(
+          "TMainForm", "Экзамен. Надо брать кривые и составы с помощью левой кнопки мыши и бросать их на диаграмму."));
+      break;
+    case asLoading:
+      ui->ConstructorHintMemo->setPlainText(QCoreApplication::translate(
+          "TMainForm", "Подождите несколько секунд: идёт загрузка и подготовка диаграммы..."));
+      break;
+    case asSettings:
+    case asTeaching:
       break;
   }
 }

@@ -1,6 +1,7 @@
 // The teaching page: the cooling curve, the region and the phase composition under the mouse.
 // TTeachingProbe answers what they are; this file draws them and the markers.
 
+#include <QCoreApplication>
 #include <QStatusBar>
 #include <QToolTip>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "session/Axes.h"
 #include "session/Microstructure.h"
 #include "session/TeachingProbe.h"
+#include "settings/Language.h"
 #include "shell/MainForm.h"
 #include "text/Win1251.h"
 #include "ui_MainForm.h"
@@ -48,6 +50,7 @@ void TMainForm::ClearTieLineMessage() {
   // Only our own message: a hint shown since then stays.
   if (!FTieLineMessage.isEmpty() && statusBar()->currentMessage() == FTieLineMessage) statusBar()->clearMessage();
   FTieLineMessage.clear();
+  FTeachReleasePixel.reset();
 }
 
 void TMainForm::TeachImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers /*shift*/, int x, int y) {
@@ -134,7 +137,7 @@ void TMainForm::TeachImageMouseUp(Qt::MouseButton /*button*/, Qt::KeyboardModifi
     std::optional<TProbeComposition> composition;
     std::exception_ptr failure;
     try {
-      composition = TTeachingProbe::Composition(Diagram(), image, TPoint{x, y});
+      composition = TTeachingProbe::Composition(Diagram(), image, TPoint{x, y}, ProbeLocale());
     } catch (...) {
       failure = std::current_exception();
     }
@@ -153,21 +156,57 @@ void TMainForm::TeachImageMouseUp(Qt::MouseButton /*button*/, Qt::KeyboardModifi
       std::rethrow_exception(failure);
     }
 
-    const QString& s = composition->Text;
-    FCanvasHint->SetImage(&strip);
-    const int left = x - FCanvasHint->TextWidth(s) / 2;
-    const int top = (h - FCanvasHint->TextHeight(s)) / 2;
-    FCanvasHint->Show(&strip, left - strip.Scaled(FCanvasHint->OffsetX()), top - strip.Scaled(FCanvasHint->OffsetY()),
-                      s);
-    if (!composition->PhasesText.isEmpty()) {
-      FTieLineMessage = composition->PhasesText;
-      statusBar()->showMessage(FTieLineMessage);
-      ShowPhasesOnStrip(FTieLineMessage);
-    }
+    ShowTeachComposition(*composition, x);
+    FTeachReleasePixel = TPoint{x, y};
     // The curve keeps its line at the release temperature.
     FMicrostructurePoint = PixelToDiagram(image, TPoint{x, y});
-    FMicrostructureCaption = PointerReadout(Diagram(), image, TPoint{x, y}) + QStringLiteral(":  ") +
-                             TTeachingProbe::Read(Diagram(), image, TPoint{x, y}).RegionText;
+    FMicrostructureCaption = TeachReleaseCaption(TPoint{x, y});
+    UpdateMicrostructure();
+  }
+}
+
+void TMainForm::ShowTeachComposition(const TProbeComposition& composition, int x) {
+  TPicture& strip = ui->TeachPercentsImage->Picture();
+  const int h = strip.Height();
+  const QString& s = composition.Text;
+  FCanvasHint->SetImage(&strip);
+  const int left = x - FCanvasHint->TextWidth(s) / 2;
+  const int top = (h - FCanvasHint->TextHeight(s)) / 2;
+  FCanvasHint->Show(&strip, left - strip.Scaled(FCanvasHint->OffsetX()), top - strip.Scaled(FCanvasHint->OffsetY()), s);
+  if (!composition.PhasesText.isEmpty()) {
+    FTieLineMessage = composition.PhasesText;
+    statusBar()->showMessage(FTieLineMessage);
+    ShowPhasesOnStrip(FTieLineMessage);
+  }
+}
+
+QString TMainForm::TeachReleaseCaption(TPoint pixel) const {
+  const TPicture& image = ui->TeachImage->Picture();
+  return PointerReadout(Diagram(), image, pixel) + QStringLiteral(":  ") +
+         TTeachingProbe::Read(Diagram(), image, pixel).RegionText;
+}
+
+QLocale TMainForm::ProbeLocale() {
+  // English shows a decimal point whatever the system's locale.
+  return CurrentLanguage() == ELanguage::English ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale();
+}
+
+void TMainForm::RetranslateTeachRelease() {
+  if (!FTeachReleasePixel || !FDiagram) return;
+  const TPoint pixel = *FTeachReleasePixel;
+  TPicture& image = ui->TeachImage->Picture();
+  TPicture& strip = ui->TeachPercentsImage->Picture();
+  if (pixel.X < 0 || pixel.Y < 0 || pixel.X >= image.Width() || pixel.Y >= image.Height()) return;
+  const TProbeComposition composition = TTeachingProbe::Composition(Diagram(), image, pixel, ProbeLocale());
+  // The strip holds only the release's cross and texts: it is written again whole.
+  ClearTieLineMessage();
+  ClearImage(strip);
+  const int h = strip.Height();
+  DrawCross(strip, h, clBlack, pixel.X, h / 2);
+  ShowTeachComposition(composition, pixel.X);
+  FTeachReleasePixel = pixel;
+  if (FMicrostructurePoint) {
+    FMicrostructureCaption = TeachReleaseCaption(pixel);
     UpdateMicrostructure();
   }
 }

@@ -18,6 +18,7 @@
 // band is open.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -210,10 +211,10 @@ void TMainForm::PagePicturesResized(int page) {
 }
 
 void TMainForm::AddFullScreenCommand() {
-  auto* item = new QAction(QStringLiteral("Во весь экран"), this);
+  auto* item = new QAction(QCoreApplication::translate("TMainForm", "Во весь экран"), this);
   item->setObjectName(QStringLiteral("mmFullScreen"));
   item->setShortcut(QKeySequence(Qt::Key_F11));
-  item->setStatusTip(QStringLiteral("разворачивает окно на весь экран; F11 возвращает его"));
+  item->setStatusTip(QCoreApplication::translate("TMainForm", "разворачивает окно на весь экран; F11 возвращает его"));
   ui->mWindow->addSeparator();
   ui->mWindow->addAction(item);
   connect(item, &QAction::triggered, this, Guarded([this] { mmFullScreenClick(); }));
@@ -226,10 +227,11 @@ void TMainForm::AddMicrostructureCommand() {
   FPageMicrostructure->hide();
   FMicrostructureWindow = new TMicrostructureWindow(this);
   FMicrostructureWindow->OnClosed = [this] { FMicrostructureItem->setChecked(false); };
-  auto* item = new QAction(QStringLiteral("Микроструктура"), this);
+  auto* item = new QAction(QCoreApplication::translate("TMainForm", "Микроструктура"), this);
   item->setObjectName(QStringLiteral("mmMicrostructure"));
   item->setCheckable(true);
-  item->setStatusTip(QStringLiteral("показывает микроструктуру сплава, на котором отпущена кнопка мыши"));
+  item->setStatusTip(
+      QCoreApplication::translate("TMainForm", "показывает микроструктуру сплава, на котором отпущена кнопка мыши"));
   ui->mWindow->addAction(item);
   FMicrostructureItem = item;
   connect(item, &QAction::toggled, this, Guarded([this](bool shown) { mmMicrostructureClick(shown); }));

@@ -3,6 +3,8 @@
 
 #include <QTabBar>
 
+class QEvent;
+
 namespace eg {
 
 class TTabSet : public QTabBar {
@@ -10,6 +12,13 @@ class TTabSet : public QTabBar {
 
  public:
   explicit TTabSet(QWidget* parent = nullptr);
+
+ protected:
+  // The tabs' names follow the interface language.
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void RetranslateTexts();
 };
 
 }  // namespace eg
