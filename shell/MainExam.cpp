@@ -223,6 +223,7 @@ void SetFittingText(QLabel* label, const QString& text) {
 void TMainForm::ShowExamResult(const TExamCounts& c, float mark) {
   FShownExamCounts = c;
   FShownExamMark = mark;
+  FExamResultShown = true;
   SetFittingText(ui->ExamCountLabel, QCoreApplication::translate("TMainForm", "Заполнить областей: %1").arg(c.Regions));
   SetFittingText(ui->CurvesResultLabel, QCoreApplication::translate("TMainForm", "Кривых: %1 верно %2 мимо %3")
                                             .arg(c.CurvesGiven)

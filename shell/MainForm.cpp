@@ -207,6 +207,7 @@ void TMainForm::changeEvent(QEvent* event) {
 void TMainForm::RetranslateTexts() {
   ui->retranslateUi(this);
   CopySharedHints();
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->menuAction()->setStatusTip(menu->statusTip());
   // The commands and controls made in code.
   if (auto* fullScreen = findChild<QAction*>(QStringLiteral("mmFullScreen"))) {
     fullScreen->setText(QCoreApplication::translate("TMainForm", "Во весь экран"));
@@ -227,27 +228,14 @@ void TMainForm::RetranslateTexts() {
   if (FLanguageCombo)
     FLanguageCombo->setStatusTip(QCoreApplication::translate("TMainForm", "язык надписей программы; меняется сразу"));
   SetSampleFont(FSampleFont);
-  // The hints of the state as it stands; a passing hint gives way to them.
-  const TAppState state = GetAppState();
-  switch (state) {
-    case asTest:
-    case asConstructor:
-    case asExam:
-    case asLoading:
-      ShowStateTexts(state);
-      break;
-    case asExamRunning:
-      RetranslateExamHint();
-      break;
-    case asSettings:
-    case asTeaching:
-      break;
-  }
-  ui->ElementNameLabel->setText(FElementLabelOfTest
-                                    ? QCoreApplication::translate("TMainForm", "Имя элемента над курсором")
-                                    : QCoreApplication::translate("TMainForm", "Имя активного элемента"));
+  // The hints of the states that wrote them last; a passing hint gives way to them.
+  ShowStateTexts(FConstructorHintState);
+  if (GetAppState() == asExamRunning)
+    RetranslateExamHint();
+  else if (FExamHintState)
+    ShowStateTexts(*FExamHintState);
   RetranslateExamQuiz();
-  ShowExamResult(FShownExamCounts, FShownExamMark);
+  if (FExamResultShown) ShowExamResult(FShownExamCounts, FShownExamMark);
   // The caption, the information fields and the axes.
   UpdateDiagramInfo();
   // The status bar's hint was of the other language; the teaching page's composition comes back.

@@ -383,8 +383,10 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   // The hints of a state on the constructor and exam pages, and the label of the element
   // shown on the constructor page.
   void ShowStateTexts(TAppState state);
-  // Whether the element's label names the element under the mouse (test mode).
-  bool FElementLabelOfTest = false;
+  // The states whose texts the constructor's hint (with the element's label) and the exam's
+  // hint show.
+  TAppState FConstructorHintState = asLoading;
+  std::optional<TAppState> FExamHintState;
   void RetranslateExamQuiz();
   // The exam page's hint while the exam runs (MainExamInput.cpp).
   void RetranslateExamHint();
@@ -465,9 +467,10 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   TFont FSampleFont;
   QLabel* FLanguageLabel = nullptr;
   QComboBox* FLanguageCombo = nullptr;
-  // The counts and the mark the exam page shows.
+  // The counts and the mark the exam page shows (the form's texts until it is first shown).
   TExamCounts FShownExamCounts;
   float FShownExamMark = 0.0f;
+  bool FExamResultShown = false;
   // The pixel of the last release on the teaching page while its composition is shown.
   std::optional<TPoint> FTeachReleasePixel;
 

@@ -172,6 +172,8 @@ void TMainForm::ApplyStateActions(TAppState state) {
 }
 
 void TMainForm::ShowStateTexts(TAppState state) {
+  if (state == asTest || state == asConstructor || state == asLoading) FConstructorHintState = state;
+  if (state == asExam || state == asExamRunning) FExamHintState = state;
   switch (state) {
     case asTest:
       ui->ConstructorHintMemo->setPlainText(QCoreApplication::translate(
@@ -179,13 +181,11 @@ void TMainForm::ShowStateTexts(TAppState state) {
           "Режим тестирования. Для проверки кривой охлаждения и состава сплава нажмите левую кнопку мыши на нужной "
           "точке диаграммы."));
       ui->ElementNameLabel->setText(QCoreApplication::translate("TMainForm", "Имя элемента над курсором"));
-      FElementLabelOfTest = true;
       break;
     case asConstructor:
       ui->ConstructorHintMemo->setPlainText(QCoreApplication::translate(
           "TMainForm", "Режим конструирования диаграмм. Пользуйтесь подсказками и встроенной справкой."));
       ui->ElementNameLabel->setText(QCoreApplication::translate("TMainForm", "Имя активного элемента"));
-      FElementLabelOfTest = false;
       break;
     case asExam:
       ui->ExamHelpMemo->setPlainText(QCoreApplication::translate(
