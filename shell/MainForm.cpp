@@ -30,6 +30,7 @@
 #include "canvas/widgets/ImageView.h"
 #include "dialogs/HandlerGuard.h"
 #include "model/Diagram.h"
+#include "settings/Language.h"
 #include "shell/SpinEdit.h"
 #include "shell/TabSet.h"
 #include "ui_MainForm.h"
@@ -225,8 +226,12 @@ void TMainForm::RetranslateTexts() {
         QCoreApplication::translate("TMainForm", "показывает результаты экзаменов, сохранённые в папке результатов"));
   }
   if (FLanguageLabel) FLanguageLabel->setText(QCoreApplication::translate("TMainForm", "Язык интерфейса"));
-  if (FLanguageCombo)
+  if (FLanguageCombo) {
     FLanguageCombo->setStatusTip(QCoreApplication::translate("TMainForm", "язык надписей программы; меняется сразу"));
+    // The language may change otherwise than by the list (a test's scope).
+    const QSignalBlocker quiet(FLanguageCombo);
+    FLanguageCombo->setCurrentIndex(FLanguageCombo->findData(static_cast<int>(CurrentLanguage())));
+  }
   SetSampleFont(FSampleFont);
   // The hints of the states that wrote them last; a passing hint gives way to them.
   ShowStateTexts(FConstructorHintState);

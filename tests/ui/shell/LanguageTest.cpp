@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -345,6 +346,9 @@ TEST_F(LanguageExamTest, ASwitchDuringTheExamKeepsItsCounts) {
   ApplyLanguage(ELanguage::English);
   DeliverLanguageChange();
   EXPECT_EQ(GetAppState(), asExamRunning);
+  // The list shows the language, and a language not chosen there is not stored.
+  EXPECT_EQ(Find<QComboBox>("LanguageCombo")->currentText(), QStringLiteral("English"));
+  EXPECT_EQ(StoredLanguage(), QStringLiteral("<none>"));
   EXPECT_EQ(Label("CurvesResultLabel"), QStringLiteral("Curves: 2 right 1 missed 1"));
   EXPECT_EQ(Label("PhasesResultLabel"), QStringLiteral("Phases: 0 right 0 wrong 0"));
   EXPECT_TRUE(Label("ExamTotalLabel").startsWith(QStringLiteral("Mark: ")));
@@ -361,6 +365,34 @@ TEST_F(LanguageExamTest, ASwitchDuringTheExamKeepsItsCounts) {
   // The exam goes on where it stood: one more right curve counts on.
   Drop("ConvexityImage", TPoint{70000, 50000});
   EXPECT_EQ(Label("CurvesResultLabel"), QStringLiteral("Кривых: 3 верно 2 мимо 1"));
+}
+
+// The answer typed so far stays; the question and the lists speak English.
+TEST_F(LanguageExamTest, ASwitchDuringTheQuestionsKeepsTheAnswerBeingGiven) {
+  Open();
+  Find<QCheckBox>("QuizVariantCheck")->click();
+  form->mmExamClick();
+  Find<QAbstractButton>("ExamStartBtn")->click();
+  ASSERT_TRUE(form->QuizRunning());
+  auto* curve = Find<QComboBox>("ExamQuizCurve");
+  auto* phase = Find<QComboBox>("ExamQuizPhase");
+  curve->setCurrentIndex(2);
+  phase->setEditText(QStringLiteral("L+A"));
+  const int current = form->Quiz().Current();
+
+  ApplyLanguage(ELanguage::English);
+  DeliverLanguageChange();
+  EXPECT_TRUE(form->QuizRunning());
+  EXPECT_EQ(form->Quiz().Current(), current);
+  EXPECT_EQ(curve->currentIndex(), 2);
+  EXPECT_EQ(phase->currentText(), QStringLiteral("L+A"));
+  EXPECT_EQ(curve->itemText(0), QStringLiteral("— choose —"));
+  EXPECT_EQ(Find<QLabel>("ExamQuizTitle")->text(),
+            QStringLiteral("Alloy %1 of %2: choose the cooling curve, name the phases and their shares")
+                .arg(current + 1)
+                .arg(form->Quiz().QuestionCount()));
+  EXPECT_EQ(Memo("ExamHelpMemo"), QStringLiteral("Exam: answer the questions on the alloy marked with a cross."));
+  EXPECT_EQ(CyrillicTexts(), QStringList{});
 }
 
 TEST_F(LanguageTest, ASwitchKeepsTheDiagramItsActiveElementAndItsHistory) {
