@@ -197,7 +197,14 @@ void TMainForm::RetranslateTeachRelease() {
   TPicture& image = ui->TeachImage->Picture();
   TPicture& strip = ui->TeachPercentsImage->Picture();
   if (pixel.X < 0 || pixel.Y < 0 || pixel.X >= image.Width() || pixel.Y >= image.Height()) return;
-  const TProbeComposition composition = TTeachingProbe::Composition(Diagram(), image, pixel, ProbeLocale());
+  std::optional<TProbeComposition> asked;
+  try {
+    asked = TTeachingProbe::Composition(Diagram(), image, pixel, ProbeLocale());
+  } catch (const std::exception&) {
+    // The release itself told its failure; the strip keeps what it shows.
+    return;
+  }
+  const TProbeComposition& composition = *asked;
   // The strip holds only the release's cross and texts: it is written again whole.
   ClearTieLineMessage();
   ClearImage(strip);
