@@ -1,10 +1,8 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
-<context><name>TMainForm</name><message>
-        <source>Eutectographics</source>
-        <translation type="unfinished" />
-    </message>
+<context>
+    <name>TMainForm</name>
     <message>
         <source>используйте левую и правую кнопки мыши</source>
         <translation>Use the left and right mouse buttons</translation>
@@ -183,11 +181,11 @@
     </message>
     <message>
         <source>цвет под курсором</source>
-        <translation>Colour under cursor</translation>
+        <translation>Color under cursor</translation>
     </message>
     <message>
         <source>цвет под курсором мыши</source>
-        <translation>Colour under the mouse cursor</translation>
+        <translation>Color under the mouse cursor</translation>
     </message>
     <message>
         <source>подсказка</source>
@@ -351,39 +349,35 @@
     </message>
     <message>
         <source>Настройки цветовых параметров</source>
-        <translation>Colours</translation>
+        <translation>Colors</translation>
     </message>
     <message>
         <source>Цвет активного элемента диаграммы </source>
-        <translation>Colour of the active element </translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation type="unfinished" />
+        <translation>Color of the active element </translation>
     </message>
     <message>
         <source>Цвет неактивного элемента диаграммы </source>
-        <translation>Colour of an inactive element </translation>
+        <translation>Color of an inactive element </translation>
     </message>
     <message>
         <source>Цвет маркера </source>
-        <translation>Marker colour </translation>
+        <translation>Marker color </translation>
     </message>
     <message>
         <source>Цвет выгнутого сегмента линии охлаждения</source>
-        <translation>Colour of a convex cooling curve segment</translation>
+        <translation>Color of a convex cooling curve segment</translation>
     </message>
     <message>
         <source>Цвет вогнутого сегмента линии охлаждения</source>
-        <translation>Colour of a concave cooling curve segment</translation>
+        <translation>Color of a concave cooling curve segment</translation>
     </message>
     <message>
         <source>Цвет прямого сегмента линии охлаждения</source>
-        <translation>Colour of a straight cooling curve segment</translation>
+        <translation>Color of a straight cooling curve segment</translation>
     </message>
     <message>
         <source>Цвет горизонтального сегмента линии охлаждения</source>
-        <translation>Colour of a horizontal cooling curve segment</translation>
+        <translation>Color of a horizontal cooling curve segment</translation>
     </message>
     <message>
         <source>Настройки элементов диаграммы</source>
@@ -451,7 +445,7 @@
     </message>
     <message>
         <source>Запрашивать имя студента</source>
-        <translation>Ask for the student's name</translation>
+        <translation>Ask for the student&apos;s name</translation>
     </message>
     <message>
         <source>Папка результатов экзаменов</source>
@@ -534,20 +528,12 @@
         <translation>&amp;New Diagram</translation>
     </message>
     <message>
-        <source>Ctrl+N</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>закрывает открытую диаграмму и создаёт новую</source>
         <translation>Closes the open diagram and creates a new one</translation>
     </message>
     <message>
         <source>&amp;Открыть диаграмму</source>
         <translation>&amp;Open Diagram</translation>
-    </message>
-    <message>
-        <source>Ctrl+O</source>
-        <translation type="unfinished" />
     </message>
     <message>
         <source>открывает ранее сохранённую диаграмму</source>
@@ -558,20 +544,12 @@
         <translation>&amp;Save Diagram</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>сохраняет диаграмму на диск, если она была изменена после открытия</source>
         <translation>Saves the diagram to disk if it was changed after opening</translation>
     </message>
     <message>
         <source>Со&amp;хранить как...</source>
         <translation>Save &amp;As...</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+S</source>
-        <translation type="unfinished" />
     </message>
     <message>
         <source>сохраняет диаграмму в файл с произвольным именем</source>
@@ -582,20 +560,12 @@
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <source>Ctrl+Q</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>закрывает приложение, сохранив изменения в диаграмме, если это необходимо</source>
         <translation>Closes the program, saving the changes of the diagram if needed</translation>
     </message>
     <message>
         <source>&amp;Свойства активного элемента</source>
         <translation>Active Element &amp;Properties</translation>
-    </message>
-    <message>
-        <source>F5</source>
-        <translation type="unfinished" />
     </message>
     <message>
         <source>редактирует активный элемент</source>
@@ -606,20 +576,12 @@
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <source>Ctrl+Z</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>отменяет последнее действие над активным элементом</source>
         <translation>Undoes the last action on the active element</translation>
     </message>
     <message>
         <source>Отменить вс&amp;ё</source>
         <translation>Undo A&amp;ll</translation>
-    </message>
-    <message>
-        <source>Shift+Alt+Backspace</source>
-        <translation type="unfinished" />
     </message>
     <message>
         <source>отменяет все изменения активного элемента</source>
@@ -630,20 +592,12 @@
         <translation>&amp;Delete Element</translation>
     </message>
     <message>
-        <source>Shift+Del</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>удаляет активный элемент; удаление можно отменить</source>
         <translation>Deletes the active element; the deletion can be undone</translation>
     </message>
     <message>
         <source>&amp;Копировать</source>
         <translation>&amp;Copy</translation>
-    </message>
-    <message>
-        <source>Ctrl+C</source>
-        <translation type="unfinished" />
     </message>
     <message>
         <source>копирует диаграмму или кривую охлаждения в буфер обмена Windows как рисунок</source>
@@ -654,10 +608,6 @@
         <translation>New &amp;Line</translation>
     </message>
     <message>
-        <source>Ctrl+L</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>добавляет линию к диаграмме</source>
         <translation>Adds a line to the diagram</translation>
     </message>
@@ -666,20 +616,12 @@
         <translation>New &amp;Point</translation>
     </message>
     <message>
-        <source>Ctrl+T</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>добавляет точку к диаграмме</source>
         <translation>Adds a point to the diagram</translation>
     </message>
     <message>
         <source>Новая линия раз&amp;метки</source>
         <translation>New &amp;Marking Line</translation>
-    </message>
-    <message>
-        <source>Ctrl+M</source>
-        <translation type="unfinished" />
     </message>
     <message>
         <source>добавляет линию разметки к диаграмме</source>
@@ -698,10 +640,6 @@
         <translation>&amp;Teaching</translation>
     </message>
     <message>
-        <source>Ctrl+F5</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>выбирает один из режимов работы</source>
         <translation>Chooses one of the modes</translation>
     </message>
@@ -710,32 +648,12 @@
         <translation>&amp;Exam</translation>
     </message>
     <message>
-        <source>Ctrl+F6</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>&amp;Конструктор</source>
         <translation>&amp;Constructor</translation>
     </message>
     <message>
-        <source>Ctrl+F7</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Ctrl+F8</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>F1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>&amp;Поиск</source>
         <translation>&amp;Index</translation>
-    </message>
-    <message>
-        <source>Ctrl+F1</source>
-        <translation type="unfinished" />
     </message>
     <message>
         <source>вызов алфавитного указателя</source>
@@ -871,7 +789,7 @@
     </message>
     <message>
         <source>Доля «%1»:</source>
-        <translation>Share of "%1":</translation>
+        <translation>Share of &quot;%1&quot;:</translation>
     </message>
     <message>
         <source>Результаты экзаменов…</source>
@@ -903,7 +821,7 @@
     </message>
     <message>
         <source>язык надписей программы; меняется сразу</source>
-        <translation>The language of the program's texts; changes at once</translation>
+        <translation>The language of the program&apos;s texts; changes at once</translation>
     </message>
     <message>
         <source>Имя элемента над курсором</source>
@@ -911,7 +829,7 @@
     </message>
     <message>
         <source>Цвет</source>
-        <translation>Colour</translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Шрифт</source>
@@ -967,23 +885,23 @@
     </message>
     <message>
         <source>состав «%1»</source>
-        <translation>composition "%1"</translation>
+        <translation>composition &quot;%1&quot;</translation>
     </message>
     <message>
         <source>кривая «прямая»</source>
-        <translation>curve "straight"</translation>
+        <translation>curve &quot;straight&quot;</translation>
     </message>
     <message>
         <source>кривая «выгнутая»</source>
-        <translation>curve "convex"</translation>
+        <translation>curve &quot;convex&quot;</translation>
     </message>
     <message>
         <source>кривая «вогнутая»</source>
-        <translation>curve "concave"</translation>
+        <translation>curve &quot;concave&quot;</translation>
     </message>
     <message>
         <source>кривая «горизонтальная»</source>
-        <translation>curve "horizontal"</translation>
+        <translation>curve &quot;horizontal&quot;</translation>
     </message>
     <message>
         <source>Выбрано: %1; щёлкните по диаграмме или нажмите на ней Enter. Esc — отмена.</source>
@@ -1009,7 +927,10 @@
         <source>вогнутая</source>
         <translation>concave</translation>
     </message>
-</context><context><name>eg::TMainForm</name><message>
+</context>
+<context>
+    <name>eg::TMainForm</name>
+    <message>
         <source>Добавить линию</source>
         <translation>Add Line</translation>
     </message>
@@ -1118,8 +1039,8 @@
         <translation>Print</translation>
     </message>
     <message>
-        <source>Кривая охлаждения ещё не построена: выберите сплав левой кнопкой мыши на диаграмме страницы "Обучение"</source>
-        <translation>The cooling curve has not been drawn yet: choose an alloy with the left mouse button on the diagram of the "Teaching" page</translation>
+        <source>Кривая охлаждения ещё не построена: выберите сплав левой кнопкой мыши на диаграмме страницы &quot;Обучение&quot;</source>
+        <translation>The cooling curve has not been drawn yet: choose an alloy with the left mouse button on the diagram of the &quot;Teaching&quot; page</translation>
     </message>
     <message>
         <source>Не удаётся напечатать рисунок</source>
@@ -1291,7 +1212,7 @@ To reset the password, close the program and delete the line “%1=...” in the
     </message>
     <message>
         <source>Изображение подложки должно лежать в папке диаграммы: подложки нет</source>
-        <translation>The underlay picture must be in the diagram's folder: no underlay</translation>
+        <translation>The underlay picture must be in the diagram&apos;s folder: no underlay</translation>
     </message>
     <message>
         <source>от %1 до %2</source>
@@ -1325,7 +1246,10 @@ To reset the password, close the program and delete the line “%1=...” in the
         <source>Температура — число %1</source>
         <translation>The temperature must be a number %1</translation>
     </message>
-</context><context><name>eg::TTabSet</name><message>
+</context>
+<context>
+    <name>eg::TTabSet</name>
+    <message>
         <source>Обучение</source>
         <translation>Teaching</translation>
     </message>
@@ -1341,4 +1265,5 @@ To reset the password, close the program and delete the line “%1=...” in the
         <source>Настройки</source>
         <translation>Settings</translation>
     </message>
-</context></TS>
+</context>
+</TS>

@@ -167,7 +167,7 @@ const TLanguageCase LanguageCases[] = {
      QStringList{QStringLiteral("Teaching"), QStringLiteral("Exam"), QStringLiteral("Constructor"),
                  QStringLiteral("Settings")},
      "&File", "Draw the diagram again", "Legend:", "Diagram construction mode. Use the hints and the built-in help.",
-     "Colours", "Sorry, the diagram is not ready. To test your knowledge, open a correct diagram."},
+     "Colors", "Sorry, the diagram is not ready. To test your knowledge, open a correct diagram."},
 };
 
 class LanguageChoiceTest : public LanguageTest, public ::testing::WithParamInterface<TLanguageCase> {};
