@@ -199,9 +199,14 @@ TEST_F(TeacherLockFile, StoresOnlyTheHashAndOpensANewRunOnlyOnTheRightPassword) 
   const QByteArray bytes = FileBytes();
   EXPECT_TRUE(bytes.contains("[TeacherLock]\n"));
   EXPECT_TRUE(bytes.contains("PasswordHash=pbkdf2-sha256$100000$"));
-  for (const QByteArray& clear : {Password.toUtf8(), QByteArray(ToWin1251(Password).c_str()),
-                                  Password.toUtf8().toBase64(), QByteArray("Секрет"), QByteArray("42")})
+  for (const QByteArray& clear :
+       {Password.toUtf8(), QByteArray(ToWin1251(Password).c_str()), Password.toUtf8().toBase64(), QByteArray("Секрет")})
     EXPECT_FALSE(bytes.contains(clear)) << clear.toStdString();
+  // A short part of the password may turn up by chance in the random salt and hash: only the
+  // rest of the file must not hold it.
+  const QByteArray outsideDigest =
+      QString::fromUtf8(bytes).remove(QRegularExpression(QStringLiteral("\\$[A-Za-z0-9+/=]+"))).toUtf8();
+  EXPECT_FALSE(outsideDigest.contains("42")) << outsideDigest.toStdString();
 
   TTeacherLock student;
   EXPECT_TRUE(student.IsSet());
