@@ -34,31 +34,6 @@ namespace {
 // Qt posts the change to the windows; the tests deliver it at once.
 void DeliverLanguageChange() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange); }
 
-// Texts that the commands' part of the window sets and sets again (RetranslateCommands), and
-// the microstructure panel's own: their tests read them.
-const char* const OtherPartsTexts[] = {
-    "MicrostructureCaption",
-    "TeacherPasswordBtn",
-    "mmCheckDiagram",
-    "mmExportPicture",
-    "mmPrint",
-    "mmPrintPreview",
-    "mmRedo",
-    "mmRemoveUnderlay",
-    "mmTeacherRelock",
-    "mmUnderlay",
-    "mmUndo",
-    "mmWorksheet",
-    "pmRedo",
-    "pmUndo",
-};
-
-bool OfOtherPart(const QObject* o) {
-  for (const char* name : OtherPartsTexts)
-    if (o->objectName() == QLatin1String(name)) return true;
-  return false;
-}
-
 bool HasCyrillic(const QString& text) {
   for (const QChar c : text)
     if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF) return true;
@@ -110,7 +85,7 @@ class LanguageTest : public WindowTest {
   QStringList CyrillicTexts() const {
     QStringList found;
     auto check = [&](const QObject* o, const char* what, const QString& text) {
-      if (!OfOtherPart(o) && HasCyrillic(text))
+      if (HasCyrillic(text))
         found << o->objectName() + QLatin1Char('.') + QLatin1String(what) + QStringLiteral(": ") + text;
     };
     check(form.get(), "windowTitle", form->windowTitle());
