@@ -103,10 +103,14 @@ void FitCaption(QWidget* w, const QString& text, int available) {
   // A caption narrowed for a text of another language starts again from its own font.
   const QVariant own = w->property("unfittedFont");
   if (own.isValid()) w->setFont(own.value<QFont>());
+  const QString shown = QString(text).remove(QLatin1Char('&'));
+  // Most captions fit as they are: measured in the widget's own font, which needs no new font
+  // engine (each stretch below loads one, and the start paid for that on every caption).
+  if (w->fontMetrics().horizontalAdvance(shown) <= available) return;
   QFont f = w->font();
   for (int stretch = 100; stretch >= 80; stretch -= 4) {
     f.setStretch(stretch);
-    if (QFontMetrics(f).horizontalAdvance(QString(text).remove(QLatin1Char('&'))) <= available) break;
+    if (QFontMetrics(f).horizontalAdvance(shown) <= available) break;
   }
   if (f.stretch() != 100) {
     if (!own.isValid()) w->setProperty("unfittedFont", w->font());
