@@ -17,11 +17,11 @@ if [ "${1:-}" != --inside ]; then
   trap 'rm -rf "$work"' EXIT
   cp "$build/eutectographics" "$work/"
   cp -r "$here/examples" "$work/examples"
-  printf '[Settings]\nDefaultDiagramFile=%s\n' "$work/examples/eutectic-pb-sn.kri" >"$work/eutectographics.INI"
+  printf '[Settings]\nDefaultDiagramFile=%s\nLanguage=ru\n' "$work/examples/eutectic-pb-sn.kri" >"$work/eutectographics.INI"
   mkdir -p "$here/docs/screenshots"
   mkdir -m 700 "$work/xdg"
   # The window is drawn with the default platform (xcb) on the virtual screen.
-  env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/xdg" \
+  env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/xdg" LANGUAGE=ru \
     xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$work" "$here/docs/screenshots"
   exit
 fi

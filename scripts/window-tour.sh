@@ -12,8 +12,9 @@
 #   ./scripts/window-tour.sh [OUT]      OUT defaults to /tmp/eg-tour
 #
 # Builds into build/ (or $EG_BUILD_DIR) first. The program runs from a copy in a temporary
-# folder with a settings file of its own. Without a window manager the windows have no frame,
-# so each picture carries a strip underneath with the captions of the windows shown.
+# folder with a settings file of its own, in Russian (the tour looks for the Russian
+# captions). Without a window manager the windows have no frame, so each picture carries a
+# strip underneath with the captions of the windows shown.
 # Needs xvfb-run, xdotool and ImageMagick.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,7 +30,7 @@ if [ "${1:-}" != --inside ]; then
   cp -r "$here/examples" "$work/examples"
   mkdir -m 700 "$work/xdg"
   rm -f "$out"/t[12]-*
-  env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/xdg" \
+  env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/xdg" LANGUAGE=ru \
     xvfb-run -a -s "-screen 0 1024x768x24" timeout 900 "$0" --inside "$work" "$out"
   echo "pictures in $out"
   exit
