@@ -529,10 +529,10 @@ class TChecker {
         key.append(reinterpret_cast<const char*>(&p.Y), sizeof p.Y);
       };
       if (const TDiagrPoint* p = AsPoint(e)) {
-        key = "p";
+        key.assign(1, 'p');  // a char, not a literal: GCC 12's -O3 warns wrongly on the latter
         put(p->GetPosition());
       } else if (const TDiagrMarkLine* l = AsCurve(e)) {
-        key = l->IsMarkLine() ? "m" : "l";
+        key.assign(1, l->IsMarkLine() ? 'm' : 'l');
         for (int k = 1; k <= l->GetVertexCount(); ++k) put(l->GetVertex(k));
       } else {
         continue;
