@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 #include "model/Diagram.h"
 #include "support/TempDir.h"
@@ -24,9 +26,17 @@ struct TRun {
   QString Err;
 };
 
-// Runs program with args in folder; withDisplay false takes every way to a display away.
-TRun RunProgram(const QString& program, const QStringList& args, const QString& folder, bool withDisplay) {
+// Runs program with args in folder; withDisplay false takes every way to a display away. The
+// variables of locale are set (an empty value removes one).
+TRun RunProgram(const QString& program, const QStringList& args, const QString& folder, bool withDisplay,
+                const std::vector<std::pair<const char*, const char*>>& locale = {}) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const auto& [name, value] : locale) {
+    if (*value)
+      env.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+    else
+      env.remove(QString::fromLatin1(name));
+  }
   env.insert(QStringLiteral("EG_EXIT_AFTER_SHOW"), QStringLiteral("1"));
   if (withDisplay) {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -110,6 +120,57 @@ INSTANTIATE_TEST_SUITE_P(
             QStringLiteral(""),
             QStringLiteral("eutectographics: можно открыть только один файл диаграммы\n") + Usage + QLatin1Char('\n')}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Without a stored choice the system's language speaks, as the desktop sets it; a stored
+// choice wins over it.
+struct TLanguageCase {
+  const char* Name;
+  std::vector<std::pair<const char*, const char*>> Locale;
+  const char* Settings;  // the settings file beside a copy of the program; none when null
+  const char* Usage;     // how --help begins
+};
+
+class CommandLineLanguageTest : public ::testing::TestWithParam<TLanguageCase> {
+ protected:
+  TempDir dir;
+};
+
+TEST_P(CommandLineLanguageTest, HelpSpeaksTheChosenLanguage) {
+  const TLanguageCase& c = GetParam();
+  const QString program = dir.file(QStringLiteral("eutectographics"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(EG_PROGRAM_PATH), program));
+  if (c.Settings) {
+    QFile f(dir.file(QStringLiteral("eutectographics.INI")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(c.Settings);
+  }
+  const TRun run = RunProgram(program, {QStringLiteral("--help")}, dir.path(), false, c.Locale);
+  EXPECT_EQ(run.Code, 0);
+  EXPECT_TRUE(run.Out.startsWith(QString::fromUtf8(c.Usage))) << run.Out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CommandLineLanguageTest,
+                         ::testing::Values(TLanguageCase{"EnglishDesktop",
+                                                         {{"LANGUAGE", "en"}, {"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}},
+                                                         nullptr,
+                                                         "Usage: eutectographics [FILE.kri]\n"},
+                                           TLanguageCase{"RussianLocale",
+                                                         {{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LANG", "ru_RU.UTF-8"}},
+                                                         nullptr,
+                                                         "Использование: eutectographics [ФАЙЛ.kri]\n"},
+                                           TLanguageCase{"PlainCLocale",
+                                                         {{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LANG", "C"}},
+                                                         nullptr,
+                                                         "Usage: eutectographics [FILE.kri]\n"},
+                                           TLanguageCase{"StoredRussianOnAnEnglishDesktop",
+                                                         {{"LANGUAGE", "en"}, {"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}},
+                                                         "[Settings]\nLanguage=ru\n",
+                                                         "Использование: eutectographics [ФАЙЛ.kri]\n"},
+                                           TLanguageCase{"StoredEnglishOnARussianDesktop",
+                                                         {{"LANGUAGE", "ru"}, {"LC_ALL", ""}, {"LANG", "ru_RU.UTF-8"}},
+                                                         "[Settings]\nLanguage=en\n",
+                                                         "Usage: eutectographics [FILE.kri]\n"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // A copy of the program in a folder of its own keeps its settings file there.
 class CommandLineFileTest : public ::testing::TestWithParam<const char*> {
