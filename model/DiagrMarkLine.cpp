@@ -36,6 +36,7 @@ class TLagrange {
       // A zero denominator fails every evaluation, whichever term meets it first.
       if (den == 0) failed_ = true;
       den_[i] = den;
+      reciprocal_[i] = LagrangeReciprocal(den);
     }
   }
 
@@ -43,12 +44,14 @@ class TLagrange {
     if (failed_) return false;
     std::int64_t factor[MaxVertexCount];
     double exact[MaxVertexCount];
-    bool allExact = true;
+    bool allExact = true, allFloat = true;
     for (int k = 0; k < n_; ++k) {
       factor[k] = x - x_[k];
       exact[k] = static_cast<double>(factor[k]);
       allExact = allExact && -kLagrangeExactFactor <= factor[k] && factor[k] <= kLagrangeExactFactor;
+      allFloat = allFloat && -kFloatExactFactor <= factor[k] && factor[k] <= kFloatExactFactor;
     }
+    if (allFloat) return AtFloat(factor, y);
     float prefix = 1;
     std::int64_t total = 0;
     for (int i = 0; i < n_; ++i) {
@@ -68,11 +71,53 @@ class TLagrange {
   }
 
  private:
+  // Factors a float holds exactly (every abscissa of an ordinary diagram). A float product of
+  // two of them is the exact product rounded once, overflow to infinity included, which is
+  // what LagrangeProductStep stores; so the products need no double and no range test.
+  static constexpr std::int64_t kFloatExactFactor = std::int64_t{1} << 24;
+
+  // Each numerator is the product of the factors but its own, taken in ascending order from 1:
+  // exactly the running prefix followed by the factors after it. Multiplying by 1 in its own
+  // place changes nothing, so all numerators advance together, one factor at a time, in
+  // independent lanes the compiler can pack.
+  bool AtFloat(const std::int64_t* factor, int& y) const {
+    // Two vectors of four: the width SSE2 holds in registers.
+    using TLanes = float __attribute__((vector_size(16)));
+    using TBits = std::int32_t __attribute__((vector_size(16)));
+    static_assert(MaxVertexCount <= 8);
+    // Lane k of own[k] is set (lanes 0-3 in the first vector, 4-7 in the second): there the
+    // factor is replaced by 1.
+    static constexpr TBits own[8][2] = {{{-1, 0, 0, 0}, {}}, {{0, -1, 0, 0}, {}}, {{0, 0, -1, 0}, {}},
+                                        {{0, 0, 0, -1}, {}}, {{}, {-1, 0, 0, 0}}, {{}, {0, -1, 0, 0}},
+                                        {{}, {0, 0, -1, 0}}, {{}, {0, 0, 0, -1}}};
+    const TBits one = reinterpret_cast<TBits>(TLanes{1, 1, 1, 1});
+    TLanes lo = {1, 1, 1, 1}, hi = lo;
+    for (int k = 0; k < n_; ++k) {
+      const float f = static_cast<float>(factor[k]);
+      const TBits all = reinterpret_cast<TBits>(TLanes{f, f, f, f});
+      lo *= reinterpret_cast<TLanes>((all & ~own[k][0]) | (one & own[k][0]));
+      hi *= reinterpret_cast<TLanes>((all & ~own[k][1]) | (one & own[k][1]));
+    }
+    float lanes[8];
+    std::memcpy(lanes, &lo, sizeof lo);
+    std::memcpy(lanes + 4, &hi, sizeof hi);
+    std::int64_t total = 0;
+    for (int i = 0; i < n_; ++i) {
+      int t;
+      if (!LagrangeTermByReciprocal(y_[i], lanes[i], den_[i], reciprocal_[i], t)) return false;
+      total += t;
+    }
+    if (total < kIntMin || total > kIntMax) return false;
+    y = static_cast<int>(total);
+    return true;
+  }
+
   int n_;
   bool failed_ = false;
   std::int64_t x_[MaxVertexCount] = {};
   int y_[MaxVertexCount] = {};
   float den_[MaxVertexCount] = {};
+  double reciprocal_[MaxVertexCount] = {};
 };
 
 // TryYAtX with the polynomial prepared.

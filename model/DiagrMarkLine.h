@@ -56,6 +56,30 @@ inline bool LagrangeTerm(int y, float num, float den, int& term) {
   }
   return RoundLongDoubleToInt(static_cast<long double>(y) * num / den, term);
 }
+// 1 / den rounded to double, for LagrangeTermByReciprocal; an infinity of den's sign for a
+// zero, so that no term over a zero den passes as finite.
+inline double LagrangeReciprocal(float den) {
+  return den == 0 ? std::copysign(std::numeric_limits<double>::infinity(), static_cast<double>(den))
+                  : 1.0 / static_cast<double>(den);
+}
+// LagrangeTerm with the reciprocal taken once for the many terms over one den: the product
+// with it lies within a relative 2^-51 of the exact quotient, well inside the margin above, so
+// the same quotients take the quick path and round the same.
+inline bool LagrangeTermByReciprocal(int y, float num, float den, double reciprocal, int& term) {
+  constexpr int kExactInDouble = 1 << 29;
+  if (-kExactInDouble < y && y < kExactInDouble) {
+    const double q = static_cast<double>(y) * static_cast<double>(num) * reciprocal;
+    if (std::fabs(q) < 1e9) {
+      constexpr double kRound = 0x1.8p52;
+      const double r = (q + kRound) - kRound;
+      if (0.5 - std::fabs(q - r) > std::fabs(q) * 0x1p-48 + 0x1p-60) {
+        term = static_cast<int>(r);
+        return true;
+      }
+    }
+  }
+  return RoundLongDoubleToInt(static_cast<long double>(y) * num / den, term);
+}
 
 class TDiagrMarkLine : public TDiagrElem {
  public:

@@ -106,6 +106,11 @@ TEST_F(InterpolationEquivalence, SampleShapes) {
       // A vertical segment, and two vertices on one abscissa with others around them.
       {{50000, 0}, {50000, 100000}},
       {{10000, 10000}, {50000, 20000}, {50000, 80000}, {90000, 30000}},
+      // Factors on either side of the largest a float holds exactly (2^24), and products
+      // of such factors that come near the float range.
+      {{0, 10}, {1 << 24, 20000}, {(1 << 24) + 3, -7}, {(1 << 25) + 1, 99999}},
+      {{-(1 << 24) + 1, 5}, {-1, 100000}, {1, 0}, {(1 << 24) - 1, 77777}},
+      {{-16000000, 1}, {-8000000, 2}, {-1, 3}, {1, 4}, {8000000, 5}, {16000000, 6}, {16777000, 100000}},
       // Far off, as a damaged file may hold them: products overflow the float range.
       {{3000, 90000}, {20000, 91000}, {40000, 89000}, {60000, 92000}, {80000, 90000}, {97000, 91000}, {3500000, 90000}},
       {{-2000000000, -2000000000}, {0, 50000}, {2000000000, 2000000000}},
@@ -178,12 +183,19 @@ TEST(InterpolationArithmetic, TermMatchesExtendedPrecision) {
   std::uniform_int_distribution<int> anyY(INT32_MIN, INT32_MAX), smallY(-100000, 100000);
   std::uniform_real_distribution<float> mant(-2, 2);
   std::uniform_int_distribution<int> expo(-30, 60);
+  // The quick term both with the division and with the reciprocal taken once.
   auto check = [](int y, float num, float den) {
-    int fast = 777, plain = 777;
-    const bool fastOk = LagrangeTerm(y, num, den, fast), plainOk = PlainTerm(y, num, den, plain);
-    ASSERT_EQ(fastOk, plainOk) << y << " * " << num << " / " << den;
-    if (plainOk) {
-      ASSERT_EQ(fast, plain) << y << " * " << num << " / " << den;
+    int plain = 777;
+    const bool plainOk = PlainTerm(y, num, den, plain);
+    const double reciprocal = LagrangeReciprocal(den);
+    for (const bool byReciprocal : {false, true}) {
+      int fast = 777;
+      const bool fastOk =
+          byReciprocal ? LagrangeTermByReciprocal(y, num, den, reciprocal, fast) : LagrangeTerm(y, num, den, fast);
+      ASSERT_EQ(fastOk, plainOk) << y << " * " << num << " / " << den << (byReciprocal ? " by reciprocal" : "");
+      if (plainOk) {
+        ASSERT_EQ(fast, plain) << y << " * " << num << " / " << den << (byReciprocal ? " by reciprocal" : "");
+      }
     }
   };
   // Exact halves, either side of them, and the edges of the int range.
