@@ -45,7 +45,9 @@ void FillArea(QRgb* bits, qsizetype stride, int width, int x0, int x1, int y0, i
 // Large pixel buffers kept for reuse. Buffers of 32 MiB and more are mapped afresh by the
 // allocator each time, and the page faults of the first writes cost more than the writes
 // (a resize at 4K and ratio 2 takes new pictures of 57 MiB at every step); a freed buffer
-// waits here for the next picture of about its size.
+// waits here for the next picture of about its size. A buffer may come back white over its
+// first bytes (a picture that knew where it had drawn painted only those places white
+// again), so that the next picture need not fill them.
 class TBufferPool {
  public:
   static TBufferPool& Instance() {
@@ -54,27 +56,54 @@ class TBufferPool {
     return *pool;
   }
 
-  // A buffer of at least bytes, and its capacity.
-  uchar* Take(std::size_t bytes, std::size_t& capacity) {
+  // A buffer of at least bytes, its capacity and how many of its first bytes are white; of
+  // the free ones that fit, the one with the most white.
+  uchar* Take(std::size_t bytes, std::size_t& capacity, std::size_t& whiteBytes) {
     {
       const std::lock_guard<std::mutex> lock(mutex_);
+      auto best = free_.end();
       for (auto it = free_.begin(); it != free_.end(); ++it)
-        if (it->capacity >= bytes && it->capacity <= 2 * bytes) {
-          uchar* p = it->data;
-          capacity = it->capacity;
-          freeBytes_ -= it->capacity;
-          free_.erase(it);
-          return p;
-        }
+        if (it->capacity >= bytes && it->capacity <= 2 * bytes &&
+            (best == free_.end() || std::min(it->whiteBytes, bytes) > std::min(best->whiteBytes, bytes)))
+          best = it;
+      if (best != free_.end()) {
+        uchar* p = best->data;
+        capacity = best->capacity;
+        whiteBytes = std::min(best->whiteBytes, bytes);
+        freeBytes_ -= best->capacity;
+        free_.erase(best);
+        inUse_[p] = 0;
+        return p;
+      }
     }
     // Room to grow a little, so that a picture a few pixels larger takes this buffer again.
     capacity = bytes + bytes / 16;
-    return static_cast<uchar*>(::operator new(capacity));
+    whiteBytes = 0;
+    auto* p = static_cast<uchar*>(::operator new(capacity));
+    const std::lock_guard<std::mutex> lock(mutex_);
+    inUse_[p] = 0;
+    return p;
+  }
+
+  bool Holds(const uchar* data) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return inUse_.count(data) != 0;
+  }
+
+  // Told by the only holder of a buffer in use, just before it lets go of it.
+  void SetWhite(const uchar* data, std::size_t whiteBytes) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (auto it = inUse_.find(data); it != inUse_.end()) it->second = whiteBytes;
   }
 
   void Give(uchar* data, std::size_t capacity) {
     const std::lock_guard<std::mutex> lock(mutex_);
-    free_.push_back({data, capacity});
+    std::size_t white = 0;
+    if (auto it = inUse_.find(data); it != inUse_.end()) {
+      white = it->second;
+      inUse_.erase(it);
+    }
+    free_.push_back({data, capacity, white});
     freeBytes_ += capacity;
     while (free_.size() > kMaxBuffers || freeBytes_ > kMaxBytes) {
       ::operator delete(free_.front().data);
@@ -89,12 +118,15 @@ class TBufferPool {
   struct TBuffer {
     uchar* data;
     std::size_t capacity;
+    std::size_t whiteBytes;
   };
   static constexpr std::size_t kMaxBuffers = 4;
   static constexpr std::size_t kMaxBytes = std::size_t{256} << 20;
   std::mutex mutex_;
   std::vector<TBuffer> free_;
   std::size_t freeBytes_ = 0;
+  // The buffers given out, with the white bytes their holder last reported.
+  std::unordered_map<const uchar*, std::size_t> inUse_;
 };
 
 struct TPooledBuffer {
@@ -108,14 +140,23 @@ void ReturnBuffer(void* info) {
   delete b;
 }
 
-// An RGB32 image of the size with unset pixels; a large one in a pooled buffer.
-QImage NewImage(int width, int height) {
+// An RGB32 image of the size with unset pixels but for its first whiteBytes, which are white;
+// a large one in a pooled buffer.
+QImage NewImage(int width, int height, std::size_t& whiteBytes) {
+  whiteBytes = 0;
   const std::size_t bytes = static_cast<std::size_t>(std::max(0, width)) * std::max(0, height) * sizeof(QRgb);
   if (bytes < TBufferPool::kMinBytes) return QImage(width, height, QImage::Format_RGB32);
   auto* b = new TPooledBuffer{nullptr, 0};
-  b->data = TBufferPool::Instance().Take(bytes, b->capacity);
+  b->data = TBufferPool::Instance().Take(bytes, b->capacity, whiteBytes);
   return QImage(b->data, width, height, static_cast<qsizetype>(width) * sizeof(QRgb), QImage::Format_RGB32,
                 ReturnBuffer, b);
+}
+
+// The whole of an image of unset pixels white, but for its first whiteBytes that already are.
+void FillWhiteAfter(QImage& image, std::size_t whiteBytes) {
+  if (image.isNull()) return;
+  const qsizetype from = static_cast<qsizetype>(whiteBytes / sizeof(QRgb));
+  FillPixels(reinterpret_cast<QRgb*>(image.bits()) + from, image.sizeInBytes() / 4 - from, 0xFFFFFFFFu);
 }
 
 }  // namespace
@@ -149,9 +190,12 @@ QFont TFont::ToQFont() const {
   return f;
 }
 
-TPicture::TPicture(int width, int height) : image_(NewImage(std::max(0, width), std::max(0, height))) {
-  if (!image_.isNull()) FillPixels(reinterpret_cast<QRgb*>(image_.bits()), image_.sizeInBytes() / 4, 0xFFFFFFFFu);
+TPicture::TPicture(int width, int height) {
+  std::size_t whiteBytes;
+  image_ = NewImage(std::max(0, width), std::max(0, height), whiteBytes);
+  FillWhiteAfter(image_, whiteBytes);
   whiteOnly_ = true;
+  StartTiles();
 }
 
 TPicture::TPicture(const TPicture& other)
@@ -163,7 +207,10 @@ TPicture::TPicture(const TPicture& other)
       dashPhase_(other.dashPhase_),
       wideDashLength_(other.wideDashLength_),
       scale_(other.scale_),
-      whiteOnly_(other.whiteOnly_) {}
+      whiteOnly_(other.whiteOnly_),
+      tiles_(other.tiles_),
+      tileColumns_(other.tileColumns_),
+      tilesKnown_(other.tilesKnown_) {}
 
 TPicture& TPicture::operator=(const TPicture& other) {
   if (this == &other) return *this;
@@ -188,10 +235,14 @@ TPicture& TPicture::operator=(const TPicture& other) {
       std::memcpy(image_.bits(), other.image_.constBits(), static_cast<std::size_t>(image_.sizeInBytes()));
     }
   } else {
+    ReleaseImage();
     image_ = other.image_;
   }
   TookPixelsOf(other.image_);
   whiteOnly_ = other.whiteOnly_;
+  tiles_ = other.tiles_;
+  tileColumns_ = other.tileColumns_;
+  tilesKnown_ = other.tilesKnown_;
   pen_ = other.pen_;
   brush_ = other.brush_;
   font_ = other.font_;
@@ -212,13 +263,23 @@ TPicture::TPicture(TPicture&& other) noexcept
       dashPhase_(other.dashPhase_),
       wideDashLength_(other.wideDashLength_),
       scale_(other.scale_),
-      whiteOnly_(other.whiteOnly_) {}
+      whiteOnly_(other.whiteOnly_),
+      tiles_(std::move(other.tiles_)),
+      tileColumns_(other.tileColumns_),
+      tilesKnown_(other.tilesKnown_) {
+  other.tilesKnown_ = false;
+}
 
 TPicture& TPicture::operator=(TPicture&& other) noexcept {
   if (this == &other) return *this;
+  ReleaseImage();
   image_ = std::move(other.image_);
   TouchAll();
   whiteOnly_ = other.whiteOnly_;
+  tiles_ = std::move(other.tiles_);
+  tileColumns_ = other.tileColumns_;
+  tilesKnown_ = other.tilesKnown_;
+  other.tilesKnown_ = false;
   pen_ = other.pen_;
   brush_ = other.brush_;
   font_ = std::move(other.font_);
@@ -258,14 +319,17 @@ void TPicture::Resize(int width, int height, bool keep) {
   width = std::max(0, width);
   height = std::max(0, height);
   if (width == Width() && height == Height()) return;
-  QImage next = NewImage(width, height);
-  if (!next.isNull()) {
+  std::size_t whiteBytes;
+  QImage next = NewImage(width, height, whiteBytes);
+  const int keepW = image_.isNull() || !keep ? 0 : std::min(width, image_.width());
+  const int keepH = image_.isNull() || !keep ? 0 : std::min(height, image_.height());
+  if (!next.isNull() && keepH == 0) {
+    FillWhiteAfter(next, whiteBytes);
+  } else if (!next.isNull()) {
     // Each new pixel written once: the kept rows copied, the rest of each row and the rows
     // below filled white.
     const auto stride = next.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     auto* bits = reinterpret_cast<QRgb*>(next.bits());
-    const int keepW = image_.isNull() || !keep ? 0 : std::min(width, image_.width());
-    const int keepH = image_.isNull() || !keep ? 0 : std::min(height, image_.height());
     constexpr QRgb white = 0xFFFFFFFFu;
     for (int y = 0; y < keepH; ++y) {
       std::memcpy(bits + y * stride, image_.constScanLine(y), static_cast<std::size_t>(keepW) * sizeof(QRgb));
@@ -274,14 +338,21 @@ void TPicture::Resize(int width, int height, bool keep) {
     FillArea(bits, stride, width, 0, width, keepH, height, white);
   }
   const bool wasWhite = whiteOnly_ || image_.isNull();
+  ReleaseImage();
   image_ = next;
   TouchAll();
   whiteOnly_ = !keep || wasWhite;
+  StartTiles();
+  if (tilesKnown_ && !whiteOnly_ && keepW > 0 && keepH > 0) MarkTiles(0, 0, keepW - 1, keepH - 1);
   Changed();
 }
 
 void TPicture::SetImage(const QImage& image) {
-  image_ = image.convertToFormat(QImage::Format_RGB32);
+  QImage next = image.convertToFormat(QImage::Format_RGB32);
+  ReleaseImage();
+  image_ = std::move(next);
+  tilesKnown_ = false;
+  tiles_.clear();
   TouchAll();
   Changed();
 }
@@ -292,17 +363,21 @@ void TPicture::Clear(TColor c) {
   image_.fill(ToQRgb(c));
   TouchAll();
   whiteOnly_ = c == clWhite;
+  StartTiles();
+  if (!whiteOnly_) tilesKnown_ = false;
   Changed();
 }
 
 void TPicture::Touch(long long left, long long top, long long right, long long bottom) {
   whiteOnly_ = false;
-  if (touchedAll_) return;
   left = std::max(left, 0LL);
   top = std::max(top, 0LL);
   right = std::min<long long>(right, image_.width() - 1);
   bottom = std::min<long long>(bottom, image_.height() - 1);
   if (left > right || top > bottom) return;
+  if (tilesKnown_)
+    MarkTiles(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom));
+  if (touchedAll_) return;
   // Beyond a few dozen strokes (a curve), the whole picture is copied again.
   constexpr std::size_t kMaxTouched = 64;
   if (touched_.size() >= kMaxTouched) {
@@ -311,6 +386,49 @@ void TPicture::Touch(long long left, long long top, long long right, long long b
   }
   touched_.emplace_back(QPoint(static_cast<int>(left), static_cast<int>(top)),
                         QPoint(static_cast<int>(right), static_cast<int>(bottom)));
+}
+
+void TPicture::StartTiles() {
+  // Below the pool's size a buffer is the allocator's: nothing to gain.
+  tilesKnown_ = !image_.isNull() && static_cast<std::size_t>(image_.sizeInBytes()) >= TBufferPool::kMinBytes;
+  if (!tilesKnown_) {
+    tiles_.clear();
+    return;
+  }
+  tileColumns_ = (image_.width() + kTile - 1) / kTile;
+  tiles_.assign(static_cast<std::size_t>(tileColumns_) * ((image_.height() + kTile - 1) / kTile), 0);
+}
+
+void TPicture::MarkTiles(int left, int top, int right, int bottom) {
+  for (int ty = top / kTile; ty <= bottom / kTile; ++ty) {
+    std::uint8_t* row = tiles_.data() + static_cast<std::size_t>(ty) * tileColumns_;
+    std::fill(row + left / kTile, row + right / kTile + 1, std::uint8_t{1});
+  }
+}
+
+void TPicture::ReleaseImage() {
+  // Only a buffer this picture alone holds: another holder may still show or draw on it.
+  if (!tilesKnown_ || image_.isNull() || !image_.isDetached()) return;
+  tilesKnown_ = false;
+  TBufferPool& pool = TBufferPool::Instance();
+  if (!pool.Holds(image_.constBits())) return;
+  const TRaster r = Raster();
+  const int columns = tileColumns_, rows = static_cast<int>(tiles_.size()) / std::max(1, tileColumns_);
+  for (int ty = 0; ty < rows; ++ty) {
+    const std::uint8_t* row = tiles_.data() + static_cast<std::size_t>(ty) * columns;
+    for (int tx = 0; tx < columns;) {
+      if (!row[tx]) {
+        ++tx;
+        continue;
+      }
+      int end = tx + 1;
+      while (end < columns && row[end]) ++end;
+      FillArea(r.bits, r.stride, r.width, tx * kTile, std::min(end * kTile, r.width), ty * kTile,
+               std::min((ty + 1) * kTile, r.height), 0xFFFFFFFFu);
+      tx = end;
+    }
+  }
+  pool.SetWhite(image_.constBits(), static_cast<std::size_t>(image_.sizeInBytes()));
 }
 
 void TPicture::MoveTo(int x, int y) {

@@ -257,6 +257,17 @@ class TPicture {
   // Every pixel is white for certain (made or resized blank, cleared white, nothing drawn
   // since): painting white on it can be left out. Every drawing clears it through Touch.
   bool whiteOnly_ = false;
+  // Of a large picture, the tiles of kTile x kTile pixels drawn on since it was last all
+  // white, so that before its buffer goes back to the pool, painting just those makes it white
+  // again for the next picture (a resize at 4K fills 57 MiB otherwise).
+  static constexpr int kTile = 16;
+  void StartTiles();                                         // all white now
+  void MarkTiles(int left, int top, int right, int bottom);  // inclusive, inside the picture
+  // Called just before image_ takes other pixels.
+  void ReleaseImage();
+  std::vector<std::uint8_t> tiles_;
+  int tileColumns_ = 0;
+  bool tilesKnown_ = false;
 };
 
 // Rounding of a double to the nearest integer with halves to even; false when the value is

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <functional>
+#include <memory>
 #include <random>
 #include <utility>
 #include <vector>
@@ -149,6 +150,114 @@ TEST(PictureFastPath, RetakingAKeptPictureUndoesEveryDrawing) {
   shown.SetPixel(1, 1, clBlue);
   shown = changed;
   EXPECT_EQ(shown.Image(), changed.Image());
+}
+
+// A large picture that lets go of its buffer paints white again only the places it drew on,
+// and the next picture takes the buffer as white. Whatever was drawn, by whichever operation,
+// the next picture must start white and draw exactly as on a buffer filled white anew. Each
+// drawing stays in a small part of the picture, so that a place left unmarked shows.
+TEST(PictureFastPath, BuffersGivenBackWhiteComeBackWhite) {
+  using TDraw = std::function<void(TPicture&)>;
+  const std::vector<std::pair<const char*, TDraw>> drawings = {
+      {"a thin dashed line",
+       [](TPicture& p) {
+         p.Pen() = TPen{clRed, 1, TPenStyle::Dash, TPenMode::Copy};
+         p.MoveTo(-50, 7);
+         p.LineTo(2150, 7);
+       }},
+      {"a curve of short wide strokes",
+       [](TPicture& p) {
+         p.Pen() = TPen{clBlue, 3, TPenStyle::Solid, TPenMode::Copy};
+         p.MoveTo(0, 1000);
+         for (int x = 2; x < 2100; x += 2) p.LineTo(x, 1000 + (x % 37));
+       }},
+      {"a wide dashed line",
+       [](TPicture& p) {
+         p.Pen() = TPen{clGreen, 7, TPenStyle::Dash, TPenMode::Copy};
+         p.MoveTo(2095, -20);
+         p.LineTo(2095, 2099);
+       }},
+      {"a wide XOR dot and stroke",
+       [](TPicture& p) {
+         p.Pen() = TPen{clWhite, 5, TPenStyle::Solid, TPenMode::Xor};
+         p.MoveTo(300, 20);
+         p.LineTo(300, 20);
+         p.LineTo(2000, 40);
+       }},
+      {"a rectangle",
+       [](TPicture& p) {
+         p.Pen() = TPen{clBlack, 2, TPenStyle::Solid, TPenMode::Copy};
+         p.Brush() = TBrush{clYellow, TBrushStyle::Solid};
+         p.Rectangle(15, 1500, 47, 1533);
+       }},
+      {"an ellipse over the corner",
+       [](TPicture& p) {
+         p.Brush() = TBrush{clYellow, TBrushStyle::Solid};
+         p.Ellipse(2080, 2080, 2120, 2120);
+       }},
+      {"a fill",
+       [](TPicture& p) {
+         p.FillRect({1000, 17, 1003, 2099});
+       }},
+      {"a fill of the whole",
+       [](TPicture& p) {
+         p.Brush() = TBrush{TColor{0x123456}, TBrushStyle::Solid};
+         p.FillRect({0, 0, 2100, 2100});
+       }},
+      {"text",
+       [](TPicture& p) {
+         p.Font().Size = 30;
+         p.Brush() = TBrush{clYellow, TBrushStyle::Solid};
+         p.TextOut(2070, 1500, QStringLiteral("Жидкость"));
+       }},
+      {"a copy",
+       [](TPicture& p) {
+         p.SetPixel(20, 20, clRed);
+         p.CopyRect({500, 600, 531, 617}, p, {15, 15, 46, 32});
+       }},
+      {"pixels at the corners",
+       [](TPicture& p) {
+         p.SetPixel(2099, 0, clRed);
+         p.SetPixel(0, 2099, clRed);
+         p.SetPixel(2099, 2099, clRed);
+       }},
+  };
+  QImage white(2100, 2100, QImage::Format_RGB32);
+  white.fill(Qt::white);
+  auto expectWhiteAndDrawnAlike = [&](const char* what, const char* how, const TDraw& draw) {
+    TPicture next(2100, 2100);
+    ASSERT_EQ(next.Image(), white) << what << ", " << how;
+    TPicture resized(10, 10);
+    resized.SetBlankSize(2100, 2100);
+    ASSERT_EQ(resized.Image(), white) << what << ", " << how << ", resized";
+    TPicture plain;
+    plain.SetImage(white);  // the allocator's memory, filled here
+    draw(next);
+    draw(plain);
+    ASSERT_EQ(next.Image(), plain.Image()) << what << ", " << how;
+  };
+  for (const auto& [what, draw] : drawings) {
+    {
+      TPicture p(2100, 2100);
+      draw(p);
+      p.SetBlankSize(2104, 2098);  // the only holder: gives its buffer back
+    }
+    expectWhiteAndDrawnAlike(what, "alone", draw);
+    for (const bool drawnOnAfter : {false, true}) {
+      // A kept copy shares the buffer and lets go of it last: the picture resized while the
+      // copy still shows the pixels must leave them, drawn on since or not.
+      auto p = std::make_unique<TPicture>(2100, 2100);
+      draw(*p);
+      TPicture kept = *p;
+      const QImage drawn = kept.Image().copy();
+      if (drawnOnAfter) p->SetPixel(1, 1, clBlue);
+      p->SetBlankSize(2104, 2098);
+      p.reset();
+      ASSERT_EQ(kept.Image(), drawn) << what;
+      kept = TPicture(5, 5);
+      expectWhiteAndDrawnAlike(what, drawnOnAfter ? "kept, drawn on after" : "kept", draw);
+    }
+  }
 }
 
 struct TArea {
