@@ -565,8 +565,25 @@ void TPicture::WideLine(int x0, int y0, int x1, int y1, int width) {
     return;
   }
   const long long ldx = static_cast<long long>(x1) - x0, ldy = static_cast<long long>(y1) - y0;
-  if (pen_.Mode == TPenMode::Copy && pen_.Style == TPenStyle::Solid && std::llabs(ldx) <= kStampReach &&
-      std::llabs(ldy) <= kStampReach && width <= kStampMaxWidth) {
+  const bool stamped = pen_.Mode == TPenMode::Copy && std::llabs(ldx) <= kStampReach &&
+                       std::llabs(ldy) <= kStampReach && width <= kStampMaxWidth;
+  bool solid = pen_.Style == TPenStyle::Solid;
+  // Where the stroke starts in Qt's dash pattern, 4 widths on and 2 off.
+  const double dashStart = wideDashLength_;
+  if (pen_.Style == TPenStyle::Dash) {
+    const double length = std::hypot(static_cast<double>(x1) - x0, static_cast<double>(y1) - y0);
+    wideDashLength_ = std::fmod(wideDashLength_ + length, 6.0 * width);
+    if (stamped) {
+      // A stroke wholly inside one dash is Qt's solid stroke between the same ends; wholly
+      // inside a gap it paints nothing. Only strokes across a dash's end (and those too near
+      // one for the rounding of Qt's own sum) go through the dasher, the costly part of a
+      // marking line.
+      const double on = 4.0 * width, period = 6.0 * width, margin = 1e-6 * width;
+      if (dashStart + length < on - margin) solid = true;
+      if (dashStart > on + margin && dashStart + length < period - margin) return;
+    }
+  }
+  if (stamped && solid) {
     const QRgb c = ToQRgb(pen_.Color);
     const TRaster r = Raster();
     const long long w = r.width, h = r.height;
@@ -578,12 +595,7 @@ void TPicture::WideLine(int x0, int y0, int x1, int y1, int width) {
   }
   QPen qpen(ToQColor(pen_.Color), width, pen_.Style == TPenStyle::Dash ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap,
             Qt::RoundJoin);
-  if (pen_.Style == TPenStyle::Dash) {
-    qpen.setDashOffset(wideDashLength_ / width);
-    // Qt's dash pattern is 4 widths on, 2 off.
-    wideDashLength_ = std::fmod(
-        wideDashLength_ + std::hypot(static_cast<double>(x1) - x0, static_cast<double>(y1) - y0), 6.0 * width);
-  }
+  if (pen_.Style == TPenStyle::Dash) qpen.setDashOffset(dashStart / width);
   if (pen_.Mode == TPenMode::Copy) {
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, false);
