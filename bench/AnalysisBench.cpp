@@ -291,7 +291,7 @@ BENCHMARK(BM_TeachingRelease4K)->ArgName("dpr")->Arg(1)->Arg(2)->Unit(benchmark:
 // A resize redraw as the window performs it (TeachRepaintBtnClick after the layout): the
 // pictures take the new size, the diagram is drawn at it, the curve and strip are cleared. The
 // client alternates with one a pixel smaller each way, so every iteration has a new size.
-void TeachingResize(benchmark::State& state, QSize client, int ratio) {
+void TeachingResize(benchmark::State& state, QSize client, int ratio, bool scaled = false) {
   const TTeachingSizes z[2] = {TeachingSizes(client, ratio), TeachingSizes(client - QSize(1, 1), ratio)};
   if (z[0].diagram == z[1].diagram) state.SkipWithError("the two sizes give the same pictures");
   TSample& s = LargeSample(z[1].diagram);
@@ -304,10 +304,16 @@ void TeachingResize(benchmark::State& state, QSize client, int ratio) {
     s.picture.SetBlankSize(n.diagram.width(), n.diagram.height());
     curve.SetBlankSize(n.curve.width(), n.curve.height());
     strip.SetBlankSize(n.strip.width(), n.strip.height());
+    if (scaled) {
+      s.picture.SetScale(n.factor);
+      curve.SetScale(n.factor);
+      strip.SetScale(n.factor);
+    }
     s.diagram->Draw(&s.picture);
     ClearImage(strip);
     ClearImage(curve);
   }
+  s.picture.SetScale(1);
   SetCounters(state, z[0]);
 }
 
@@ -318,6 +324,13 @@ void BM_TeachingResize4K(benchmark::State& state) {
   TeachingResize(state, FullScreen4K, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_TeachingResize4K)->ArgName("dpr")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The same with the drawing scale the window's views set (TImageView::SetShownSize): pens,
+// marks and text grow with the pictures.
+void BM_TeachingResize4KScaled(benchmark::State& state) {
+  TeachingResize(state, FullScreen4K, static_cast<int>(state.range(0)), true);
+}
+BENCHMARK(BM_TeachingResize4KScaled)->ArgName("dpr")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // One sample step of a line as the elements paint it: a width-3 stroke of one pixel.
 void BM_WideLineStep(benchmark::State& state) {

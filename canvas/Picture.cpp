@@ -531,11 +531,17 @@ struct TStrokeKeyHash {
   }
 };
 constexpr int kStampReach = 64;  // |dx| and |dy| up to this use stamps
-constexpr int kStampMaxWidth = 16;
+// Wide enough for the window's pens at 4K and ratio 2 (3 designed pixels at a scale of 9.5).
+constexpr int kStampMaxWidth = 64;
 constexpr std::size_t kStampCacheLimit = 4096;
 
-const std::vector<QPoint>& StrokeStamp(const TStrokeKey& key) {
-  thread_local std::unordered_map<TStrokeKey, std::vector<QPoint>, TStrokeKeyHash> cache;
+// One row's run of a stamp: its pixels from (dx, dy) on, n of them.
+struct TStampRun {
+  int dx, dy, n;
+};
+
+const std::vector<TStampRun>& StrokeStamp(const TStrokeKey& key) {
+  thread_local std::unordered_map<TStrokeKey, std::vector<TStampRun>, TStrokeKeyHash> cache;
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   if (cache.size() >= kStampCacheLimit) cache.clear();
   const int pad = key.width + 2;
@@ -548,13 +554,22 @@ const std::vector<QPoint>& StrokeStamp(const TStrokeKey& key) {
     p.setPen(QPen(Qt::white, key.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawLine(origin.x(), origin.y(), origin.x() + key.dx, origin.y() + key.dy);
   }
-  std::vector<QPoint> pixels;
+  // In runs: a wide stroke's rows are long, and a run is written as one fill.
+  std::vector<TStampRun> runs;
   for (int y = 0; y < mask.height(); ++y) {
     const uchar* row = mask.constScanLine(y);
-    for (int x = 0; x < mask.width(); ++x)
-      if (row[x]) pixels.emplace_back(x - origin.x(), y - origin.y());
+    for (int x = 0; x < mask.width();) {
+      if (!row[x]) {
+        ++x;
+        continue;
+      }
+      int end = x + 1;
+      while (end < mask.width() && row[end]) ++end;
+      runs.push_back({x - origin.x(), y - origin.y(), end - x});
+      x = end;
+    }
   }
-  return cache.emplace(key, std::move(pixels)).first->second;
+  return cache.emplace(key, std::move(runs)).first->second;
 }
 
 }  // namespace
@@ -587,9 +602,12 @@ void TPicture::WideLine(int x0, int y0, int x1, int y1, int width) {
     const QRgb c = ToQRgb(pen_.Color);
     const TRaster r = Raster();
     const long long w = r.width, h = r.height;
-    for (const QPoint& d : StrokeStamp({static_cast<int>(ldx), static_cast<int>(ldy), width})) {
-      const long long x = static_cast<long long>(x0) + d.x(), y = static_cast<long long>(y0) + d.y();
-      if (x >= 0 && y >= 0 && x < w && y < h) r.bits[y * r.stride + x] = c;
+    for (const TStampRun& run : StrokeStamp({static_cast<int>(ldx), static_cast<int>(ldy), width})) {
+      const long long y = static_cast<long long>(y0) + run.dy;
+      if (y < 0 || y >= h) continue;
+      const long long from = std::max(0LL, static_cast<long long>(x0) + run.dx);
+      const long long to = std::min(w, static_cast<long long>(x0) + run.dx + run.n);
+      if (from < to) FillPixels(r.bits + y * r.stride + from, to - from, c);
     }
     return;
   }

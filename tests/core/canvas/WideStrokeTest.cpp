@@ -16,7 +16,8 @@ TEST(WideStroke, StampsMatchTheStrokerEverywhere) {
   std::mt19937 rng(2026);
   auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   for (int k = 0; k < 3000; ++k) {
-    const int width = uniform(2, 16);
+    // Up to the widest stamp (64) and past it.
+    const int width = k % 50 == 0 ? uniform(65, 80) : uniform(2, 64);
     const int x0 = uniform(-90, 470), y0 = uniform(-90, 510);
     int dx = uniform(-64, 64), dy = uniform(-64, 64);
     if (k % 3 == 0) dx = uniform(-2, 2);  // the curves' one-pixel samples
@@ -49,7 +50,7 @@ TEST(WideStroke, DashedRunsMatchTheDasherAtEveryPhase) {
   std::mt19937 rng(1224);
   auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   for (int k = 0; k < 400; ++k) {
-    const int width = k % 10 == 0 ? uniform(17, 24) : uniform(2, 16);
+    const int width = k % 10 == 0 ? uniform(65, 80) : uniform(2, 64);
     const int steps = uniform(5, 60);
     // Steep like a marking line across a tall picture, flat, or steps of whole pixels along
     // an axis, which meet the dashes' ends exactly.
