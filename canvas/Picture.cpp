@@ -26,10 +26,17 @@ namespace {
 // at every redraw, and a resized picture is filled before that.
 void FillPixels(QRgb* p, qsizetype n, QRgb c) {
   if (n <= 0) return;
-  if ((c & 0xFF) * 0x01010101u == c)
+  if ((c & 0xFF) * 0x01010101u == c) {
     std::memset(p, static_cast<int>(c & 0xFF), static_cast<std::size_t>(n) * sizeof(QRgb));
-  else
-    std::fill(p, p + n, c);
+    return;
+  }
+  // Four pixels a store: the runs of a wide stroke's stamp are a few dozen pixels each, too
+  // short for the library's fills to pay and too many for one store a pixel.
+  using TQuad = QRgb __attribute__((vector_size(16)));
+  const TQuad quad = {c, c, c, c};
+  qsizetype i = 0;
+  for (; i + 4 <= n; i += 4) std::memcpy(p + i, &quad, sizeof quad);
+  for (; i < n; ++i) p[i] = c;
 }
 
 // Columns [x0, x1) of rows [y0, y1); whole rows of an unpadded image as one run.
