@@ -129,6 +129,7 @@ struct TLanguageCase {
   const char* ConstructorHint;  // constructor page
   const char* ColorsLabel;      // settings page
   const char* NotReadyBox;
+  const char* AboutTitle;  // a dialog the menu opens
 };
 
 const TLanguageCase LanguageCases[] = {
@@ -137,12 +138,12 @@ const TLanguageCase LanguageCases[] = {
                  QStringLiteral("Настройки")},
      "&Файл", "нарисовать диаграмму заново", "Легенда:",
      "Режим конструирования диаграмм. Пользуйтесь подсказками и встроенной справкой.", "Настройки цветовых параметров",
-     "Извините. Диаграмма не готова. Для проверки своих знаний откройте правильную диаграмму."},
+     "Извините. Диаграмма не готова. Для проверки своих знаний откройте правильную диаграмму.", "О программе"},
     {"English", ELanguage::English, "en",
      QStringList{QStringLiteral("Teaching"), QStringLiteral("Exam"), QStringLiteral("Constructor"),
                  QStringLiteral("Settings")},
      "&File", "Draw the diagram again", "Legend:", "Diagram construction mode. Use the hints and the built-in help.",
-     "Colors", "Sorry, the diagram is not ready. To test your knowledge, open a correct diagram."},
+     "Colors", "Sorry, the diagram is not ready. To test your knowledge, open a correct diagram.", "About"},
 };
 
 class LanguageChoiceTest : public LanguageTest, public ::testing::WithParamInterface<TLanguageCase> {};
@@ -168,6 +169,21 @@ TEST_P(LanguageChoiceTest, EveryPageItsMenusAndMessagesFollowTheChoice) {
   EXPECT_EQ(Label("LegendLabel"), QString::fromUtf8(c.LegendLabel));
   form->mmConstructorClick();
   EXPECT_EQ(Memo("ConstructorHintMemo"), QString::fromUtf8(c.ConstructorHint));
+
+  // A dialog, opened as the menu opens it.
+  QString aboutTitle;
+  {
+    ModalDriver driver;
+    driver.Then(
+        [&aboutTitle](QWidget* w) {
+          aboutTitle = w->windowTitle();
+          PressKey(w, Qt::Key_Escape);
+        },
+        "eg::TAboutForm");
+    form->mmAboutClick();
+    EXPECT_TRUE(driver.Done());
+  }
+  EXPECT_EQ(aboutTitle, QString::fromUtf8(c.AboutTitle));
 
   // A diagram without regions cannot be examined.
   form->SetDiagram(std::make_unique<TDiagram>("Empty"));
