@@ -11,7 +11,6 @@
 #include "canvas/Picture.h"
 #include "model/DiagrElem.h"
 #include "model/Diagram.h"
-#include "settings/Language.h"
 #include "text/Win1251.h"
 
 namespace eg {
@@ -168,8 +167,6 @@ TAxis ScaleAxis(TAxisKind kind, double lo, double hi, const TPicture& picture, c
   }
   return axis;
 }
-
-QLocale ShownNumberLocale() { return CurrentLanguage() == ELanguage::English ? QLocale::c() : QLocale(); }
 
 TAxis ConcentrationAxis(const TDiagram& diagram, const TPicture& picture, const TAxisLabelMetrics& metrics,
                         const QLocale& locale) {

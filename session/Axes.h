@@ -88,10 +88,6 @@ struct TAxis {
   QString RightName;
 };
 
-// The locale the exports show numbers in: the user's (QLocale()) in Russian, a decimal point
-// in English.
-QLocale ShownNumberLocale();
-
 // The diagram's axes on a picture of its page: MinX..MaxX across the width, MinT..MaxT up
 // the height (MaxT at y 0). A zero range gives no ticks; reversed limits (a loaded file may
 // hold them) give the ticks of the range between them, placed as the conversions place them.

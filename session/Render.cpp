@@ -21,6 +21,7 @@
 #include "model/DiagrElem.h"
 #include "model/Diagram.h"
 #include "model/DiagramAnalysis.h"
+#include "model/UserInput.h"
 #include "session/Axes.h"
 #include "text/Win1251.h"
 
@@ -254,7 +255,7 @@ TRoom CurveRoom(const QFontMetrics& m) {
 void DrawTemperatureAxis(QPainter& p, const TDiagram& diagram, QPoint origin, QSize size, const QFontMetrics& m) {
   const TPicture sized(size.width(), size.height());
   const TFontLabelMetrics metrics(m);
-  const TAxis axis = TemperatureAxis(diagram, sized, metrics, ShownNumberLocale());
+  const TAxis axis = TemperatureAxis(diagram, sized, metrics, UserTextLocale());
   const int h = m.height();
   for (const TAxisTick& t : axis.Ticks) {
     const int y = origin.y() + t.Pixel;
@@ -275,7 +276,7 @@ void DrawTemperatureAxis(QPainter& p, const TDiagram& diagram, QPoint origin, QS
 void DrawConcentrationAxis(QPainter& p, const TDiagram& diagram, QPoint origin, QSize size, const QFontMetrics& m) {
   const TPicture sized(size.width(), size.height());
   const TFontLabelMetrics metrics(m);
-  const TAxis axis = ConcentrationAxis(diagram, sized, metrics, ShownNumberLocale());
+  const TAxis axis = ConcentrationAxis(diagram, sized, metrics, UserTextLocale());
   const int h = m.height();
   const int bottom = origin.y() + size.height();
   const int labelTop = bottom + std::max(kTickLength + 1, h - h / 2 + 1);

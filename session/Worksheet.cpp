@@ -15,6 +15,7 @@
 #include "canvas/Picture.h"
 #include "model/DiagrElem.h"
 #include "model/Diagram.h"
+#include "model/UserInput.h"
 #include "session/Axes.h"
 #include "session/Render.h"
 #include "session/TeachingProbe.h"
@@ -86,7 +87,7 @@ TWorksheetAlloy WorksheetAnswers(const TDiagram& diagram, QSize pictureSize, TPo
   TWorksheetAlloy a;
   a.Pixel = pixel;
   a.Point = PixelToDiagram(picture, pixel);
-  const QLocale locale = ShownNumberLocale();
+  const QLocale locale = UserTextLocale();
   a.Position = PointerReadout(diagram, picture, pixel, locale);
   AnsiString text;
   int level = -1;

@@ -395,8 +395,6 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   // The strip's texts of a release at x, and the caption of the microstructure there.
   void ShowTeachComposition(const TProbeComposition& composition, int x);
   QString TeachReleaseCaption(TPoint pixel) const;
-  // The decimal separator of the teaching page's numbers, as the interface language has it.
-  static QLocale ProbeLocale();
   // The teaching page's open and copy buttons show the hints of the constructor's.
   void CopySharedHints();
 

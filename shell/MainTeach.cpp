@@ -13,10 +13,10 @@
 #include "canvas/widgets/ImageView.h"
 #include "dialogs/MicrostructureWindow.h"
 #include "model/Diagram.h"
+#include "model/UserInput.h"
 #include "session/Axes.h"
 #include "session/Microstructure.h"
 #include "session/TeachingProbe.h"
-#include "settings/Language.h"
 #include "shell/MainForm.h"
 #include "text/Win1251.h"
 #include "ui_MainForm.h"
@@ -137,7 +137,7 @@ void TMainForm::TeachImageMouseUp(Qt::MouseButton /*button*/, Qt::KeyboardModifi
     std::optional<TProbeComposition> composition;
     std::exception_ptr failure;
     try {
-      composition = TTeachingProbe::Composition(Diagram(), image, TPoint{x, y}, ProbeLocale());
+      composition = TTeachingProbe::Composition(Diagram(), image, TPoint{x, y}, UserTextLocale());
     } catch (...) {
       failure = std::current_exception();
     }
@@ -186,11 +186,6 @@ QString TMainForm::TeachReleaseCaption(TPoint pixel) const {
          TTeachingProbe::Read(Diagram(), image, pixel).RegionText;
 }
 
-QLocale TMainForm::ProbeLocale() {
-  // English shows a decimal point whatever the system's locale.
-  return CurrentLanguage() == ELanguage::English ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale();
-}
-
 void TMainForm::RetranslateTeachRelease() {
   if (!FTeachReleasePixel || !FDiagram) return;
   const TPoint pixel = *FTeachReleasePixel;
@@ -199,7 +194,7 @@ void TMainForm::RetranslateTeachRelease() {
   if (pixel.X < 0 || pixel.Y < 0 || pixel.X >= image.Width() || pixel.Y >= image.Height()) return;
   std::optional<TProbeComposition> asked;
   try {
-    asked = TTeachingProbe::Composition(Diagram(), image, pixel, ProbeLocale());
+    asked = TTeachingProbe::Composition(Diagram(), image, pixel, UserTextLocale());
   } catch (const std::exception&) {
     // The release itself told its failure; the strip keeps what it shows.
     return;

@@ -23,7 +23,6 @@
 #include "dialogs/HandlerGuard.h"
 #include "model/Diagram.h"
 #include "model/UserInput.h"
-#include "settings/Language.h"
 #include "shell/MainForm.h"
 #include "ui_MainForm.h"
 
@@ -37,11 +36,9 @@ QString Range(const TDiagram& diagram, TUserAxis axis) {
   const bool x = axis == uaConcentration;
   const TPoint low = diagram.UserToDiagram({diagram.GetMinX(), diagram.GetMinT()});
   const TPoint high = diagram.UserToDiagram({diagram.GetMaxX(), diagram.GetMaxT()});
-  // English writes a decimal point; the field reads either.
-  const QLocale locale = CurrentLanguage() == ELanguage::English ? QLocale::c() : QLocale();
+  // In the interface language's notation (UserTextLocale); the field reads either separator.
   return QCoreApplication::translate("eg::TMainForm", "от %1 до %2")
-      .arg(DiagramToUserText(diagram, axis, x ? low.X : low.Y, locale),
-           DiagramToUserText(diagram, axis, x ? high.X : high.Y, locale));
+      .arg(DiagramToUserText(diagram, axis, x ? low.X : low.Y), DiagramToUserText(diagram, axis, x ? high.X : high.Y));
 }
 
 // The concentration and temperature of a reference point, in the diagram's user values.
