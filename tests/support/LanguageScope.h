@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QString>
 
 #include "settings/Language.h"
 
@@ -20,3 +21,11 @@ class TLanguageScope {
   TLanguageScope(const TLanguageScope&) = delete;
   TLanguageScope& operator=(const TLanguageScope&) = delete;
 };
+
+// Whether text holds a Cyrillic letter: in English, an untranslated text (the tests' diagrams
+// have Latin names).
+inline bool HasCyrillic(const QString& text) {
+  for (const QChar c : text)
+    if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF) return true;
+  return false;
+}

@@ -413,9 +413,7 @@ TEST_F(DiagramCheckLanguage, NoRussianIsLeftInEnglish) {
     c.Fault(d);
     d.Draw(&picture_);
     for (const TDiagramFinding& f : CheckDiagram(d)) {
-      const bool cyrillic = std::any_of(f.Text.begin(), f.Text.end(),
-                                        [](QChar ch) { return ch.unicode() >= 0x0400 && ch.unicode() <= 0x04FF; });
-      EXPECT_FALSE(cyrillic) << c.Name << ": " << f.Text.toStdString();
+      EXPECT_FALSE(HasCyrillic(f.Text)) << c.Name << ": " << f.Text.toStdString();
     }
   }
 }

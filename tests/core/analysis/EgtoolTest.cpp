@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QRegularExpression>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -27,6 +26,7 @@
 #include "model/DiagramCheck.h"
 #include "model/DiagrmsCodec.h"
 #include "records/ExamRecord.h"
+#include "support/LanguageScope.h"
 #include "support/PdfTools.h"
 
 #ifndef EG_TOOL_PATH
@@ -587,8 +587,7 @@ TEST_F(Egtool, SpeaksTheSystemsLanguage) {
     EXPECT_EQ(r.status, c.Status) << r.err.constData();
     EXPECT_TRUE(r.err.contains(c.Err)) << r.err.constData();
     EXPECT_TRUE(r.out.contains(c.Out)) << r.out.constData();
-    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
-    EXPECT_FALSE(QString::fromUtf8(r.err + r.out).contains(cyrillic)) << r.err.constData() << r.out.constData();
+    EXPECT_FALSE(HasCyrillic(QString::fromUtf8(r.err + r.out))) << r.err.constData() << r.out.constData();
   }
 }
 

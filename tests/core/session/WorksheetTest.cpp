@@ -3,7 +3,6 @@
 // PDF holds the tasks and the answer key.
 
 #include <QFile>
-#include <QRegularExpression>
 #include <set>
 
 #include "SessionFixture.h"
@@ -146,8 +145,7 @@ TEST_F(WorksheetTest, AnEnglishSheetHasNoRussianText) {
     EXPECT_FALSE(a.Phases.contains(QLatin1Char(','))) << a.Phases.toStdString();
   }
   EXPECT_TRUE(key.contains(QStringLiteral("single-phase region")));
-  static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
-  EXPECT_FALSE(text.contains(cyrillic)) << text.toStdString();
+  EXPECT_FALSE(HasCyrillic(text)) << text.toStdString();
 }
 
 }  // namespace

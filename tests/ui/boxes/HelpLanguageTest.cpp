@@ -39,11 +39,6 @@ QStringList EnglishTopics() {
 // Qt posts the change of language to the windows; a test delivers it before looking.
 void DeliverLanguageChange() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange); }
 
-bool HasCyrillic(const QString& text) {
-  static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
-  return text.contains(cyrillic);
-}
-
 class HelpLanguageTest : public ::testing::Test {
  protected:
   void TearDown() override {

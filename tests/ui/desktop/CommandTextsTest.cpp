@@ -25,12 +25,6 @@ namespace {
 // The main window takes a language change from the event queue, as the program does.
 void DeliverLanguageChange() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange); }
 
-bool HasCyrillic(const QString& s) {
-  for (const QChar c : s)
-    if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF) return true;
-  return false;
-}
-
 // The actions the command files add in code, and the designed ones whose texts they set.
 const char* const CommandItems[] = {"mmRecent1", "mmRecent2",      "mmCheckDiagram",   "mmExportPicture",
                                     "mmPrint",   "mmPrintPreview", "mmWorksheet",      "mmRedo",

@@ -4,8 +4,9 @@
 
 #include <QFile>
 #include <QMap>
-#include <QRegularExpression>
 #include <QStringList>
+
+#include "support/LanguageScope.h"
 
 namespace {
 
@@ -19,11 +20,6 @@ QMap<QString, QString> ReadEntry() {
     if (eq > 0) keys.insert(line.left(eq), line.mid(eq + 1));
   }
   return keys;
-}
-
-bool HasCyrillic(const QString& text) {
-  static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
-  return text.contains(cyrillic);
 }
 
 TEST(DesktopEntryTest, TextsAreEnglishByDefaultAndRussianForRussian) {

@@ -14,7 +14,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <functional>
@@ -81,10 +80,9 @@ QStringList CaptionTexts(const QWidget* window) {
 }
 
 QStringList WithCyrillic(const QStringList& texts) {
-  static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
   QStringList found;
   for (const QString& t : texts)
-    if (t.contains(cyrillic)) found << t;
+    if (HasCyrillic(t)) found << t;
   return found;
 }
 

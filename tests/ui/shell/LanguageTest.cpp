@@ -34,12 +34,6 @@ namespace {
 // Qt posts the change to the windows; the tests deliver it at once.
 void DeliverLanguageChange() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange); }
 
-bool HasCyrillic(const QString& text) {
-  for (const QChar c : text)
-    if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF) return true;
-  return false;
-}
-
 class LanguageTest : public WindowTest {
  protected:
   void TearDown() override {
