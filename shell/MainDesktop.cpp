@@ -22,7 +22,12 @@
 namespace eg {
 
 void TMainForm::AddDesktopHabits() {
-  AddPlainDeleteKey();
+  // Del beside Shift+Del: the action is enabled only on the constructor with an active element,
+  // and a text field with the focus takes Del for itself first. The form's shortcuts are no
+  // texts (notr), so a new language leaves them as they are.
+  QList<QKeySequence> deleteKeys = ui->mmDelete->shortcuts();
+  deleteKeys << QKeySequence(Qt::Key_Delete);
+  ui->mmDelete->setShortcuts(deleteKeys);
 
   // The recent files stand between "Save as" and "Exit".
   QAction* beforeExit = nullptr;
@@ -54,17 +59,8 @@ void TMainForm::AddDesktopHabits() {
 
 // Del beside Shift+Del: the action is enabled only on the constructor with an active element,
 // and a text field with the focus takes Del for itself first.
-void TMainForm::AddPlainDeleteKey() {
-  QList<QKeySequence> deleteKeys = ui->mmDelete->shortcuts();
-  if (deleteKeys.contains(QKeySequence(Qt::Key_Delete))) return;
-  deleteKeys << QKeySequence(Qt::Key_Delete);
-  ui->mmDelete->setShortcuts(deleteKeys);
-}
-
-// The form's own texts come back with the designed shortcut alone; the recent items keep
-// their files.
+// The recent items keep their files.
 void TMainForm::RetranslateDesktop() {
-  AddPlainDeleteKey();
   if (FRecentSeparator) UpdateRecentMenu();
 }
 

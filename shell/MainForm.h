@@ -590,7 +590,6 @@ class TMainForm : public QMainWindow, public TAppStateHost {
 
  private:
   void AddDesktopHabits();
-  void AddPlainDeleteKey();
   void RetranslateDesktop();
   // The question on unsaved changes before another diagram opens; false ends the opening.
   bool AskToSaveBeforeOpen();

@@ -285,7 +285,7 @@ TEST_F(CommandTextsTest, ASwitchWhileOpenRetextsTheItemsAndKeepsTheState) {
     EXPECT_EQ(RecentItem(2)->statusTip(), QDir::toNativeSeparators(a));
     EXPECT_TRUE(RecentItem(2)->isVisible());
     EXPECT_FALSE(RecentItem(3)->isVisible());
-    // The form's texts come back with the designed shortcut alone: the plain Delete stays.
+    // A new language leaves the shortcuts alone (they are no texts): the plain Delete stays.
     EXPECT_TRUE(Action("mmDelete")->shortcuts().contains(QKeySequence(Qt::Key_Delete)));
     EXPECT_EQ(GetAppState(), asConstructor);
     EXPECT_EQ(form->Diagram().GetActiveElement(), active);
