@@ -368,6 +368,8 @@ bool WriteProfileString(const QString& rawSection, const QString& rawKey, const 
     }
     out.append('[' + section.toLocal8Bit() + ']' + eol + keyLine + eol);
   }
+  // The same bytes again: nothing to write, and no disk flush on every close.
+  if (out == text) return true;
   if (!SaveFile(name, out)) {
     DropKeptFile();  // whatever the file now holds is read again
     return false;

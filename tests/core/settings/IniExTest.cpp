@@ -381,6 +381,24 @@ TEST_F(IniFile, IntegersRoundTrip) {
   EXPECT_EQ(Get(), "[Settings]\nV=-2147483648\n");
 }
 
+// Writing what the file already holds leaves it alone: the program stores its settings on
+// every close, and replacing an unchanged file would flush the disk each time for nothing.
+TEST_F(IniFile, WritingTheStoredValueLeavesTheFileAlone) {
+  Put("[Picture_parameters]\nLineThick=5 ; pen width\n");
+  const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+  {
+    QFile f(path_);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+  }
+  SetIniSection("Picture_parameters");
+  ASSERT_TRUE(WriteIniInteger("LineThick", 5));
+  EXPECT_EQ(QFileInfo(path_).lastModified(), old) << "the same value, comment kept";
+  ASSERT_TRUE(WriteIniInteger("LineThick", 6));
+  EXPECT_NE(QFileInfo(path_).lastModified(), old);
+  EXPECT_EQ(Get(), "[Picture_parameters]\nLineThick=6 ; pen width\n");
+}
+
 TEST_F(IniFile, SectionsKeepTheirKeysApart) {
   SetIniSection("Picture_parameters");
   ASSERT_TRUE(WriteIniInteger("LineThick", 5));
