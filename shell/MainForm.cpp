@@ -118,12 +118,16 @@ void FitCaption(QWidget* w, const QString& text, int available) {
   }
 }
 
-void FitCaptions(QWidget* root) {
+// The captions under root, but for those under except (the pages, fitted when first shown).
+void FitCaptions(QWidget* root, const QWidget* except = nullptr) {
+  const auto mine = [except](const QWidget* w) { return !except || !except->isAncestorOf(w); };
   for (QLabel* l : root->findChildren<QLabel*>())
-    if (!l->wordWrap()) FitCaption(l, l->text(), l->contentsRect().width() - 2);
-  for (QGroupBox* g : root->findChildren<QGroupBox*>()) FitCaption(g, g->title(), g->width() - 16);
+    if (!l->wordWrap() && mine(l)) FitCaption(l, l->text(), l->contentsRect().width() - 2);
+  for (QGroupBox* g : root->findChildren<QGroupBox*>())
+    if (mine(g)) FitCaption(g, g->title(), g->width() - 16);
   for (QAbstractButton* b : root->findChildren<QAbstractButton*>())
-    if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) FitCaption(b, b->text(), b->width() - 22);
+    if ((qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) && mine(b))
+      FitCaption(b, b->text(), b->width() - 22);
 }
 
 }  // namespace
@@ -136,11 +140,8 @@ TMainForm::TMainForm(const QString& startDiagramFile, QWidget* parent)
   QFont small = font();
   small.setPointSize(8);
   setFont(small);
-  // Every picture has the size of its designed place, white.
-  for (TImageView* view : findChildren<TImageView*>()) {
-    const QSize size = view->property("pictureSize").toSize();
-    view->SetPictureSize(size.width(), size.height());
-  }
+  // Every picture takes the size of its designed place; its white pixels come with its page.
+  for (TImageView* view : findChildren<TImageView*>()) view->setFixedSize(view->property("pictureSize").toSize());
   statusBar()->setSizeGripEnabled(false);
   // Client area 786 x 504 below the menu. The window opens fixed at that size, as designed; the
   // first show lets it grow (see event()), so the default size is exactly the designed one.
@@ -161,12 +162,13 @@ TMainForm::TMainForm(const QString& startDiagramFile, QWidget* parent)
     move(r.topLeft());
   }
 
-  FitCaptions(centralWidget());
+  // The pages are dressed as they are first shown; the start dresses only the first.
+  FitCaptions(centralWidget(), ui->Notebook);
+  SetIcons(centralWidget(), ui->Notebook);
+  DressPage(ui->Notebook->currentIndex());
   ui->HelpBtn->setDefault(true);
   for (int i = 0; i < AppItemCount; ++i) FItemFlags[i] = true;
   BuildPopupMenus();
-  SetIcons();
-  LoadExamPictures();
   InstallDefaultDialogs();
   ConnectHandlers();
   SetAppStateHost(this);
@@ -236,7 +238,10 @@ void TMainForm::RetranslateTexts() {
     const QSignalBlocker quiet(FLanguageCombo);
     FLanguageCombo->setCurrentIndex(FLanguageCombo->findData(static_cast<int>(CurrentLanguage())));
   }
-  SetSampleFont(FSampleFont);
+  if (FSampleFontPending)
+    ShowSampleText();
+  else
+    SetSampleFont(FSampleFont);
   // The hints of the states that wrote them last; a passing hint gives way to them.
   ShowStateTexts(FConstructorHintState);
   if (GetAppState() == asExamRunning)
@@ -287,13 +292,32 @@ void TMainForm::BuildPopupMenus() {
   FNewElementPopupMenu->addAction(ui->pmRenameDiagram);
 }
 
-void TMainForm::SetIcons() {
+void TMainForm::SetIcons(QWidget* root, const QWidget* except) {
   for (const TIconSpec& icon : IconSpecs) {
-    auto* button = findChild<QAbstractButton*>(QLatin1String(icon.Button));
-    if (!button) continue;
+    auto* button = root->findChild<QAbstractButton*>(QLatin1String(icon.Button));
+    if (!button || (except && except->isAncestorOf(button))) continue;
     const QIcon ours(QStringLiteral(":/icons/%1.png").arg(QLatin1String(icon.File)));
     button->setIcon(icon.Theme ? QIcon::fromTheme(QLatin1String(icon.Theme), ours) : ours);
   }
+}
+
+// What only a page on view needs: its pictures at their designed size, white (unless the
+// grown window's layout sized them as the page came up), its icons and fitted captions, and
+// the exam's sample pictures or the settings' sample font. Decoding and measuring them for
+// pages a lesson may never open took a good part of the start.
+void TMainForm::DressPage(int index) {
+  if (index < 0 || index >= static_cast<int>(FPageDressed.size()) || FPageDressed[index]) return;
+  FPageDressed[index] = true;
+  QWidget* page = ui->Notebook->widget(index);
+  for (TImageView* view : page->findChildren<TImageView*>()) {
+    if (view->Picture().Width() > 0 || view->Picture().Height() > 0) continue;
+    const QSize size = view->property("pictureSize").toSize();
+    view->SetPictureSize(size.width(), size.height());
+  }
+  SetIcons(page);
+  FitCaptions(page);
+  if (index == pgExam) LoadExamPictures();
+  if (index == pgSettings && FSampleFontPending) SetSampleFont(FSampleFont);
 }
 
 void TMainForm::LoadExamPictures() {
@@ -484,6 +508,7 @@ void TMainForm::ConnectHandlers() {
     connect(v, &TImageView::DragDrop, this, Guarded([this](QDropEvent*, int, int) { ClearReadout(); }));
   }
   connect(ui->Notebook, &QStackedWidget::currentChanged, this, Guarded([this](int page) {
+            DressPage(page);
             ClearReadout();
             UpdatePageAxes(page);
           }));

@@ -405,6 +405,7 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   void SpinEditChange(TSpinEdit* field, const char* section, const char* key, bool reloadDiagram);
   void FillSettingsPage();
   void SetSampleFont(const TFont& font);
+  void ShowSampleText();
 
   // --- the layouts, full screen and the stored window place (MainWindow.cpp)
   void BuildLayouts();
@@ -431,7 +432,8 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   // --- construction (MainForm.cpp)
   void BuildPopupMenus();
   void ConnectHandlers();
-  void SetIcons();
+  void SetIcons(QWidget* root, const QWidget* except = nullptr);
+  void DressPage(int index);
   void LoadExamPictures();
   void InstallDefaultDialogs();
   // The real new-diagram, rename and element dialogs (MainFileCommands.cpp,
@@ -453,6 +455,12 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   std::unique_ptr<TDiagram> FDiagram;
   TMainFormDialogs FDialogs;
   std::array<bool, AppItemCount> FItemFlags{};
+  // What each item's name stands for in the window (ApplyCommandEnabled).
+  struct TItemObject {
+    QPointer<QObject> Object;
+    enum { Menu, Action, Widget } Kind = Widget;
+  };
+  std::array<TItemObject, AppItemCount> FItemObjects;
   bool FHintHandlerInstalled = false;
   bool FDestroying = false;
   QPointer<TImageView> FCapturedPicture;
@@ -461,8 +469,11 @@ class TMainForm : public QMainWindow, public TAppStateHost {
   // The name the open dialog holds (shared by the default-diagram button and the Open
   // command); it proposes it when not preset.
   QString FOpenDialogFileName;
-  // Font of FontRichEdit.
+  // Font of FontRichEdit; pending until the settings page is first shown.
   TFont FSampleFont;
+  bool FSampleFontPending = false;
+  // Pages whose pictures, icons and captions are made (DressPage).
+  std::array<bool, 4> FPageDressed{};
   QLabel* FLanguageLabel = nullptr;
   QComboBox* FLanguageCombo = nullptr;
   // The counts and the mark the exam page shows (the form's texts until it is first shown).

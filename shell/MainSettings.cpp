@@ -69,12 +69,15 @@ void TMainForm::FillSettingsPage() {
 
 void TMainForm::SetSampleFont(const TFont& font) {
   FSampleFont = font;
+  FSampleFontPending = false;
   ui->FontRichEdit->setFont(font.ToQFont());
   QPalette p = ui->FontRichEdit->palette();
   p.setColor(QPalette::Text, ToQColor(font.Color));
   ui->FontRichEdit->setPalette(p);
-  ui->FontRichEdit->setPlainText(QCoreApplication::translate("TMainForm", "Фонт"));
+  ShowSampleText();
 }
+
+void TMainForm::ShowSampleText() { ui->FontRichEdit->setPlainText(QCoreApplication::translate("TMainForm", "Фонт")); }
 
 // ---------------------------------------------------------------------------------------
 // Colours

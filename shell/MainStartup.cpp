@@ -69,7 +69,11 @@ void TMainForm::FormCreate() {
   diagram->Draw(&ui->DiagramConstructorImage->Picture());
   SetDiagram(std::move(diagram));
 
-  SetSampleFont(Diagram().GetCanvasFont());
+  // The sample takes its font when the settings page comes up: matching a font is slow.
+  FSampleFont = Diagram().GetCanvasFont();
+  FSampleFontPending = true;
+  ShowSampleText();
+  if (FPageDressed[pgSettings]) SetSampleFont(FSampleFont);
   FillSettingsPage();
 
   bool loaded = false;

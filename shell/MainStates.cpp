@@ -56,26 +56,45 @@ void TMainForm::SetItemEnabled(TAppItem item, bool enabled) {
 // menu that holds it are enabled.
 void TMainForm::ApplyCommandEnabled(TAppItem item) {
   const bool enabled = FItemFlags[static_cast<int>(item)];
-  const QString name = QString::fromLatin1(AppItemName(item));
+  // Every state change sets every item: the search of the window's tree for its name is
+  // made once (a name not found yet is looked for again).
+  TItemObject& found = FItemObjects[static_cast<int>(item)];
+  if (!found.Object) {
+    const QString name = QString::fromLatin1(AppItemName(item));
+    if (auto* menu = menuBar()->findChild<QMenu*>(name))
+      found = {menu, TItemObject::Menu};
+    else if (auto* action = findChild<QAction*>(name))
+      found = {action, TItemObject::Action};
+    else
+      found = {findChild<QWidget*>(name), TItemObject::Widget};
+  }
+  if (!found.Object) return;
   auto ownFlag = [](const QAction* a) {
     const QVariant v = a->property("itemEnabled");
     return !v.isValid() || v.toBool();
   };
-  if (auto* menu = menuBar()->findChild<QMenu*>(name)) {
-    menu->menuAction()->setEnabled(enabled);
-    for (QAction* a : menu->actions())
-      if (!a->isSeparator()) a->setEnabled(enabled && ownFlag(a));
-    return;
+  switch (found.Kind) {
+    case TItemObject::Menu: {
+      auto* menu = static_cast<QMenu*>(found.Object.data());
+      menu->menuAction()->setEnabled(enabled);
+      for (QAction* a : menu->actions())
+        if (!a->isSeparator()) a->setEnabled(enabled && ownFlag(a));
+      break;
+    }
+    case TItemObject::Action: {
+      auto* action = static_cast<QAction*>(found.Object.data());
+      action->setProperty("itemEnabled", enabled);
+      bool menuEnabled = true;
+      for (QObject* o : action->associatedObjects())
+        if (auto* m = qobject_cast<QMenu*>(o); m && m->parent() == menuBar())
+          menuEnabled = m->menuAction()->isEnabled();
+      action->setEnabled(enabled && menuEnabled);
+      break;
+    }
+    case TItemObject::Widget:
+      static_cast<QWidget*>(found.Object.data())->setEnabled(enabled);
+      break;
   }
-  if (auto* action = findChild<QAction*>(name)) {
-    action->setProperty("itemEnabled", enabled);
-    bool menuEnabled = true;
-    for (QObject* o : action->associatedObjects())
-      if (auto* m = qobject_cast<QMenu*>(o); m && m->parent() == menuBar()) menuEnabled = m->menuAction()->isEnabled();
-    action->setEnabled(enabled && menuEnabled);
-    return;
-  }
-  if (auto* w = findChild<QWidget*>(name)) w->setEnabled(enabled);
 }
 
 int TMainForm::NotebookPage() const { return ui->Notebook->currentIndex(); }
