@@ -76,8 +76,13 @@ void TMainForm::AddExamQuizControls() {
           }));
   connect(FShareToleranceEdit, &QSpinBox::valueChanged, this,
           Guarded([this] { WriteShareToleranceSetting(FShareToleranceEdit->value()); }));
+  FillExamQuizSettings();
+}
 
-  // The exam page's panel, over the legend and the hint, which the questions do not use.
+// The exam page's panel, over the legend and the hint, which the questions do not use; made
+// with the page (DressPage).
+void TMainForm::BuildExamQuizPanel() {
+  if (FQuizPanel) return;
   FQuizPanel = new QFrame(ui->ExamPage);
   FQuizPanel->setObjectName(QStringLiteral("ExamQuizPanel"));
   FQuizPanel->setFrameShape(QFrame::StyledPanel);
@@ -129,7 +134,6 @@ void TMainForm::AddExamQuizControls() {
   layout->addWidget(FQuizNextBtn);
   connect(FQuizNextBtn, &QPushButton::clicked, this, Guarded([this] { ExamQuizNextClick(); }));
   FQuizPanel->hide();
-  FillExamQuizSettings();
 }
 
 void TMainForm::FillExamQuizSettings() {
@@ -163,6 +167,7 @@ void TMainForm::ExamQuizStart(const std::vector<AnsiString>& names) {
   FExamStarted = QDateTime::currentDateTime();
 
   // The curve pictures of the page, in their order there, and the exam's phase names.
+  DressPage(pgExam);
   FQuizCurve->clear();
   FQuizCurve->addItem(QuizCurveItemText(0), -1);
   const TImageView* const curves[] = {ui->StraightImage, ui->ConvexityImage, ui->Image4, ui->ConcaveImage};
@@ -222,6 +227,7 @@ void TMainForm::RetranslateExamQuiz() {
   FShareToleranceLabel->setText(QCoreApplication::translate("TMainForm", "Допуск долей фаз, %"));
   FShareToleranceEdit->setStatusTip(
       QCoreApplication::translate("TMainForm", "насколько ответ о доле фазы может отличаться от верного"));
+  if (!FQuizPanel) return;  // made later, in the language of then
   FQuizCurveLabel->setText(QCoreApplication::translate("TMainForm", "Кривая охлаждения:"));
   FQuizPhaseLabel->setText(QCoreApplication::translate("TMainForm", "Фазы:"));
   FQuizNextBtn->setText(QCoreApplication::translate("TMainForm", "Далее"));

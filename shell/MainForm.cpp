@@ -316,7 +316,10 @@ void TMainForm::DressPage(int index) {
   }
   SetIcons(page);
   FitCaptions(page);
-  if (index == pgExam) LoadExamPictures();
+  if (index == pgExam) {
+    LoadExamPictures();
+    BuildExamQuizPanel();
+  }
   if (index == pgSettings && FSampleFontPending) SetSampleFont(FSampleFont);
 }
 

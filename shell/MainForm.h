@@ -698,6 +698,7 @@ class TMainForm : public QMainWindow, public TAppStateHost {
  private:
   // The settings page's variant and tolerance, the exam page's panel of questions.
   void AddExamQuizControls();
+  void BuildExamQuizPanel();
   void FillExamQuizSettings();
   // The start button's work with the variant chosen, once the student is known.
   void ExamQuizStart(const std::vector<AnsiString>& names);
