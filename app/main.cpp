@@ -4,11 +4,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QStringList>
 #include <QTimer>
 #include <cstdio>
 
 #include "boxes/BoxesEx.h"
+#include "canvas/PixelFile.h"
 #include "dialogs/BoxExForm.h"
 #include "settings/IniEx.h"
 #include "settings/Language.h"
@@ -119,7 +121,8 @@ int main(int argc, char** argv) {
     Print(stderr, QStringLiteral("eutectographics: %1\n%2\n").arg(refusal, UsageLine()));
     return 2;
   }
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/eutectographics.png")));
+  QApplication::setWindowIcon(
+      QPixmap::fromImage(eg::ReadPixelFile(QStringLiteral(":/desktop/eutectographics-256.pixels"))));
   // The message window exists before the main window, so start-up errors can be shown.
   eg::InstallBoxExForm();
   // A diagram file as the one argument (a double-click on it) opens instead of the default.

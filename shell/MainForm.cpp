@@ -22,10 +22,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
 
+#include "canvas/PixelFile.h"
 #include "canvas/Sights.h"
 #include "canvas/widgets/ImageView.h"
 #include "dialogs/HandlerGuard.h"
@@ -296,7 +298,8 @@ void TMainForm::SetIcons(QWidget* root, const QWidget* except) {
   for (const TIconSpec& icon : IconSpecs) {
     auto* button = root->findChild<QAbstractButton*>(QLatin1String(icon.Button));
     if (!button || (except && except->isAncestorOf(button))) continue;
-    const QIcon ours(QStringLiteral(":/icons/%1.png").arg(QLatin1String(icon.File)));
+    const QIcon ours(
+        QPixmap::fromImage(ReadPixelFile(QStringLiteral(":/icons/%1.pixels").arg(QLatin1String(icon.File)))));
     button->setIcon(icon.Theme ? QIcon::fromTheme(QLatin1String(icon.Theme), ours) : ours);
   }
 }
