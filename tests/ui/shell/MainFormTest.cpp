@@ -1,5 +1,6 @@
 // The real main window: start-up, the states as the window shows them, and closing.
 
+#include <QAbstractButton>
 #include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QStatusTipEvent>
 #include <QTabBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include "ShellFixture.h"
@@ -48,6 +50,64 @@ TEST_F(StartupTest, WithoutSettingsFileOpensTheSettingsPageOnTheEmptyDiagram) {
   EXPECT_TRUE(boxes.boxes.empty());
   EXPECT_FALSE(f.Diagram().IsModified());
 }
+
+// The start makes only the teaching page's pictures, icons and captions; each other page gets
+// its own when it is first shown: the pictures at their designed size, white, the icons, the
+// exam's curve pictures and its question panel, the settings sample in the canvas font.
+struct TDressRow {
+  const char* Name;
+  void (TMainForm::*Show)();
+  const char* Picture;  // a picture of the page ("" for none)
+  const char* Button;   // a button of the page with an icon ("" for none)
+};
+
+class PageDressTest : public ShellTest, public ::testing::WithParamInterface<TDressRow> {};
+
+TEST_P(PageDressTest, APageIsMadeWhenFirstShown) {
+  const TDressRow& row = GetParam();
+  const QString file = SaveDiagramFile(QStringLiteral("lab.kri"));
+  WriteIni(QStringLiteral("[Settings]\nDefaultDiagramFile=%1\n").arg(file));
+  Start();
+  auto* teach = Find<TImageView>("TeachImage");
+  EXPECT_EQ(teach->Picture().Width(), teach->width()) << "the first page is made at the start";
+  EXPECT_FALSE(Find<QAbstractButton>("TeachOpenBtn")->icon().isNull());
+  TImageView* picture = *row.Picture ? Find<TImageView>(row.Picture) : nullptr;
+  QAbstractButton* button = *row.Button ? Find<QAbstractButton>(row.Button) : nullptr;
+  if (picture) {
+    EXPECT_EQ(picture->Picture().Width(), 0);
+    EXPECT_EQ(picture->size(), picture->property("pictureSize").toSize()) << "its place is kept";
+  }
+  if (button) {
+    EXPECT_TRUE(button->icon().isNull());
+  }
+
+  (form.get()->*row.Show)();
+  if (picture) {
+    const QSize designed = picture->property("pictureSize").toSize();
+    EXPECT_EQ(QSize(picture->Picture().Width(), picture->Picture().Height()), designed);
+  }
+  if (button) {
+    EXPECT_FALSE(button->icon().isNull());
+  }
+  if (row.Show == &TMainForm::mmExamClick) {
+    const TPicture& straight = Find<TImageView>("StraightImage")->Picture();
+    bool drawn = false;
+    for (int y = 0; y < straight.Height(); ++y)
+      for (int x = 0; x < straight.Width(); ++x) drawn = drawn || straight.Pixel(x, y) != clWhite;
+    EXPECT_TRUE(drawn) << "the curve pictures";
+    EXPECT_NE(form->findChild<QWidget*>(QStringLiteral("ExamQuizPanel")), nullptr);
+  }
+  if (row.Show == &TMainForm::mmTuningClick) {
+    EXPECT_EQ(Find<QTextEdit>("FontRichEdit")->font(), form->Diagram().GetCanvasFont().ToQFont());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageDressTest,
+                         ::testing::Values(TDressRow{"Exam", &TMainForm::mmExamClick, "ExamImage", "ExamStartBtn"},
+                                           TDressRow{"Constructor", &TMainForm::mmConstructorClick,
+                                                     "CoolingCurveTestImage", "NewLineBtn"},
+                                           TDressRow{"Settings", &TMainForm::mmTuningClick, "", ""}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(StartupTest, FirstStartWritesOnlyTheTwoFieldsWhoseDesignValueDiffers) {
   Start();
