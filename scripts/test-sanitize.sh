@@ -14,7 +14,7 @@ EG_PRESET=$preset EG_BUILD_DIR=$build "$here/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 1200
+ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$(nproc)" --timeout 1200
 soak_steps=${EG_SANITIZE_SOAK_STEPS:-2000}
 for seed in ${EG_SANITIZE_SOAK_SEEDS:-1 2 3}; do
   echo "soak: seed $seed, $soak_steps steps"

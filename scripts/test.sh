@@ -19,4 +19,4 @@ if [ "${EG_TEST_SCOPE:-all}" = core ]; then
 fi
 EG_PRESET=$preset EG_BUILD_DIR=$build "$here/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600 "${labels[@]}"
+ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$(nproc)" --timeout 600 "${labels[@]}"
