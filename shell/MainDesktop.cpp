@@ -57,8 +57,6 @@ void TMainForm::AddDesktopHabits() {
     if (field->isReadOnly()) field->setAcceptDrops(false);
 }
 
-// Del beside Shift+Del: the action is enabled only on the constructor with an active element,
-// and a text field with the focus takes Del for itself first.
 // The recent items keep their files.
 void TMainForm::RetranslateDesktop() {
   if (FRecentSeparator) UpdateRecentMenu();
