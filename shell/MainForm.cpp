@@ -295,12 +295,17 @@ void TMainForm::BuildPopupMenus() {
 }
 
 void TMainForm::SetIcons(QWidget* root, const QWidget* except) {
+  // Without a desktop icon theme Qt would look in the freedesktop fallback theme alone, which
+  // holds the applications' own icons and none of these actions; reading its index of some
+  // 650 folders was a fifth of the start on a plain X display.
+  const QString theme = QIcon::themeName();
+  const bool desktopTheme = !theme.isEmpty() && theme != QIcon::fallbackThemeName();
   for (const TIconSpec& icon : IconSpecs) {
     auto* button = root->findChild<QAbstractButton*>(QLatin1String(icon.Button));
     if (!button || (except && except->isAncestorOf(button))) continue;
     const QIcon ours(
         QPixmap::fromImage(ReadPixelFile(QStringLiteral(":/icons/%1.pixels").arg(QLatin1String(icon.File)))));
-    button->setIcon(icon.Theme ? QIcon::fromTheme(QLatin1String(icon.Theme), ours) : ours);
+    button->setIcon(icon.Theme && desktopTheme ? QIcon::fromTheme(QLatin1String(icon.Theme), ours) : ours);
   }
 }
 

@@ -1,7 +1,11 @@
 // The real main window: start-up, the states as the window shows them, and closing.
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QDragEnterEvent>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +111,64 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageDressTest,
                                            TDressRow{"Constructor", &TMainForm::mmConstructorClick,
                                                      "CoolingCurveTestImage", "NewLineBtn"},
                                            TDressRow{"Settings", &TMainForm::mmTuningClick, "", ""}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The buttons take the desktop theme's icons where the desktop names a theme of its own; the
+// freedesktop fallback theme alone (a display without a desktop) is not searched, even when it
+// happens to hold such an icon, and without any theme the buttons keep ours.
+struct TThemeRow {
+  const char* Name;
+  const char* Theme;
+  const char* Fallback;
+  bool ThemeIcon;
+};
+
+class IconThemeTest : public ShellTest, public ::testing::WithParamInterface<TThemeRow> {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    savedPaths = QIcon::themeSearchPaths();
+    savedFallback = QIcon::fallbackThemeName();
+    // One theme folder that has the teaching page's open icon.
+    const QString themeDir = dir.file(QStringLiteral("icons/egdesk"));
+    ASSERT_TRUE(QDir().mkpath(themeDir + QStringLiteral("/16x16/actions")));
+    QFile index(themeDir + QStringLiteral("/index.theme"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=egdesk\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n");
+    index.close();
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(themeDir + QStringLiteral("/16x16/actions/document-open.png")));
+    QIcon::setThemeSearchPaths({dir.file(QStringLiteral("icons"))});
+  }
+  void TearDown() override {
+    ShellTest::TearDown();
+    QIcon::setThemeName(QString());
+    QIcon::setFallbackThemeName(savedFallback);
+    QIcon::setThemeSearchPaths(savedPaths);
+  }
+  QStringList savedPaths;
+  QString savedFallback;
+};
+
+TEST_P(IconThemeTest, OnlyADesktopThemeIsSearched) {
+  const TThemeRow& row = GetParam();
+  QIcon::setFallbackThemeName(QLatin1String(row.Fallback));
+  QIcon::setThemeName(QLatin1String(row.Theme));
+  const QString file = SaveDiagramFile(QStringLiteral("lab.kri"));
+  WriteIni(QStringLiteral("[Settings]\nDefaultDiagramFile=%1\n").arg(file));
+  Start();
+  const QIcon icon = Find<QAbstractButton>("TeachOpenBtn")->icon();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.name(), row.ThemeIcon ? QStringLiteral("document-open") : QString());
+  // A button that has no theme name keeps ours anyway.
+  EXPECT_EQ(Find<QAbstractButton>("TeachHelpBtn")->icon().name(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, IconThemeTest,
+                         ::testing::Values(TThemeRow{"DesktopTheme", "egdesk", "hicolor", true},
+                                           TThemeRow{"FallbackThemeOnly", "egdesk", "egdesk", false},
+                                           TThemeRow{"NoTheme", "", "", false}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(StartupTest, FirstStartWritesOnlyTheTwoFieldsWhoseDesignValueDiffers) {
