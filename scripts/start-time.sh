@@ -6,18 +6,21 @@
 #
 #   ./scripts/start-time.sh [RUNS]      RUNS defaults to 15
 #
-# Uses the build in build/ (or $EG_BUILD_DIR); runs offscreen unless EG_START_XVFB=1 (then
-# under xvfb-run). The program starts from a copy in a temporary folder whose settings name
-# a sample diagram, so that it opens on the teaching page as it does for a teacher.
+# Measures on two platforms, one after the other:
+#   display    on an X display as a teacher starts it: $DISPLAY when set, otherwise a fresh
+#              Xvfb (xvfb-run), which has no desktop and so no icon theme
+#   offscreen  Qt's offscreen platform: no display server at all, so the fixed cost of
+#              connecting to one is left out and the ratio is the harsher one
+# EG_START_PLATFORM=display or offscreen measures only that one.
+#
+# Uses the build in build/ (or $EG_BUILD_DIR). The program starts from a copy in a temporary
+# folder whose settings name a sample diagram, so that it opens on the teaching page as it
+# does for a teacher.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${EG_BUILD_DIR:-$here/build}
 runs=${1:-15}
-
-if [ "${EG_START_XVFB:-0}" = 1 ] && [ "${EG_START_INSIDE:-0}" != 1 ]; then
-  EG_START_INSIDE=1 exec xvfb-run -a "$0" "$@"
-fi
-[ "${EG_START_XVFB:-0}" = 1 ] || export QT_QPA_PLATFORM=offscreen
+platforms=${EG_START_PLATFORM:-display offscreen}
 
 cmake --build "$build" --target eutectographics eg_barewindow --parallel 4 >/dev/null
 work=$(mktemp -d /tmp/eg-start.XXXXXX)
@@ -28,9 +31,9 @@ printf '[Settings]\nDefaultDiagramFile=%s\n' "$work/eutectic-pb-sn.kri" >"$work/
 mkdir -m 700 "$work/xdg"
 export XDG_RUNTIME_DIR=$work/xdg EG_EXIT_AFTER_SHOW=1
 
-python3 - "$runs" "$work/eg_barewindow" "$work/eutectographics" <<'PY'
+cat >"$work/measure.py" <<'PY'
 import os, statistics, subprocess, sys, time
-runs, bare, program = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+label, runs, bare, program = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
 
 def once(exe):
     start = time.perf_counter()
@@ -53,8 +56,26 @@ def medians(exe):
 
 bw, bm = medians(bare)
 pw, pm = medians(program)
-print(f"runs: {runs}")
-print(f"bare window:     {bw:.3f} s  {bm:.1f} MiB")
-print(f"eutectographics: {pw:.3f} s  {pm:.1f} MiB")
-print(f"ratio:           {pw / bw:.2f} time  {pm / bm:.2f} memory")
+print(f"{label}, runs: {runs}")
+print(f"  bare window:     {bw:.3f} s  {bm:.1f} MiB")
+print(f"  eutectographics: {pw:.3f} s  {pm:.1f} MiB")
+print(f"  ratio:           {pw / bw:.2f} time  {pm / bm:.2f} memory")
 PY
+measure() { python3 "$work/measure.py" "$1" "$runs" "$work/eg_barewindow" "$work/eutectographics"; }
+
+for platform in $platforms; do
+  case $platform in
+    offscreen) QT_QPA_PLATFORM=offscreen measure offscreen ;;
+    display)
+      if [ -n "${DISPLAY:-}" ]; then
+        env -u QT_QPA_PLATFORM python3 "$work/measure.py" "display $DISPLAY" "$runs" "$work/eg_barewindow" "$work/eutectographics"
+      elif command -v xvfb-run >/dev/null; then
+        env -u QT_QPA_PLATFORM xvfb-run -a -s '-screen 0 1280x800x24' \
+          python3 "$work/measure.py" "display (Xvfb)" "$runs" "$work/eg_barewindow" "$work/eutectographics"
+      else
+        echo "display: skipped, no \$DISPLAY and no xvfb-run" >&2
+      fi
+      ;;
+    *) echo "unknown platform '$platform' (display or offscreen)" >&2; exit 2 ;;
+  esac
+done
