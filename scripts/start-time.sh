@@ -68,7 +68,7 @@ for platform in $platforms; do
     offscreen) QT_QPA_PLATFORM=offscreen measure offscreen ;;
     display)
       if [ -n "${DISPLAY:-}" ]; then
-        env -u QT_QPA_PLATFORM python3 "$work/measure.py" "display $DISPLAY" "$runs" "$work/eg_barewindow" "$work/eutectographics"
+        (unset QT_QPA_PLATFORM; measure "display $DISPLAY")
       elif command -v xvfb-run >/dev/null; then
         env -u QT_QPA_PLATFORM xvfb-run -a -s '-screen 0 1280x800x24' \
           python3 "$work/measure.py" "display (Xvfb)" "$runs" "$work/eg_barewindow" "$work/eutectographics"

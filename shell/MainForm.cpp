@@ -297,7 +297,7 @@ void TMainForm::BuildPopupMenus() {
 void TMainForm::SetIcons(QWidget* root, const QWidget* except) {
   // Without a desktop icon theme Qt would look in the freedesktop fallback theme alone, which
   // holds the applications' own icons and none of these actions; reading its index of some
-  // 650 folders was a fifth of the start on a plain X display.
+  // 650 folders took a fifth of the start's instructions on a plain X display.
   const QString theme = QIcon::themeName();
   const bool desktopTheme = !theme.isEmpty() && theme != QIcon::fallbackThemeName();
   for (const TIconSpec& icon : IconSpecs) {
