@@ -61,17 +61,21 @@ print(f"  bare window:     {bw:.3f} s  {bm:.1f} MiB")
 print(f"  eutectographics: {pw:.3f} s  {pm:.1f} MiB")
 print(f"  ratio:           {pw / bw:.2f} time  {pm / bm:.2f} memory")
 PY
-measure() { python3 "$work/measure.py" "$1" "$runs" "$work/eg_barewindow" "$work/eutectographics"; }
+# measure LABEL COMMAND...: the measuring run, started through COMMAND (the platform's set-up).
+measure() {
+  local label=$1
+  shift
+  "$@" python3 "$work/measure.py" "$label" "$runs" "$work/eg_barewindow" "$work/eutectographics"
+}
 
 for platform in $platforms; do
   case $platform in
-    offscreen) QT_QPA_PLATFORM=offscreen measure offscreen ;;
+    offscreen) measure offscreen env QT_QPA_PLATFORM=offscreen ;;
     display)
       if [ -n "${DISPLAY:-}" ]; then
-        (unset QT_QPA_PLATFORM; measure "display $DISPLAY")
+        measure "display $DISPLAY" env -u QT_QPA_PLATFORM
       elif command -v xvfb-run >/dev/null; then
-        env -u QT_QPA_PLATFORM xvfb-run -a -s '-screen 0 1280x800x24' \
-          python3 "$work/measure.py" "display (Xvfb)" "$runs" "$work/eg_barewindow" "$work/eutectographics"
+        measure "display (Xvfb)" env -u QT_QPA_PLATFORM xvfb-run -a -s '-screen 0 1280x800x24'
       else
         echo "display: skipped, no \$DISPLAY and no xvfb-run" >&2
       fi
